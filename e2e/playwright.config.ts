@@ -1,0 +1,48 @@
+import { defineConfig } from '@playwright/test';
+
+export const APP_URL = 'http://127.0.0.1:8081';
+export const BACKEND_URL = 'http://127.0.0.1:8787';
+
+// Chromium comes from Debian; keep it off every network but loopback.
+const chromiumArgs = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+  '--autoplay-policy=no-user-gesture-required',
+];
+
+export default defineConfig({
+  testDir: './web',
+  timeout: 30_000,
+  fullyParallel: false,
+  workers: 1,
+  retries: 0,
+  reporter: [['list']],
+  use: {
+    baseURL: APP_URL,
+    headless: true,
+    launchOptions: {
+      executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+      args: chromiumArgs,
+    },
+  },
+  webServer: [
+    {
+      command: 'node support/static-server.mjs ../web/dist',
+      url: `${APP_URL}/index.html`,
+      reuseExistingServer: !process.env.CI,
+      env: { PORT: '8081' },
+    },
+    {
+      command: 'npm --prefix ../backend start',
+      url: `${BACKEND_URL}/__test__/health`,
+      reuseExistingServer: !process.env.CI,
+      env: { PORT: '8787' },
+    },
+  ],
+});

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, type-checks and unit-tests the web app,
+# builds the export and the host, then runs the host's unit tests, the sample backend's
+# tests and the browser and host end-to-end tests.
+set -euo pipefail
+cd "$(dirname "$0")"
+export CI=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 EXPO_NO_TELEMETRY=1
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "install"
+scripts/install-deps.sh
+
+step "web: type-check and unit tests"
+(cd web && npx tsc --noEmit && npx jest --ci)
+
+step "sample backend tests"
+(cd backend && npm test)
+
+step "build: web export and host"
+./build.sh
+
+if [ -f build/CTestTestfile.cmake ]; then
+  step "host unit tests"
+  (cd build && ctest --output-on-failure)
+fi
+
+step "end-to-end: browser and host"
+(cd e2e && npx tsc --noEmit && npx playwright test)
