@@ -17,7 +17,6 @@ const chromiumArgs = [
 ];
 
 export default defineConfig({
-  testDir: './web',
   timeout: 30_000,
   fullyParallel: false,
   workers: 1,
@@ -31,6 +30,12 @@ export default defineConfig({
       args: chromiumArgs,
     },
   },
+  projects: [
+    // Browser tests against the static export and the sample backend.
+    { name: 'web', testDir: './web' },
+    // Tests that start the real desktop host under Xvfb; they drive no browser of their own.
+    { name: 'host', testDir: './host', timeout: 60_000 },
+  ],
   webServer: [
     {
       command: 'node support/static-server.mjs ../web/dist',
