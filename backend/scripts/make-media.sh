@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Regenerates the sample media under backend/media/. The files are committed, so CI
+# does not need ImageMagick or ffmpeg; run this only to change them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=media
+mkdir -p "$out/covers" "$out/categories" "$out/videos" "$out/banners" "$out/files" "$out/audio"
+
+font=DejaVu-Sans-Bold
+
+cover() { # name colour-from colour-to label
+  convert -size 474x300 "gradient:$2-$3" -gravity center -fill white -font "$font" \
+    -pointsize 64 -annotate 0 "$4" -strip "$out/covers/$1"
+}
+cover cover-1.png '#0f4c5c' '#2bb3c0' 'ECU'
+cover cover-2.jpg '#3a0ca3' '#7209b7' 'CAN'
+cover cover-3.webp '#14213d' '#fca311' 'DIAG'
+cover cover-4.jpg '#2d6a4f' '#95d5b2' 'ELEC'
+cover cover-5.png '#6a040f' '#e85d04' 'IMMO'
+cover cover-6.webp '#264653' '#e9c46a' 'LAB'
+# A tall picture, so that the course page's cover box follows the picture's own ratio.
+convert -size 300x400 'gradient:#1d3557-#a8dadc' -gravity center -fill white -font "$font" \
+  -pointsize 48 -annotate 0 'TALL' -strip "$out/covers/cover-tall.jpg"
+
+category() { # name colour label
+  convert -size 128x128 xc:none -fill "$2" -draw 'roundrectangle 8,8 120,120 20,20' \
+    -gravity center -fill white -font "$font" -pointsize 40 -annotate 0 "$3" -strip "$out/categories/$1"
+}
+category ecu.png '#0f766e' 'E'
+category electrical.png '#b45309' 'B'
+category immobilizer.png '#7c3aed' 'I'
+category engine.webp '#be123c' 'M'
+
+convert -size 960x360 'gradient:#0b132b-#3a506b' -gravity center -fill white -font "$font" \
+  -pointsize 56 -annotate 0 'QUORVANE' -strip -quality 80 "$out/banners/banner-1.jpg"
+convert -size 960x360 'gradient:#5f0f40-#fb8b24' -gravity center -fill white -font "$font" \
+  -pointsize 56 -annotate 0 'NEW COURSES' -strip -quality 80 "$out/banners/banner-2.jpg"
+
+video() { # name width height label colour
+  # A plain background with the label and a running clock: cheap to encode and easy to
+  # see moving when a test checks that playback or a seek happened.
+  local fs=$(( $3 / 6 ))
+  ffmpeg -loglevel error -y -f lavfi -i "color=c=$5:size=$2x$3:rate=24:duration=5" \
+    -f lavfi -i "sine=frequency=440:duration=5" \
+    -vf "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf:text='$4':fontsize=$fs:fontcolor=white:x=(w-tw)/2:y=h/2-th,drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf:text='%{pts\\:hms}':fontsize=$(( fs / 2 )):fontcolor=yellow:x=(w-tw)/2:y=h/2+th" \
+    -c:v libvpx -b:v 300k -deadline good -cpu-used 4 -c:a libvorbis -b:a 48k -ac 1 \
+    "$out/videos/$1"
+}
+video intro-360.webm 640 360 '360p' '0x1d3557'
+video intro-720.webm 1280 720 '720p' '0x3a0ca3'
+video testimonial.webm 640 360 'TESTIMONIAL' '0x2d6a4f'
+
+convert -size 480x480 'gradient:#22223b-#9a8c98' -gravity center -fill white -font "$font" \
+  -pointsize 40 -annotate 0 'POSTER' -strip -quality 75 "$out/covers/intro-poster.jpg"
+
+# A short spoken-word stand-in for audio lessons.
+ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=330:duration=6" -ac 1 -c:a libmp3lame -b:a 32k "$out/audio/lesson.mp3"
+
+# Course files: a one-page PDF and a small zip.
+python3 - "$out/files/handout.pdf" <<'PY'
+import sys
+objs = [
+    b"<< /Type /Catalog /Pages 2 0 R >>",
+    b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+    None,
+    b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+]
+text = b"BT /F1 28 Tf 120 760 Td (Quorvane sample handout) Tj ET"
+objs[3] = b"<< /Length %d >>\nstream\n" % len(text) + text + b"\nendstream"
+out = bytearray(b"%PDF-1.4\n")
+offsets = []
+for i, body in enumerate(objs, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % i + body + b"\nendobj\n"
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objs) + 1)
+for off in offsets:
+    out += b"%010d 00000 n \n" % off
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objs) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+PY
+(cd "$out/files" && rm -f wiring.zip && printf 'Sample wiring notes\n' > wiring.txt && \
+  python3 -c "import zipfile; z=zipfile.ZipFile('wiring.zip','w'); z.write('wiring.txt'); z.close()" && rm wiring.txt)
+
+du -ah "$out" | sort -h | tail -30
