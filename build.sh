@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export EXPO_NO_TELEMETRY=1 EXPO_OFFLINE=1
 if [ -d web ] && [ -f web/package.json ]; then
-  (cd web && npm run --silent export)
+  # --clear: Metro caches transforms, and EXPO_PUBLIC_API_URL is inlined at transform time.
+  (cd web && npm run --silent export -- --clear)
 fi
 if [ -f host/CMakeLists.txt ]; then
   build_dir=${BUILD_DIR:-build}

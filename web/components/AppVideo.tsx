@@ -1,0 +1,359 @@
+import {
+  forwardRef,
+  useCallback,
+  useEffect,
+  useImperativeHandle,
+  useRef,
+  useState,
+  type CSSProperties,
+  type SyntheticEvent,
+} from 'react';
+import { View, type StyleProp, type ViewStyle } from 'react-native';
+import { useTheme } from '@/theme/ThemeProvider';
+import { clampSeekTime, formatVideoTime, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+
+export type AppVideoHandle = {
+  seek: (seconds: number) => void;
+  play: () => void;
+  pause: () => void;
+  /** Full screen is the page's own here; nothing to dismiss. */
+  dismissFullscreenPlayer: () => void;
+};
+
+export type AppVideoProps = {
+  source: { uri?: string | null };
+  poster?: string;
+  controls?: boolean;
+  resizeMode?: VideoResizeMode;
+  style?: StyleProp<ViewStyle>;
+  rate?: number;
+  paused?: boolean;
+  onProgress?: (data: { currentTime: number }) => void;
+  onLoad?: (data: { duration: number }) => void;
+  onEnd?: () => void;
+  onError?: (event: SyntheticEvent<HTMLVideoElement, Event>) => void;
+};
+
+export const BAR_HIDE_MS = 2600;
+
+function ignoreRefusal(result: Promise<void> | void | undefined) {
+  // The page's autoplay and full-screen rules may refuse; the player just stays as it is.
+  if (result && typeof result.catch === 'function') result.catch(() => {});
+}
+
+export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVideo(
+  {
+    source,
+    poster,
+    controls = false,
+    resizeMode = 'contain',
+    style,
+    rate = 1,
+    paused = true,
+    onProgress,
+    onLoad,
+    onEnd,
+    onError,
+  },
+  ref,
+) {
+  const { colors } = useTheme();
+  const videoRef = useRef<HTMLVideoElement | null>(null);
+  const containerRef = useRef<HTMLDivElement | null>(null);
+  // Set by pause() and by the end of the video: the owner's `paused` = false
+  // must not restart a video the user stopped.
+  const stoppedByUser = useRef(false);
+  // Read synchronously, so an owner may seek from inside onLoad.
+  const durationRef = useRef(0);
+  const rateRef = useRef(rate);
+  rateRef.current = rate;
+
+  const [playing, setPlaying] = useState(false);
+  const [duration, setDuration] = useState(0);
+  const [currentTime, setCurrentTime] = useState(0);
+  const [volume, setVolume] = useState(1);
+  const [muted, setMuted] = useState(false);
+  const [barVisible, setBarVisible] = useState(true);
+
+  const uri = source?.uri ?? undefined;
+
+  const play = useCallback(() => {
+    stoppedByUser.current = false;
+    const video = videoRef.current;
+    if (video) ignoreRefusal(video.play());
+  }, []);
+
+  const pause = useCallback(() => {
+    stoppedByUser.current = true;
+    videoRef.current?.pause();
+  }, []);
+
+  const seek = useCallback((seconds: number) => {
+    const target = clampSeekTime(seconds, durationRef.current);
+    const video = videoRef.current;
+    if (target === null || !video) return;
+    video.currentTime = target;
+    setCurrentTime(target);
+  }, []);
+
+  useImperativeHandle(ref, () => ({ seek, play, pause, dismissFullscreenPlayer: () => {} }), [seek, play, pause]);
+
+  useEffect(() => {
+    if (videoRef.current) videoRef.current.playbackRate = rate;
+  }, [rate]);
+
+  useEffect(() => {
+    stoppedByUser.current = false;
+    durationRef.current = 0;
+    setCurrentTime(0);
+    setDuration(0);
+    setPlaying(false);
+  }, [uri]);
+
+  // Runs after the source reset above, so a new source starts when `paused` is false.
+  useEffect(() => {
+    const video = videoRef.current;
+    if (!video) return;
+    if (paused) video.pause();
+    else if (!stoppedByUser.current) ignoreRefusal(video.play());
+  }, [paused, uri]);
+
+  useEffect(() => {
+    // The ref is already detached when the cleanup runs, so keep the element here.
+    const video = videoRef.current;
+    return () => {
+      // Free the media so a replaced player stops downloading.
+      // Only a real unmount frees the media; a development double-run keeps the element.
+      if (!video || video.isConnected) return;
+      video.pause();
+      video.removeAttribute('src');
+      video.load();
+    };
+  }, []);
+
+  useEffect(() => {
+    if (!controls || !playing) {
+      setBarVisible(true);
+      return;
+    }
+    const timer = setTimeout(() => setBarVisible(false), BAR_HIDE_MS);
+    return () => clearTimeout(timer);
+  }, [controls, currentTime, playing]);
+
+  const togglePlay = () => (playing ? pause() : play());
+
+  const toggleFullscreen = () => {
+    const doc = document as Document & { fullscreenElement?: Element | null };
+    try {
+      if (doc.fullscreenElement) ignoreRefusal(doc.exitFullscreen?.());
+      else ignoreRefusal(containerRef.current?.requestFullscreen?.());
+    } catch {
+      // Refused synchronously by an older engine.
+    }
+  };
+
+  const showBar = barVisible || !playing;
+  const positionMax = Number.isFinite(duration) ? duration : 0;
+  const silent = muted || volume === 0;
+
+  return (
+    <View style={[style, ownBoxStyle]}>
+      <div
+        ref={containerRef}
+        role="group"
+        aria-label="پخشکننده ویدیو"
+        style={containerStyle}
+        onMouseMove={() => setBarVisible(true)}
+        onMouseLeave={() => {
+          if (playing) setBarVisible(false);
+        }}
+        onDoubleClick={(event) => {
+          event.preventDefault();
+          toggleFullscreen();
+        }}
+      >
+        <video
+          ref={videoRef}
+          src={uri}
+          poster={poster}
+          controls={false}
+          playsInline
+          preload="metadata"
+          style={{ ...videoStyle, objectFit: objectFitFor(resizeMode) }}
+          onClick={controls ? togglePlay : undefined}
+          onPlay={() => {
+            stoppedByUser.current = false;
+            setPlaying(true);
+          }}
+          onPause={() => setPlaying(false)}
+          onVolumeChange={(event) => {
+            setVolume(event.currentTarget.volume);
+            setMuted(event.currentTarget.muted);
+          }}
+          onTimeUpdate={(event) => {
+            const time = event.currentTarget.currentTime || 0;
+            setCurrentTime(time);
+            onProgress?.({ currentTime: time });
+          }}
+          onLoadedMetadata={(event) => {
+            const video = event.currentTarget;
+            video.playbackRate = rateRef.current;
+            const length = video.duration || 0;
+            durationRef.current = length;
+            setDuration(length);
+            onLoad?.({ duration: length });
+          }}
+          onEnded={() => {
+            stoppedByUser.current = true;
+            setPlaying(false);
+            onEnd?.();
+          }}
+          onError={(event) => onError?.(event)}
+        />
+        {controls ? (
+          <div
+            data-testid="video-controls"
+            style={{ ...barStyle, opacity: showBar ? 1 : 0, pointerEvents: showBar ? 'auto' : 'none' }}
+            onClick={(event) => event.stopPropagation()}
+            onDoubleClick={(event) => event.stopPropagation()}
+          >
+            <button
+              type="button"
+              style={buttonStyle}
+              aria-label={playing ? 'توقف ویدیو' : 'پخش ویدیو'}
+              title={playing ? 'توقف' : 'پخش'}
+              onClick={togglePlay}
+            >
+              {playing ? '❚❚' : '▶'}
+            </button>
+            <span style={timeStyle} data-testid="video-time">
+              {`${formatVideoTime(currentTime)} / ${formatVideoTime(duration)}`}
+            </span>
+            <input
+              type="range"
+              aria-label="موقعیت ویدیو"
+              min={0}
+              max={positionMax}
+              step={0.1}
+              value={positionMax > 0 ? Math.min(currentTime, positionMax) : 0}
+              disabled={!(positionMax > 0)}
+              style={{ ...positionSliderStyle, accentColor: colors.primary }}
+              onChange={(event) => {
+                const value = Number(event.currentTarget.value);
+                const video = videoRef.current;
+                if (!video || !Number.isFinite(value)) return;
+                video.currentTime = value;
+                setCurrentTime(value);
+              }}
+            />
+            <button
+              type="button"
+              style={buttonStyle}
+              aria-label={muted ? 'فعال کردن صدا' : 'بیصدا کردن'}
+              title={muted ? 'فعال کردن صدا' : 'بیصدا'}
+              onClick={() => {
+                const video = videoRef.current;
+                if (!video) return;
+                video.muted = !muted;
+                setMuted(!muted);
+              }}
+            >
+              {silent ? '🔇' : '🔊'}
+            </button>
+            <input
+              type="range"
+              aria-label="میزان صدا"
+              min={0}
+              max={1}
+              step={0.05}
+              value={muted ? 0 : volume}
+              style={{ ...volumeSliderStyle, accentColor: colors.primary }}
+              onChange={(event) => {
+                const value = Number(event.currentTarget.value);
+                const video = videoRef.current;
+                if (!video || !Number.isFinite(value)) return;
+                video.volume = value;
+                video.muted = value === 0;
+                setVolume(value);
+                setMuted(value === 0);
+              }}
+            />
+            <button type="button" style={buttonStyle} aria-label="تمام صفحه" title="تمام صفحه" onClick={toggleFullscreen}>
+              ⛶
+            </button>
+          </div>
+        ) : null}
+      </div>
+    </View>
+  );
+});
+
+// The player's own rules win over the caller's style.
+const ownBoxStyle: ViewStyle = {
+  position: 'relative',
+  width: '100%',
+  height: '100%',
+  backgroundColor: '#000',
+  overflow: 'hidden',
+};
+
+const containerStyle: CSSProperties = {
+  position: 'absolute',
+  inset: 0,
+  backgroundColor: '#000',
+  overflow: 'hidden',
+};
+
+const videoStyle: CSSProperties = {
+  display: 'block',
+  width: '100%',
+  height: '100%',
+  objectPosition: 'center',
+};
+
+const barStyle: CSSProperties = {
+  position: 'absolute',
+  left: 0,
+  right: 0,
+  bottom: 0,
+  display: 'flex',
+  flexDirection: 'row',
+  alignItems: 'center',
+  gap: 10,
+  padding: '18px 14px 10px',
+  background: 'linear-gradient(to bottom, transparent, rgba(0,0,0,.82))',
+  transition: 'opacity 160ms',
+  direction: 'ltr',
+};
+
+const buttonStyle: CSSProperties = {
+  width: 32,
+  height: 32,
+  padding: 0,
+  border: 'none',
+  background: 'none',
+  color: '#fff',
+  fontSize: 17,
+  lineHeight: '32px',
+  cursor: 'pointer',
+  flexShrink: 0,
+};
+
+const timeStyle: CSSProperties = {
+  color: '#fff',
+  fontFamily: 'system-ui, -apple-system, "Segoe UI", Roboto, Arial, sans-serif',
+  fontVariantNumeric: 'tabular-nums',
+  fontSize: 13,
+  whiteSpace: 'nowrap',
+  direction: 'ltr',
+};
+
+const positionSliderStyle: CSSProperties = {
+  flex: 1,
+  minWidth: 70,
+};
+
+const volumeSliderStyle: CSSProperties = {
+  width: 74,
+  flexShrink: 0,
+};

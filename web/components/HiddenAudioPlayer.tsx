@@ -1,0 +1,129 @@
+import { useEffect, useRef } from 'react';
+
+export const PROGRESS_INTERVAL_MS = 500;
+
+export type HiddenAudioPlayerProps = {
+  uri: string;
+  paused: boolean;
+  // A new id asks the player to move to `time`.
+  seekRequest: { id: number; time: number } | null;
+  onLoad: (duration: number) => void;
+  onProgress: (currentTime: number) => void;
+  onSeek: (currentTime: number, seekTime: number) => void;
+  onPlaybackStateChanged: (isPlaying: boolean, isSeeking: boolean) => void;
+  onEnd: () => void;
+  onError: () => void;
+};
+
+const hiddenStyle = {
+  position: 'absolute',
+  width: 1,
+  height: 1,
+  opacity: 0,
+  pointerEvents: 'none',
+} as const;
+
+/**
+ * The page's media element without controls, 1 by 1 and transparent. Mount it
+ * with a new key to reload the same address from the start.
+ */
+export function HiddenAudioPlayer({
+  uri,
+  paused,
+  seekRequest,
+  onLoad,
+  onProgress,
+  onSeek,
+  onPlaybackStateChanged,
+  onEnd,
+  onError,
+}: HiddenAudioPlayerProps) {
+  const mediaRef = useRef<HTMLAudioElement | null>(null);
+  const lastSeekTime = useRef<number>(Number.NaN);
+  const callbacks = useRef({ onProgress, onPlaybackStateChanged });
+  callbacks.current = { onProgress, onPlaybackStateChanged };
+
+  useEffect(() => {
+    const media = mediaRef.current;
+    if (!media) return;
+    let current = true;
+    if (paused) {
+      media.pause();
+    } else {
+      const started = media.play();
+      // The page's autoplay rules may refuse the start; then the bar must not claim it plays.
+      if (started && typeof started.catch === 'function') {
+        started.catch(() => {
+          if (current && media.paused) callbacks.current.onPlaybackStateChanged(false, false);
+        });
+      }
+    }
+    return () => {
+      current = false;
+    };
+  }, [paused, uri]);
+
+  useEffect(() => {
+    const media = mediaRef.current;
+    if (!media || !seekRequest) return;
+    lastSeekTime.current = seekRequest.time;
+    try {
+      media.currentTime = seekRequest.time;
+    } catch {
+      // A media element without data refuses the seek; the hold timer releases the bar.
+    }
+  }, [seekRequest]);
+
+  useEffect(() => {
+    const timer = setInterval(() => {
+      const media = mediaRef.current;
+      if (media && !media.paused) callbacks.current.onProgress(media.currentTime);
+    }, PROGRESS_INTERVAL_MS);
+    return () => clearInterval(timer);
+  }, []);
+
+  useEffect(() => {
+    // The ref is already detached when the cleanup runs, so keep the element here.
+    const media = mediaRef.current;
+    return () => {
+      // Free the media so a closed or replaced track stops downloading.
+      // Only a real unmount frees the media; a development double-run keeps the element.
+      if (!media || media.isConnected) return;
+      media.pause();
+      media.removeAttribute('src');
+      try {
+        media.load();
+      } catch {
+        // Nothing left to free.
+      }
+    };
+  }, []);
+
+  const reportState = () => {
+    const media = mediaRef.current;
+    if (!media) return;
+    // The poll stops with playback; report where it stopped (the very end, after the last poll).
+    if (media.paused) onProgress(media.currentTime);
+    onPlaybackStateChanged(!media.paused, media.seeking);
+  };
+
+  return (
+    <audio
+      ref={mediaRef}
+      src={uri}
+      preload="auto"
+      style={hiddenStyle}
+      data-testid="audio-player"
+      onLoadedMetadata={(event) => onLoad(event.currentTarget.duration)}
+      onSeeked={(event) => onSeek(event.currentTarget.currentTime, lastSeekTime.current)}
+      onPlay={reportState}
+      onPause={reportState}
+      onEnded={() => {
+        const media = mediaRef.current;
+        if (media) onProgress(media.currentTime);
+        onEnd();
+      }}
+      onError={onError}
+    />
+  );
+}

@@ -1,0 +1,80 @@
+import { createContext, useCallback, useContext, useEffect, useMemo, useReducer, type ReactNode } from 'react';
+import { AudioBar } from '@/components/AudioBar';
+import {
+  SEEK_HOLD_MS,
+  audioReducer,
+  initialAudioState,
+  shownPosition,
+  type AudioAction,
+  type AudioTrack,
+} from './audioState';
+
+export type { AudioTrack } from './audioState';
+
+export type AudioContextValue = {
+  track: AudioTrack | null;
+  playing: boolean;
+  position: number;
+  duration: number;
+  playAudio: (track: AudioTrack) => void;
+  toggleAudio: () => void;
+  seekAudio: (seconds: number) => void;
+  closeAudio: () => void;
+};
+
+const AudioContext = createContext<AudioContextValue | null>(null);
+
+export function AudioProvider({ children, useSystemFont = false }: { children: ReactNode; useSystemFont?: boolean }) {
+  const [state, dispatch] = useReducer(audioReducer, initialAudioState);
+
+  useEffect(() => {
+    if (!state.holdTimer) return;
+    const timer = state.holdTimer;
+    const handle = setTimeout(() => dispatch({ type: 'holdExpired', timer }), SEEK_HOLD_MS);
+    return () => clearTimeout(handle);
+  }, [state.holdTimer]);
+
+  const playAudio = useCallback((track: AudioTrack) => dispatch({ type: 'play', track }), []);
+  const toggleAudio = useCallback(() => dispatch({ type: 'toggle' }), []);
+  const seekAudio = useCallback((seconds: number) => dispatch({ type: 'seek', value: seconds }), []);
+  const closeAudio = useCallback(() => dispatch({ type: 'close' }), []);
+  const send = useCallback((action: AudioAction) => dispatch(action), []);
+
+  const value = useMemo<AudioContextValue>(
+    () => ({
+      track: state.track,
+      playing: state.playing,
+      position: state.position,
+      duration: state.duration,
+      playAudio,
+      toggleAudio,
+      seekAudio,
+      closeAudio,
+    }),
+    [state.track, state.playing, state.position, state.duration, playAudio, toggleAudio, seekAudio, closeAudio],
+  );
+
+  return (
+    <AudioContext.Provider value={value}>
+      {children}
+      {state.track ? (
+        <AudioBar
+          track={state.track}
+          loadId={state.loadId}
+          playing={state.playing}
+          shownPosition={shownPosition(state)}
+          duration={state.duration}
+          seekRequest={state.seekRequest}
+          useSystemFont={useSystemFont}
+          send={send}
+        />
+      ) : null}
+    </AudioContext.Provider>
+  );
+}
+
+export function useAudio(): AudioContextValue {
+  const value = useContext(AudioContext);
+  if (!value) throw new Error('useAudio must be used inside AudioProvider');
+  return value;
+}
