@@ -1,5 +1,15 @@
-import { Text } from 'react-native';
+import { Redirect } from 'expo-router';
+import { LoadingView } from '@/components/LoadingView';
+import { useAuth } from '@/providers/AuthProvider';
+import { isUserIranian } from '@/theme/audience';
 
-export default function Index() {
-  return <Text>quorvane</Text>;
+function PersianEntry() {
+  const { loading } = useAuth();
+  if (loading) return <LoadingView />;
+  return <Redirect href="/(tabs)" />;
+}
+
+export default function IndexRedirect() {
+  if (!isUserIranian()) return <Redirect href="/(foreign)" />;
+  return <PersianEntry />;
 }

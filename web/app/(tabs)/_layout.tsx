@@ -1,0 +1,52 @@
+import { Redirect } from 'expo-router';
+import { Tabs } from 'expo-router/js-tabs';
+import { useEffect } from 'react';
+import { FuturisticTabBar } from '@/components/FuturisticTabBar';
+import { TabScreenHeader } from '@/components/TabScreenHeader';
+import { useAuth } from '@/providers/AuthProvider';
+import { isUserIranian } from '@/theme/audience';
+import { useTheme } from '@/theme/ThemeProvider';
+
+const TAB_HEADERS: readonly { name: string; title?: string; subTitle?: string }[] = [
+  { name: 'index' },
+  { name: 'courses', title: 'دورهها', subTitle: 'مهارتی که لازم داری رو سریعتر پیدا کن.' },
+  { name: 'shop', title: 'فروشگاه', subTitle: 'ابزار و تجهیزات مورد نیاز خودروی شما' },
+  { name: 'my-courses', title: 'دورههای من', subTitle: 'کتابخانه آموزشی شما' },
+  { name: 'profile', title: 'پروفایل', subTitle: 'حساب کاربری من' },
+  { name: 'blogs', title: 'مجله', subTitle: 'مطالب کوتاه و کاربردی برای عیبیابی بهتر خودرو.' },
+];
+
+function PersianTabs() {
+  const { user, loading, validateSession } = useAuth();
+  const { colors } = useTheme();
+  const userId = user?.id;
+
+  // A dead session signs the user out inside the auth provider; the result is not needed here.
+  useEffect(() => {
+    if (!loading && userId !== undefined) void validateSession().catch(() => {});
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [loading, userId]);
+
+  if (loading) return null;
+  return (
+    <Tabs
+      tabBar={(props) => <FuturisticTabBar state={props.state} navigation={props.navigation} variant="iranian" />}
+      screenOptions={{ sceneStyle: { backgroundColor: colors.background } }}
+    >
+      {TAB_HEADERS.map(({ name, title, subTitle }) => (
+        <Tabs.Screen
+          key={name}
+          name={name}
+          options={
+            title ? { header: () => <TabScreenHeader title={title} subTitle={subTitle} /> } : { headerShown: false }
+          }
+        />
+      ))}
+    </Tabs>
+  );
+}
+
+export default function TabsLayout() {
+  if (!isUserIranian()) return <Redirect href="/(foreign)" />;
+  return <PersianTabs />;
+}

@@ -1,0 +1,5 @@
+import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+
+export default function PaymentHistoryScreenRoute() {
+  return <PlaceholderScreen name="PaymentHistoryScreen" />;
+}

@@ -1,0 +1,5 @@
+import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+
+export default function NewTicketScreenRoute() {
+  return <PlaceholderScreen name="NewTicketScreen" />;
+}

@@ -1,0 +1,5 @@
+import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+
+export default function ArticleScreenRoute() {
+  return <PlaceholderScreen name="ArticleScreen" />;
+}

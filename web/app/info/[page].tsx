@@ -1,0 +1,5 @@
+import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+
+export default function InfoPageScreenRoute() {
+  return <PlaceholderScreen name="InfoPageScreen" />;
+}

@@ -1,0 +1,47 @@
+import { ActivityIndicator, StyleSheet, Text } from 'react-native';
+import { useTheme } from '@/theme/ThemeProvider';
+import { fonts } from '@/theme/tokens';
+import { PrimaryGradientButton } from './PrimaryGradientButton';
+
+type Props = { title: string; onPress?: () => void; loading?: boolean; disabled?: boolean };
+
+export function AppButton({ title, onPress, loading = false, disabled = false }: Props) {
+  const { colors, isDark } = useTheme();
+  const inactive = disabled || loading;
+  const edge = isDark ? `${colors.primary}52` : `${colors.primaryDark}2E`;
+  const shadowAlpha = isDark ? '33' : '24';
+  const shadowBase = isDark ? colors.primary : colors.primaryDark;
+
+  return (
+    <PrimaryGradientButton
+      accessibilityRole="button"
+      accessibilityState={{ disabled: inactive, busy: loading }}
+      disabled={inactive}
+      onPress={onPress}
+      style={[
+        styles.button,
+        { borderColor: edge, boxShadow: `0px 7px 13px ${shadowBase}${shadowAlpha}` },
+        inactive && styles.inactive,
+      ]}
+    >
+      {loading ? (
+        <ActivityIndicator color={colors.onPrimary} />
+      ) : (
+        <Text style={[styles.title, { color: colors.onPrimary }]}>{` ${title} `}</Text>
+      )}
+    </PrimaryGradientButton>
+  );
+}
+
+const styles = StyleSheet.create({
+  button: {
+    minHeight: 54,
+    borderRadius: 16,
+    alignItems: 'center',
+    justifyContent: 'center',
+    paddingHorizontal: 24,
+    borderWidth: 1,
+  },
+  inactive: { opacity: 0.55 },
+  title: { fontFamily: fonts.bold, fontSize: 16, lineHeight: 24, textAlign: 'center', writingDirection: 'rtl' },
+});

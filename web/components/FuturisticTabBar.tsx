@@ -1,0 +1,141 @@
+import type { BottomTabBarProps } from 'expo-router/js-tabs';
+import { useEffect, useRef } from 'react';
+import { Animated, Easing, StyleSheet, View, useWindowDimensions } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { getWebContentWidth, isDesktopWidth, WEB_TAB_BAR_MAX_WIDTH } from '@/theme/metrics';
+import { useTheme } from '@/theme/ThemeProvider';
+import { glow } from './color';
+import { FuturisticTabItem } from './FuturisticTabItem';
+import { FOREIGN_TABS, IRANIAN_TABS } from './tabTables';
+
+export type TabBarVariant = 'iranian' | 'foreign';
+
+type Props = Pick<BottomTabBarProps, 'state' | 'navigation'> & { variant?: TabBarVariant };
+
+const TRACE_CYCLE_MS = 14000;
+
+function AmbientTraces({ color, travel }: { color: string; travel: number }) {
+  const progress = useRef(new Animated.Value(0)).current;
+
+  useEffect(() => {
+    const loop = Animated.loop(
+      Animated.timing(progress, {
+        toValue: 1,
+        duration: TRACE_CYCLE_MS,
+        easing: Easing.inOut(Easing.ease),
+        useNativeDriver: false,
+      }),
+    );
+    loop.start();
+    return () => loop.stop();
+  }, [progress]);
+
+  const streak = { backgroundColor: color, boxShadow: glow(color, 5) };
+  return (
+    <View pointerEvents="none" style={styles.traces}>
+      <Animated.View
+        style={[
+          styles.streak,
+          styles.leftStreak,
+          streak,
+          {
+            opacity: progress.interpolate({ inputRange: [0, 0.015, 0.485, 0.5, 1], outputRange: [0, 1, 1, 0, 0] }),
+            transform: [{ translateY: progress.interpolate({ inputRange: [0, 0.5, 1], outputRange: [0, -travel, -travel] }) }],
+          },
+        ]}
+      />
+      <Animated.View
+        style={[
+          styles.streak,
+          styles.rightStreak,
+          streak,
+          {
+            opacity: progress.interpolate({ inputRange: [0, 0.5, 0.515, 0.985, 1], outputRange: [0, 0, 1, 1, 0] }),
+            transform: [{ translateY: progress.interpolate({ inputRange: [0, 0.5, 1], outputRange: [0, 0, travel] }) }],
+          },
+        ]}
+      />
+    </View>
+  );
+}
+
+export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Props) {
+  const { colors, isDark } = useTheme();
+  const insets = useSafeAreaInsets();
+  const { width } = useWindowDimensions();
+  const desktop = isDesktopWidth(width);
+  const foreign = variant === 'foreign';
+  const table = foreign ? FOREIGN_TABS : IRANIAN_TABS;
+  const focusedKey = state.routes[state.index]?.key;
+
+  const buttons = table.flatMap((entry) => {
+    const route = state.routes.find((candidate) => candidate.name === entry.route);
+    return route ? [{ entry, route }] : [];
+  });
+
+  const shellShadow = isDark
+    ? `0px 12px 36px rgba(0, 0, 0, 0.42), 0px 0px 24px ${colors.primary}21`
+    : `0px 12px 34px ${colors.shadow}2E`;
+
+  return (
+    <View
+      style={[
+        styles.wrap,
+        desktop
+          ? { paddingHorizontal: 24, paddingBottom: 14, paddingTop: 6 }
+          : { paddingHorizontal: 12, paddingBottom: insets.bottom + 8 },
+      ]}
+    >
+      <View
+        testID="tab-bar-shell"
+        style={[
+          styles.shell,
+          desktop
+            ? {
+                height: 72,
+                borderRadius: 24,
+                paddingHorizontal: 14,
+                paddingBottom: 2,
+                alignSelf: 'center',
+                width: Math.min(getWebContentWidth(width), WEB_TAB_BAR_MAX_WIDTH),
+              }
+            : { height: 70, borderRadius: 100, paddingHorizontal: 6, paddingBottom: 4, alignSelf: 'stretch' },
+          { backgroundColor: isDark ? '#0A233D' : '#FFFFFF', boxShadow: shellShadow },
+        ]}
+      >
+        <AmbientTraces color={colors.primary} travel={desktop ? 46 : 54} />
+        <View style={[styles.buttons, { flexDirection: foreign ? 'row' : 'row-reverse' }]}>
+          {buttons.map(({ entry, route }) => {
+            const focused = route.key === focusedKey;
+            return (
+              <FuturisticTabItem
+                key={route.key}
+                label={entry.label}
+                icon={entry.icon}
+                showLabel={foreign}
+                focused={focused}
+                isDark={isDark}
+                isDesktop={desktop}
+                useSystemFont={foreign}
+                onPress={() => {
+                  const event = navigation.emit({ type: 'tabPress', target: route.key, canPreventDefault: true });
+                  if (!focused && !event.defaultPrevented) navigation.navigate(route.name, route.params);
+                }}
+              />
+            );
+          })}
+        </View>
+      </View>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  wrap: { position: 'absolute', left: 0, right: 0, bottom: 10, zIndex: 1000 },
+  shell: {},
+  traces: { position: 'absolute', top: 0, right: 0, bottom: 0, left: 0, borderRadius: 28, overflow: 'hidden' },
+  streak: { position: 'absolute', width: 1, height: 18, borderRadius: 2 },
+  leftStreak: { left: 0, bottom: 0 },
+  rightStreak: { right: 0, top: 0 },
+  buttons: { flex: 1, alignItems: 'stretch' },
+});

@@ -1,0 +1,77 @@
+import { useEffect, useMemo, useRef } from 'react';
+import { StyleSheet, View } from 'react-native';
+import { prepareRichHtml } from './richHtml';
+import { sanitizeHtml } from './sanitizeHtml';
+
+export type RichContentProps = {
+  html?: string | null;
+  textColor: string;
+  mutedColor: string;
+  borderColor: string;
+  surfaceColor: string;
+  linkColor: string;
+  onContentHeight?: (height: number) => void;
+};
+
+type Palette = Omit<RichContentProps, 'html' | 'onContentHeight'>;
+
+function richStyles({ textColor, mutedColor, borderColor, surfaceColor, linkColor }: Palette): string {
+  const c = '.qv-rich-content';
+  return `<style>
+${c}{color:${mutedColor};font-size:14px;line-height:2;overflow-wrap:anywhere;word-break:break-word;}
+${c} h1,${c} h2,${c} h3{color:${textColor};line-height:1.7;}
+${c} a{color:${linkColor};font-weight:700;}
+${c} img{display:block;max-width:100%;height:auto;margin-inline:auto;border-radius:10px;}
+${c} figure.image{max-width:100%;margin:14px auto;}
+${c} figure.image.image-style-side{width:min(50%,420px);margin-inline-start:14px;}
+${c} figcaption{margin-top:6px;color:${mutedColor};font-size:12px;text-align:center;}
+${c} figure.table{max-width:100%;overflow-x:auto;margin:14px 0;}
+${c} table{width:100%;min-width:420px;border-collapse:collapse;}
+${c} th,${c} td{padding:8px 10px;border:1px solid ${borderColor};text-align:right;}
+${c} th{color:${textColor};background:${surfaceColor};}
+${c} blockquote{margin:12px 0;padding:8px 12px;border-right:3px solid ${linkColor};background:${surfaceColor};}
+@media (max-width:600px){${c} figure.image.image-style-side{width:100%;margin-inline-start:0;}}
+</style>`;
+}
+
+export function buildRichMarkup(html: string, palette: Palette): string {
+  return `${richStyles(palette)}<div class="qv-rich-content" dir="rtl">${sanitizeHtml(prepareRichHtml(html))}</div>`;
+}
+
+export function RichContent({ html, textColor, mutedColor, borderColor, surfaceColor, linkColor, onContentHeight }: RichContentProps) {
+  const hostRef = useRef<HTMLDivElement | null>(null);
+  const reportRef = useRef(onContentHeight);
+  reportRef.current = onContentHeight;
+  const hasContent = typeof html === 'string' && html.trim().length > 0;
+
+  const markup = useMemo(
+    () => (hasContent ? buildRichMarkup(html as string, { textColor, mutedColor, borderColor, surfaceColor, linkColor }) : ''),
+    [hasContent, html, textColor, mutedColor, borderColor, surfaceColor, linkColor],
+  );
+  const wantsHeight = Boolean(onContentHeight);
+
+  useEffect(() => {
+    const element = hostRef.current;
+    if (!markup || !element || !wantsHeight) return undefined;
+    const report = () => reportRef.current?.(Math.ceil(element.getBoundingClientRect().height));
+    report();
+    const observer = typeof ResizeObserver === 'function' ? new ResizeObserver(report) : null;
+    observer?.observe(element);
+    window.addEventListener('resize', report);
+    return () => {
+      observer?.disconnect();
+      window.removeEventListener('resize', report);
+    };
+  }, [markup, wantsHeight]);
+
+  if (!markup) return null;
+  return (
+    <View style={styles.host}>
+      <div ref={hostRef} style={{ width: '100%', minWidth: 0 }} dangerouslySetInnerHTML={{ __html: markup }} />
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  host: { width: '100%', minWidth: 0, flexShrink: 1 },
+});

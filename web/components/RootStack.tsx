@@ -1,0 +1,48 @@
+import { Stack, useRouter, type Href } from 'expo-router';
+import { StyleSheet, View } from 'react-native';
+import { useTheme } from '@/theme/ThemeProvider';
+import { PaymentReturnHandler } from './PaymentReturnHandler';
+import { HEADERLESS_STACK_SCREENS, STACK_BACK_FALLBACKS, STACK_SCREENS, stackTitle } from './stackScreens';
+import { WebStackHeader } from './WebStackHeader';
+
+export function RootStack() {
+  const { colors } = useTheme();
+  const router = useRouter();
+
+  return (
+    <View style={[styles.fill, { backgroundColor: colors.background }]}>
+      <PaymentReturnHandler />
+      <Stack
+        screenOptions={({ route, navigation }) => ({
+          contentStyle: { backgroundColor: colors.background },
+          header: () => {
+            const fallback = STACK_BACK_FALLBACKS[route.name];
+            const stackHasEarlier = navigation.canGoBack();
+            return (
+              <WebStackHeader
+                title={stackTitle(route.name)}
+                useSystemFont={route.name.startsWith('foreign-')}
+                canGoBack={stackHasEarlier || Boolean(fallback)}
+                onBack={() => {
+                  if (navigation.canGoBack()) navigation.goBack();
+                  else if (fallback) router.replace(fallback as Href);
+                }}
+              />
+            );
+          },
+        })}
+      >
+        {HEADERLESS_STACK_SCREENS.map((name) => (
+          <Stack.Screen key={name} name={name} options={{ headerShown: false }} />
+        ))}
+        {Object.keys(STACK_SCREENS).map((name) => (
+          <Stack.Screen key={name} name={name} />
+        ))}
+      </Stack>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  fill: { flex: 1 },
+});

@@ -1,0 +1,101 @@
+import type { ReactNode, Ref } from 'react';
+import {
+  RefreshControl,
+  ScrollView,
+  StyleSheet,
+  View,
+  useWindowDimensions,
+  type StyleProp,
+  type ViewStyle,
+} from 'react-native';
+import { useSafeAreaInsets, type Edge } from 'react-native-safe-area-context';
+import { getWebContentWidth, isDesktopWidth } from '@/theme/metrics';
+import { useTheme } from '@/theme/ThemeProvider';
+
+export type ScreenProps = {
+  children?: ReactNode;
+  edges?: Edge[];
+  keepFocusedInputVisible?: boolean;
+  floatingHeader?: ReactNode;
+  scrollRef?: Ref<ScrollView>;
+  onScrollY?: (y: number) => void;
+  onScrollBeginDragY?: (y: number) => void;
+  onMomentumScrollEndY?: (y: number) => void;
+  customStyle?: StyleProp<ViewStyle>;
+  scrollable?: boolean;
+  refreshing?: boolean;
+  onRefresh?: () => void;
+};
+
+const KEYBOARD_ROOM = 72;
+
+export function Screen({
+  children,
+  edges = [],
+  keepFocusedInputVisible = false,
+  floatingHeader,
+  scrollRef,
+  onScrollY,
+  onScrollBeginDragY,
+  onMomentumScrollEndY,
+  customStyle,
+  scrollable = true,
+  refreshing = false,
+  onRefresh,
+}: ScreenProps) {
+  const { colors } = useTheme();
+  const insets = useSafeAreaInsets();
+  const { width } = useWindowDimensions();
+  const desktop = isDesktopWidth(width);
+
+  const insetPadding: ViewStyle = {
+    paddingTop: edges.includes('top') ? insets.top : 0,
+    paddingRight: edges.includes('right') ? insets.right : 0,
+    paddingBottom: edges.includes('bottom') ? insets.bottom : 0,
+    paddingLeft: edges.includes('left') ? insets.left : 0,
+  };
+  const body = (
+    <View style={[styles.body, desktop && { width: getWebContentWidth(width), alignSelf: 'center' }]}>{children}</View>
+  );
+
+  return (
+    <View style={[styles.page, { backgroundColor: colors.background }, insetPadding, customStyle]}>
+      {scrollable ? (
+        <ScrollView
+          ref={scrollRef}
+          style={styles.fill}
+          contentContainerStyle={[styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}
+          showsVerticalScrollIndicator={false}
+          keyboardShouldPersistTaps="handled"
+          keyboardDismissMode="on-drag"
+          scrollEventThrottle={16}
+          onScroll={onScrollY ? (e) => onScrollY(e.nativeEvent.contentOffset.y) : undefined}
+          onScrollBeginDrag={onScrollBeginDragY ? (e) => onScrollBeginDragY(e.nativeEvent.contentOffset.y) : undefined}
+          onMomentumScrollEnd={
+            onMomentumScrollEndY ? (e) => onMomentumScrollEndY(e.nativeEvent.contentOffset.y) : undefined
+          }
+          refreshControl={
+            onRefresh ? (
+              <RefreshControl refreshing={refreshing} onRefresh={onRefresh} tintColor={colors.primary} colors={[colors.primary]} />
+            ) : undefined
+          }
+        >
+          {body}
+        </ScrollView>
+      ) : (
+        <View style={[styles.fill, styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}>
+          {body}
+        </View>
+      )}
+      {floatingHeader ? <View style={styles.floatingHeader}>{floatingHeader}</View> : null}
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  page: { flex: 1 },
+  fill: { flex: 1 },
+  content: { padding: 16 },
+  body: { width: '100%', gap: 16 },
+  floatingHeader: { position: 'absolute', top: 0, left: 0, right: 0, zIndex: 20 },
+});

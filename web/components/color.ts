@@ -1,0 +1,11 @@
+// "#RRGGBB" plus a two-digit hex alpha, as used for glows and tinted borders.
+export function withAlpha(hex: string, alphaHex: string): string {
+  return `${hex}${alphaHex}`;
+}
+
+export function glow(color: string, blur: number, opacity = 1, offsetY = 0): string {
+  const alpha = Math.round(Math.min(Math.max(opacity, 0), 1) * 255)
+    .toString(16)
+    .padStart(2, '0');
+  return `0px ${offsetY}px ${blur}px ${color}${alpha}`;
+}

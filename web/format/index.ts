@@ -1,0 +1,3 @@
+export { toPersianDigits } from './digits';
+export { formatToman } from './formatToman';
+export { formatJalali } from './formatJalali';
