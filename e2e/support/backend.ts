@@ -1,0 +1,115 @@
+// Helpers for the sample backend's test-only control routes. Every spec that
+// talks to the backend calls resetBackend() first.
+import { request as playwrightRequest, type APIRequestContext } from '@playwright/test';
+
+export const BACKEND_ORIGIN = process.env.BACKEND_URL ?? 'http://127.0.0.1:8787';
+export const API_ROOT = `${BACKEND_ORIGIN}/api`;
+
+export const SEEDED_USER = {
+  phone: '09121111111',
+  password: 'Passw0rd!',
+  firstName: 'سارا',
+  lastName: 'محمدی',
+} as const;
+
+export type LoggedRequest = {
+  method: string;
+  path: string;
+  query: string;
+  headers: Record<string, string | string[] | undefined>;
+  body: unknown;
+  status: number;
+  at: string | number;
+};
+
+export type Fault = {
+  method?: string;
+  path: string;
+  delayMs?: number;
+  status?: number;
+  body?: unknown;
+  drop?: boolean;
+  times?: number;
+};
+
+export type BackendConfig = { accessTokenTtlSeconds?: number };
+
+let shared: APIRequestContext | null = null;
+
+async function client(): Promise<APIRequestContext> {
+  if (!shared) shared = await playwrightRequest.newContext({ baseURL: BACKEND_ORIGIN });
+  return shared;
+}
+
+async function call(method: 'GET' | 'POST' | 'DELETE', path: string, data?: unknown): Promise<unknown> {
+  const ctx = await client();
+  const response = await ctx.fetch(`/__test__/${path}`, {
+    method,
+    data: data === undefined ? undefined : data,
+  });
+  if (!response.ok()) {
+    throw new Error(`${method} /__test__/${path} answered ${response.status()}: ${await response.text()}`);
+  }
+  const text = await response.text();
+  return text ? JSON.parse(text) : null;
+}
+
+export async function resetBackend(): Promise<void> {
+  await call('POST', 'reset', {});
+}
+
+export async function getOtp(phone: string): Promise<string> {
+  const reply = (await call('GET', `otp?phone=${encodeURIComponent(phone)}`)) as { code: string };
+  return reply.code;
+}
+
+export async function getRequests(filter?: { method?: string; path?: string | RegExp }): Promise<LoggedRequest[]> {
+  const all = (await call('GET', 'requests')) as LoggedRequest[];
+  return all.filter((entry) => {
+    if (filter?.method && entry.method.toUpperCase() !== filter.method.toUpperCase()) return false;
+    if (filter?.path instanceof RegExp) return filter.path.test(entry.path);
+    if (typeof filter?.path === 'string') return entry.path === filter.path;
+    return true;
+  });
+}
+
+export async function clearRequests(): Promise<void> {
+  await call('DELETE', 'requests');
+}
+
+export async function addFault(fault: Fault): Promise<void> {
+  await call('POST', 'faults', fault);
+}
+
+export async function clearFaults(): Promise<void> {
+  await call('DELETE', 'faults');
+}
+
+export async function setBackendConfig(config: BackendConfig): Promise<void> {
+  await call('POST', 'config', config);
+}
+
+export async function expireAccessTokens(): Promise<void> {
+  await call('POST', 'expire-access-tokens', {});
+}
+
+// Header lookup that ignores the letter case the log happened to keep.
+export function headerOf(entry: LoggedRequest, name: string): string | undefined {
+  const wanted = name.toLowerCase();
+  for (const [key, value] of Object.entries(entry.headers ?? {})) {
+    if (key.toLowerCase() === wanted) return Array.isArray(value) ? value.join(', ') : value;
+  }
+  return undefined;
+}
+
+// Sign the seeded (or any) account in through the API and return its tokens
+// and user, for tests that seed the page's storage instead of using the UI.
+export async function signInThroughApi(
+  phone: string = SEEDED_USER.phone,
+  password: string = SEEDED_USER.password,
+): Promise<{ access: string; refresh: string; user: Record<string, unknown> }> {
+  const ctx = await client();
+  const response = await ctx.post('/api/auth/token/', { data: { phone, password } });
+  if (!response.ok()) throw new Error(`sign-in answered ${response.status()}: ${await response.text()}`);
+  return response.json();
+}

@@ -1,0 +1,202 @@
+import axios from 'axios';
+import { router } from 'expo-router';
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { AppState } from 'react-native';
+
+import { subscribeAuthInvalidated } from '@/services/api';
+import {
+  getProfile,
+  loginWithPassword,
+  logout,
+  verifyAuthenticationCode,
+  verifyRegistrationCode,
+  type PasswordCredentials,
+  type User,
+} from '@/services/auth';
+import {
+  clearCachedUser,
+  clearTokens,
+  getAccessToken,
+  getCachedUser,
+  getSessionGeneration,
+  saveCachedUser,
+} from '@/services/tokenStore';
+
+export type { PasswordCredentials, User };
+
+export const SESSION_CHECK_INTERVAL_MS = 60_000;
+export const SIGN_IN_ROUTE = '/auth/sign-in';
+
+export type AuthContextValue = {
+  user: User | null;
+  loading: boolean;
+  refresh: () => Promise<void>;
+  validateSession: () => Promise<boolean>;
+  signInWithPassword: (credentials: PasswordCredentials) => Promise<void>;
+  completeOtpSignIn: (phone: string, code: string) => Promise<void>;
+  completeRegistrationSignIn: (phone: string, code: string) => Promise<void>;
+  signOut: () => Promise<void>;
+};
+
+const AuthContext = createContext<AuthContextValue | null>(null);
+
+function openSignIn(): void {
+  try {
+    router.replace(SIGN_IN_ROUTE);
+  } catch {
+    // No navigator mounted yet (a start-up failure); the guard of the screen
+    // that mounts next sends the user to sign-in.
+  }
+}
+
+export function AuthProvider({ children }: { children: ReactNode }) {
+  const [user, setUser] = useState<User | null>(null);
+  const [loading, setLoading] = useState(true);
+  const mounted = useRef(true);
+
+  const invalidateSession = useCallback(async () => {
+    await clearTokens();
+    if (mounted.current) setUser(null);
+    openSignIn();
+  }, []);
+
+  const load = useCallback(async () => {
+    setLoading(true);
+    try {
+      if (!(await getAccessToken())) {
+        await clearCachedUser();
+        setUser(null);
+        return;
+      }
+      const generation = getSessionGeneration();
+      const cached = await getCachedUser();
+      if (cached) setUser(cached);
+      try {
+        const profile = await getProfile();
+        if (generation !== getSessionGeneration()) return;
+        setUser(profile);
+        await saveCachedUser(profile);
+      } catch {
+        // Unreachable backend: a stored session keeps its cached record. No
+        // token left means the session was given up or signed out meanwhile.
+        if (await getAccessToken()) {
+          if (!cached) setUser(null);
+        } else {
+          await clearCachedUser();
+          setUser(null);
+        }
+      }
+    } finally {
+      if (mounted.current) setLoading(false);
+    }
+  }, []);
+
+  const validateSession = useCallback(async (): Promise<boolean> => {
+    const generation = getSessionGeneration();
+    if (!(await getAccessToken())) {
+      await invalidateSession();
+      return false;
+    }
+    try {
+      const profile = await getProfile();
+      // A sign-out that happened meanwhile must not be undone by this reply.
+      if (generation !== getSessionGeneration()) return false;
+      setUser({ ...profile });
+      await saveCachedUser(profile);
+      return true;
+    } catch (error) {
+      const status = axios.isAxiosError(error) ? error.response?.status : undefined;
+      if ((await getAccessToken()) && status !== 401 && status !== 403) return true;
+      if (generation !== getSessionGeneration() && !(await getAccessToken())) {
+        // The session already ended elsewhere (sign-out or the client gave up).
+        return false;
+      }
+      await invalidateSession();
+      return false;
+    }
+  }, [invalidateSession]);
+
+  const validateRef = useRef(validateSession);
+  validateRef.current = validateSession;
+
+  useEffect(() => {
+    mounted.current = true;
+    const unsubscribe = subscribeAuthInvalidated(() => {
+      void invalidateSession();
+    });
+    void load();
+    return () => {
+      mounted.current = false;
+      unsubscribe();
+    };
+  }, [load, invalidateSession]);
+
+  // Keyed on the id alone: every check stores a fresh record, which must not
+  // restart the timer.
+  const userId = user?.id;
+  useEffect(() => {
+    if (userId === undefined || userId === null) return;
+    const timer = setInterval(() => {
+      void validateRef.current();
+    }, SESSION_CHECK_INTERVAL_MS);
+    let lastState = AppState.currentState;
+    const subscription = AppState.addEventListener('change', (state) => {
+      if (state === 'active' && lastState !== 'active') void validateRef.current();
+      lastState = state;
+    });
+    return () => {
+      clearInterval(timer);
+      subscription.remove();
+    };
+  }, [userId]);
+
+  const signInWithPassword = useCallback(async (credentials: PasswordCredentials) => {
+    setUser(await loginWithPassword(credentials));
+  }, []);
+
+  const completeOtpSignIn = useCallback(async (phone: string, code: string) => {
+    setUser(await verifyAuthenticationCode(phone, code));
+  }, []);
+
+  const completeRegistrationSignIn = useCallback(async (phone: string, code: string) => {
+    setUser(await verifyRegistrationCode(phone, code));
+  }, []);
+
+  const signOut = useCallback(async () => {
+    await logout();
+    setUser(null);
+  }, []);
+
+  const value = useMemo<AuthContextValue>(
+    () => ({
+      user,
+      loading,
+      refresh: load,
+      validateSession,
+      signInWithPassword,
+      completeOtpSignIn,
+      completeRegistrationSignIn,
+      signOut,
+    }),
+    [user, loading, load, validateSession, signInWithPassword, completeOtpSignIn, completeRegistrationSignIn, signOut],
+  );
+
+  return <AuthContext.Provider value={value}>{children}</AuthContext.Provider>;
+}
+
+export function useAuth(): AuthContextValue {
+  const value = useContext(AuthContext);
+  if (!value) throw new Error('useAuth must be used inside AuthProvider');
+  return value;
+}
+
+// For the Persian tab group: check the session once loading ends with a user,
+// and again whenever the signed-in user's id changes.
+export function useSessionCheckOnLoad(): void {
+  const { user, loading, validateSession } = useAuth();
+  const userId = user?.id;
+  useEffect(() => {
+    if (loading || userId === undefined || userId === null) return;
+    void validateSession();
+  }, [loading, userId, validateSession]);
+}

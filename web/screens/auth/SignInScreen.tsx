@@ -1,0 +1,143 @@
+import { useRouter } from 'expo-router';
+import { useState } from 'react';
+import { Pressable, StyleSheet, Text, View } from 'react-native';
+
+import { AppButton } from '@/components/AppButton';
+import { AppInput } from '@/components/AppInput';
+import { useAuth } from '@/providers/AuthProvider';
+import { AuthScreen } from '@/screens/auth/AuthScreen';
+import { CountryCodePicker } from '@/screens/auth/CountryCodePicker';
+import { IRAN_CALLING_CODE, SMS_UNAVAILABLE_MESSAGE, type CountryCallingCode } from '@/screens/auth/countries';
+import { FormMessage } from '@/screens/auth/FormMessage';
+import { normalizeIranMobile } from '@/screens/auth/phone';
+import { apiError } from '@/services/api';
+import { requestAuthenticationCode } from '@/services/auth';
+import { useTheme } from '@/theme/ThemeProvider';
+import { fonts } from '@/theme/tokens';
+
+export type SignInMode = 'otp' | 'password';
+
+const INVALID_MOBILE = 'شماره موبایل معتبر نیست. شماره را با صفر یا بدون صفر وارد کنید.';
+
+type Props = { initialMode?: SignInMode };
+
+export function SignInScreen({ initialMode = 'otp' }: Props) {
+  const router = useRouter();
+  const { signInWithPassword } = useAuth();
+  const { colors } = useTheme();
+  const [mode, setMode] = useState<SignInMode>(initialMode);
+  const [country, setCountry] = useState<CountryCallingCode>(IRAN_CALLING_CODE);
+  const [mobile, setMobile] = useState('');
+  const [password, setPassword] = useState('');
+  const [message, setMessage] = useState('');
+  const [busy, setBusy] = useState(false);
+
+  const messageFor = (chosen: CountryCallingCode) => (chosen.iso === 'IR' ? '' : SMS_UNAVAILABLE_MESSAGE);
+
+  const chooseMode = (next: SignInMode) => {
+    setMode(next);
+    setMessage(messageFor(country));
+  };
+
+  const chooseCountry = (next: CountryCallingCode) => {
+    setCountry(next);
+    setMessage(messageFor(next));
+  };
+
+  const submit = async () => {
+    if (busy) return;
+    if (country.iso !== 'IR') {
+      setMessage(SMS_UNAVAILABLE_MESSAGE);
+      return;
+    }
+    const phone = normalizeIranMobile(mobile);
+    if (!phone) {
+      setMessage(INVALID_MOBILE);
+      return;
+    }
+    setBusy(true);
+    setMessage('');
+    try {
+      if (mode === 'otp') {
+        const reply = await requestAuthenticationCode({ phone });
+        router.push({ pathname: '/auth/verify-otp', params: { phone: reply.phone } });
+      } else {
+        await signInWithPassword({ phone, password });
+        router.replace('/(tabs)');
+      }
+    } catch (error) {
+      setMessage(
+        mode === 'otp'
+          ? apiError(error, 'ارسال کد ورود انجام نشد. اطلاعات واردشده را بررسی کنید.')
+          : apiError(error, 'شماره موبایل یا رمز عبور صحیح نیست.'),
+      );
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const segment = (value: SignInMode, label: string) => {
+    const active = mode === value;
+    return (
+      <Pressable
+        accessibilityRole="tab"
+        accessibilityState={{ selected: active }}
+        onPress={() => chooseMode(value)}
+        style={[styles.segment, active && { backgroundColor: colors.primary }]}
+      >
+        <Text style={[styles.segmentText, { color: active ? '#031820' : colors.muted }]}>{label}</Text>
+      </Pressable>
+    );
+  };
+
+  return (
+    <AuthScreen
+      title="ورود یا ثبتنام"
+      subtitle={
+        mode === 'otp'
+          ? 'با شماره موبایل وارد شوید؛ اگر حسابی نداشته باشید، همانجا ساخته میشود.'
+          : 'اگر قبلاً در پروفایل رمز تعیین کردهاید، با رمز عبور وارد شوید.'
+      }
+    >
+      <View accessibilityRole="tablist" style={[styles.switch, { backgroundColor: colors.surfaceSoft }]}>
+        {segment('otp', ' کد پیامکی ')}
+        {segment('password', ' رمز عبور ')}
+      </View>
+      <Pressable accessibilityRole="link" onPress={() => router.push('/auth/sign-up')}>
+        <Text style={[styles.link, { color: colors.primaryDark }]}>ثبتنام با اطلاعات کامل</Text>
+      </Pressable>
+      <CountryCodePicker value={country} onChange={chooseCountry} />
+      <AppInput
+        label="شماره موبایل"
+        accessibilityLabel="شماره موبایل"
+        value={mobile}
+        onChangeText={setMobile}
+        keyboardType="phone-pad"
+        autoComplete="tel"
+        textContentType="telephoneNumber"
+        placeholder="۰۹۱۲۱۲۳۴۵۶۷ یا ۹۱۲۱۲۳۴۵۶۷"
+      />
+      {mode === 'password' ? (
+        <AppInput
+          label="رمز عبور"
+        accessibilityLabel="رمز عبور"
+          value={password}
+          onChangeText={setPassword}
+          secureTextEntry
+          autoComplete="password"
+          textContentType="password"
+          placeholder="رمز عبور"
+        />
+      ) : null}
+      <FormMessage text={message} />
+      <AppButton title={mode === 'otp' ? 'دریافت کد ورود' : 'ورود با رمز عبور'} loading={busy} onPress={submit} />
+    </AuthScreen>
+  );
+}
+
+const styles = StyleSheet.create({
+  switch: { flexDirection: 'row-reverse', borderRadius: 14, padding: 4, gap: 4 },
+  segment: { flex: 1, minHeight: 42, borderRadius: 11, alignItems: 'center', justifyContent: 'center' },
+  segmentText: { fontFamily: fonts.bold, fontSize: 14, writingDirection: 'rtl' },
+  link: { fontFamily: fonts.bold, fontSize: 13, textAlign: 'center', writingDirection: 'rtl' },
+});

@@ -1,0 +1,118 @@
+export type TokenPair = {
+  access: string;
+  refresh: string;
+};
+
+export type User = {
+  id: number;
+  name: string;
+  phone: string;
+  avatar?: string | null;
+  has_password: boolean;
+  password_change_requires_old_password?: boolean;
+  [field: string]: unknown;
+};
+
+export type AuthTokens = TokenPair & { user: User };
+
+export type PasswordCredentials = {
+  phone: string;
+  password: string;
+};
+
+export type RegistrationForm = {
+  first_name: string;
+  last_name: string;
+  national_code: string;
+  password: string;
+  phone: string;
+};
+
+export type DeviceMetadata = {
+  installation_id: string;
+  client_family: string;
+  form_factor: string;
+  device_name: string;
+  manufacturer: string;
+  model_name: string;
+  os_name: string;
+  os_version: string;
+  app_version: string;
+};
+
+import { api } from '@/services/api';
+import { getDeviceMetadata } from '@/services/device';
+import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveTokens } from '@/services/tokenStore';
+
+// A reply that signs a user in: keep the pair first, then the user record.
+async function storeTokenReply(reply: AuthTokens): Promise<User> {
+  await saveTokens({ access: reply.access, refresh: reply.refresh });
+  await saveCachedUser(reply.user);
+  return reply.user;
+}
+
+export async function loginWithPassword(credentials: PasswordCredentials): Promise<User> {
+  const device = await getDeviceMetadata();
+  const { data } = await api.post<AuthTokens>('/auth/token/', { ...credentials, device });
+  return storeTokenReply(data);
+}
+
+export async function requestAuthenticationCode<T extends { phone: string }>(
+  payload: T,
+): Promise<{ phone: string; [field: string]: unknown }> {
+  const { data } = await api.post('/auth/start/', payload);
+  return data;
+}
+
+export async function verifyAuthenticationCode(phone: string, code: string): Promise<User> {
+  const device = await getDeviceMetadata();
+  const { data } = await api.post<AuthTokens>('/auth/verify/', { phone, code, device });
+  return storeTokenReply(data);
+}
+
+export async function requestRegistrationCode(form: RegistrationForm): Promise<unknown> {
+  const { data } = await api.post('/auth/registration/start/', form);
+  return data;
+}
+
+export async function verifyRegistrationCode(phone: string, code: string): Promise<User> {
+  const { data } = await api.post<AuthTokens>('/auth/registration/verify/', { phone, code });
+  return storeTokenReply(data);
+}
+
+export async function requestEmailAuthenticationCode(
+  email: string,
+): Promise<{ email: string; [field: string]: unknown }> {
+  const { data } = await api.post('/auth/email/start/', { email });
+  return data;
+}
+
+export async function verifyEmailAuthenticationCode(email: string, code: string): Promise<User> {
+  const { data } = await api.post<AuthTokens>('/auth/email/verify/', { email, code });
+  return storeTokenReply(data);
+}
+
+export async function changePassword(oldPassword: string, newPassword: string): Promise<User> {
+  const { data } = await api.post<AuthTokens>('/auth/change-password/', {
+    old_password: oldPassword,
+    new_password: newPassword,
+  });
+  return storeTokenReply(data);
+}
+
+export async function getProfile(): Promise<User> {
+  const { data } = await api.get<User>('/auth/profile/');
+  return data;
+}
+
+// Local sign-out comes first and always happens; telling the backend is a
+// courtesy whose outcome nobody waits for.
+export async function logout(): Promise<void> {
+  const [access, refresh] = await Promise.all([getAccessToken(), getRefreshToken()]);
+  await clearTokens();
+  if (access && refresh) {
+    api
+      .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` } })
+      .catch(() => undefined);
+  }
+}

@@ -1,0 +1,86 @@
+/**
+ * @jest-environment-options {"url": "http://app.localhost/"}
+ */
+import { getShellPaymentReturnUrl, isShellRuntime, openExternalUrl, openPaymentUrl } from '@/shell';
+
+type ShellGlobals = { __SHELL_INTERNALS__?: unknown; __SHELL__?: unknown };
+
+function enterShell(invoke?: jest.Mock) {
+  (window as unknown as ShellGlobals).__SHELL_INTERNALS__ = invoke ? { invoke } : {};
+}
+
+afterEach(() => {
+  delete (window as unknown as ShellGlobals).__SHELL_INTERNALS__;
+  delete (window as unknown as ShellGlobals).__SHELL__;
+  jest.restoreAllMocks();
+});
+
+describe('getShellPaymentReturnUrl', () => {
+  it('adds the page origin inside the host, then the members in order', () => {
+    enterShell();
+    expect(window.location.origin).toBe('http://app.localhost');
+    expect(isShellRuntime()).toBe(true);
+    expect(getShellPaymentReturnUrl()).toBe(
+      'http://127.0.0.1:8787/payments/shell-return/?app_return_url=http%3A%2F%2Fapp.localhost%2F',
+    );
+    expect(getShellPaymentReturnUrl({ shop_draft_id: 12 })).toBe(
+      'http://127.0.0.1:8787/payments/shell-return/?app_return_url=http%3A%2F%2Fapp.localhost%2F&shop_draft_id=12',
+    );
+  });
+
+  it('leaves app_return_url out in a browser and lets a member overwrite it', () => {
+    expect(isShellRuntime()).toBe(false);
+    expect(getShellPaymentReturnUrl()).toBe('http://127.0.0.1:8787/payments/shell-return/');
+    enterShell();
+    expect(getShellPaymentReturnUrl({ app_return_url: 'a b' })).toBe(
+      'http://127.0.0.1:8787/payments/shell-return/?app_return_url=a+b',
+    );
+  });
+});
+
+describe('openExternalUrl and openPaymentUrl', () => {
+  it('opens through the host command inside the host', async () => {
+    const invoke = jest.fn().mockResolvedValue(undefined);
+    enterShell(invoke);
+    await openExternalUrl('mailto:support@example.com');
+    expect(invoke).toHaveBeenCalledWith('plugin:opener|open_url', { url: 'mailto:support@example.com' });
+  });
+
+  it('prefers the global script API and reports a missing command', async () => {
+    const core = jest.fn().mockResolvedValue(undefined);
+    enterShell();
+    await expect(openExternalUrl('https://example.com/')).rejects.toThrow('SHELL_OPENER_UNAVAILABLE');
+    (window as unknown as ShellGlobals).__SHELL__ = { core: { invoke: core } };
+    await openExternalUrl('https://example.com/');
+    expect(core).toHaveBeenCalledWith('plugin:opener|open_url', { url: 'https://example.com/' });
+  });
+
+  it('passes the host refusal to the caller', async () => {
+    enterShell(jest.fn().mockRejectedValue('Not allowed to open url https://x/'));
+    await expect(openExternalUrl('https://x/')).rejects.toBe('Not allowed to open url https://x/');
+  });
+
+  it('opens a new context without opener in a browser', async () => {
+    const open = jest.spyOn(window, 'open').mockReturnValue(null);
+    await openExternalUrl('/media/cert.pdf');
+    expect(open).toHaveBeenCalledWith(`${window.location.origin}/media/cert.pdf`, '_blank', 'noopener,noreferrer');
+    await openPaymentUrl('https://gateway.example/pay/1');
+    expect(open).toHaveBeenLastCalledWith('https://gateway.example/pay/1', '_blank', 'noopener,noreferrer');
+  });
+
+  it.each([
+    ['javascript:alert(1)', openExternalUrl],
+    ['file:///etc/passwd', openExternalUrl],
+    ['quorvane://payment-result', openExternalUrl],
+    ['mailto:a@b.c', openPaymentUrl],
+    ['javascript:alert(1)', openPaymentUrl],
+  ])('refuses %s', async (url, open) => {
+    const invoke = jest.fn().mockResolvedValue(undefined);
+    const windowOpen = jest.spyOn(window, 'open').mockReturnValue(null);
+    await expect(open(url)).rejects.toThrow('UNSUPPORTED_URL');
+    enterShell(invoke);
+    await expect(open(url)).rejects.toThrow('UNSUPPORTED_URL');
+    expect(invoke).not.toHaveBeenCalled();
+    expect(windowOpen).not.toHaveBeenCalled();
+  });
+});
