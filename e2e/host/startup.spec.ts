@@ -1,0 +1,67 @@
+import { expect, test } from '@playwright/test';
+import { join } from 'node:path';
+import {
+  buildFixtureHost, closeWindow, freshHome, listWindows, startDisplay, startHost,
+  startReportServer, windowProperty, type Display,
+} from '../support/host';
+
+// The fixture page reports to this port; it is compiled into the fixture host.
+const REPORT_PORT = 18795;
+const PAGE_ORIGIN = 'app://localhost';
+
+let tools: { host: string; x11Close: string };
+let display: Display;
+
+test.beforeAll(async () => {
+  test.setTimeout(300_000);
+  tools = await buildFixtureHost('host-startup', join(__dirname, 'fixtures', 'startup-site'));
+  display = await startDisplay();
+});
+
+test.afterAll(() => display?.stop());
+
+test('opens window "main", serves the embedded site, keeps storage and exits 0 on close', async () => {
+  const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
+  const home = freshHome();
+  try {
+    const first = startHost(tools.host, { ...display.env, ...home });
+    const report = await server.next(1);
+    expect(report.origin).toBe(PAGE_ORIGIN);
+    expect(report.body).toMatchObject({
+      href: `${PAGE_ORIGIN}/`,
+      visits: 1,
+      size: [800, 600],
+      cart: { status: 200, type: 'text/html', text: '<html><body>cart page</body></html>' },
+      tickets: { status: 200, type: 'text/html', text: '<html><body>tickets page</body></html>' },
+      course: { status: 200, type: 'text/html' },
+      model: { status: 200, type: 'text/html' },
+    });
+    expect(report.body.course.text).toContain('startup fixture');
+
+    const windows = (await listWindows(display.env)).filter((w) => w.name === 'quorvane');
+    const main = windows.find((w) => w.width === 800 && w.height === 600);
+    expect(main, JSON.stringify(windows)).toBeTruthy();
+    expect(await windowProperty(display.env, main!.id, 'WM_NAME')).toBe('WM_NAME(STRING) = "quorvane"');
+
+    await closeWindow(tools.x11Close, display.env, 'quorvane');
+    expect(await first.exit).toEqual({ code: 0, signal: null });
+
+    // Same data folder, second start: the page finds what it stored the first time.
+    const second = startHost(tools.host, { ...display.env, ...home });
+    expect((await server.next(2)).body.visits).toBe(2);
+    await closeWindow(tools.x11Close, display.env, 'quorvane');
+    expect(await second.exit).toEqual({ code: 0, signal: null });
+  } finally {
+    await server.close();
+  }
+});
+
+test('without a display it writes one report and ends abnormally', async () => {
+  const run = startHost(tools.host, { ...freshHome() });
+  const { code, signal } = await run.exit;
+  expect(signal ?? code).not.toBe(0);
+  expect(signal === 'SIGABRT' || (code !== null && code !== 0)).toBe(true);
+  const lines = run.stderr().trim().split('\n');
+  expect(lines).toHaveLength(1);
+  expect(lines[0]).toContain('failed to initialize GTK');
+});

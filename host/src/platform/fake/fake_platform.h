@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/system.h"
+
+namespace quorvane::platform {
+
+// A headless platform for tests: records what the core asks of it and answers as told.
+class FakePlatform : public Platform {
+ public:
+  // What the test wants the platform to do.
+  Status event_loop_result = Ok{};
+  bool runtime = true;
+  Status window_result = Ok{};
+  int exit_code = 0;  // what the message loop returns once the windows exist
+  // Runs inside the message loop, after the windows exist (tests drive requests here).
+  std::function<void(FakePlatform&)> during_loop;
+
+  // What happened, in order ("create_event_loop", "run", "create_window main", ...).
+  std::vector<std::string> log;
+  std::vector<std::pair<config::WindowConfig, WebViewSetup>> windows;
+  std::map<std::string, SchemeHandler> schemes;
+  std::vector<std::string> user_scripts;
+  std::map<std::string, ScriptMessageHandler> message_handlers;
+  std::vector<std::string> opened_uris;
+
+  Status create_event_loop() override;
+  bool runtime_available() const override { return runtime; }
+  void set_default_window_icon(const config::Icon& icon) override;
+  Result<int> run(std::function<Status()> on_ready) override;
+  Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) override;
+  void show_missing_runtime_dialog() override { log.push_back("missing_runtime_dialog"); }
+  void request_exit(int code) override;
+  void register_uri_scheme(const std::string& scheme, SchemeOptions options,
+                           SchemeHandler handler) override;
+  void add_user_script(std::string source, std::vector<std::string>) override {
+    user_scripts.push_back(std::move(source));
+  }
+  void add_script_message_handler(const std::string& name, ScriptMessageHandler handler) override;
+  void evaluate_script(const std::string& window_label, std::string script) override;
+  std::optional<WindowFacts> window_facts(const std::string& window_label) override;
+  void toggle_maximize(const std::string& window_label) override;
+  Status open_with_default_handler(const std::string& uri) override;
+  void post_to_main(std::function<void()> task) override { task(); }
+  std::string page_origin() const override { return std::string(kLinuxPageOrigin); }
+  std::string data_directory(const std::string& identifier) const override {
+    return "/data/" + identifier;
+  }
+
+ private:
+  std::optional<int> requested_exit_;
+};
+
+}  // namespace quorvane::platform

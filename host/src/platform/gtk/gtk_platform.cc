@@ -1,0 +1,266 @@
+#include "platform/gtk/gtk_platform.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace quorvane::platform {
+namespace {
+
+bool on_main_thread() { return syscall(SYS_gettid) == getpid(); }
+
+// WebKit runs pages in helper processes; without them no web view can be created.
+bool web_process_present() {
+  return access(QUORVANE_WEBKIT_EXEC_DIR "/WebKitWebProcess", X_OK) == 0;
+}
+
+struct ReadyState {
+  std::function<Status()> on_ready;
+  std::optional<Error> failure;
+};
+
+gboolean run_ready(gpointer data) {
+  auto* state = static_cast<ReadyState*>(data);
+  if (auto ready = state->on_ready(); !ready) {
+    state->failure = ready.error();
+    gtk_main_quit();
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void on_script_message(WebKitUserContentManager* manager, WebKitJavascriptResult* result,
+                       gpointer data) {
+  auto* entry = static_cast<GtkPlatform::MessageHandler*>(data);
+  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), "quorvane-view"));
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  char* json = jsc_value_to_json(value, 0);
+  ScriptMessage message{view ? entry->owner->label_of(view) : "",
+                        view && webkit_web_view_get_uri(view) ? webkit_web_view_get_uri(view) : "",
+                        json ? json : "null"};
+  g_free(json);
+  entry->handler(message);
+}
+
+void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+  dispatch_scheme_request(*static_cast<GtkPlatform::Scheme*>(data), request);
+}
+
+gboolean run_posted(gpointer data) {
+  (*static_cast<std::function<void()>*>(data))();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+GtkPlatform::~GtkPlatform() {
+  // Windows go first: their destroy handlers still reach into this object.
+  for (auto& [label, window] : std::map(windows_)) {
+    g_signal_handlers_disconnect_by_data(window.window, this);
+    gtk_widget_destroy(window.window);
+  }
+}
+
+Status GtkPlatform::create_event_loop() {
+  if (!on_main_thread()) return Error{"the event loop must be created on the main thread"};
+  if (!gtk_init_check(nullptr, nullptr)) {
+    return Error{"failed to initialize GTK: no display could be opened"};
+  }
+  loop_created_ = true;
+  runtime_ = web_process_present();
+  return Ok{};
+}
+
+void GtkPlatform::set_default_window_icon(const config::Icon& icon) {
+  // The pixels live for the whole process, so the image may borrow them.
+  GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(
+      icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width),
+      static_cast<int>(icon.height), static_cast<int>(icon.width * 4), nullptr, nullptr));
+  gtk_window_set_default_icon(pixbuf.get());
+}
+
+Result<int> GtkPlatform::run(std::function<Status()> on_ready) {
+  ReadyState state{std::move(on_ready), std::nullopt};
+  g_idle_add(run_ready, &state);
+  if (!exit_code_) gtk_main();
+  if (state.failure) return *state.failure;
+  return exit_code_.value_or(0);
+}
+
+void GtkPlatform::request_exit(int code) {
+  if (exit_code_) return;
+  exit_code_ = code;
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+WebKitWebContext* GtkPlatform::web_context(const std::string& data_directory) {
+  if (context_.get()) return context_.get();
+  const std::string cache = data_directory + "/cache";
+  data_manager_ = GObjectPtr<WebKitWebsiteDataManager>(
+      webkit_website_data_manager_new("base-data-directory", data_directory.c_str(),
+                                      "base-cache-directory", cache.c_str(), nullptr));
+  context_ = GObjectPtr<WebKitWebContext>(
+      webkit_web_context_new_with_website_data_manager(data_manager_.get()));
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
+  for (auto& scheme : schemes_) {
+    webkit_web_context_register_uri_scheme(context_.get(), scheme->name.c_str(), on_scheme_request,
+                                           scheme.get(), nullptr);
+    if (scheme->options.secure) {
+      webkit_security_manager_register_uri_scheme_as_secure(security, scheme->name.c_str());
+    }
+    if (scheme->options.cors_enabled) {
+      webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme->name.c_str());
+    }
+  }
+  return context_.get();
+}
+
+Status GtkPlatform::create_window(const config::WindowConfig& config, const WebViewSetup& setup) {
+  if (!loop_created_) return Error{"the event loop does not exist"};
+  if (windows_.contains(config.label))
+    return Error{"a window labelled " + config.label + " exists"};
+  WebKitWebContext* context = web_context(setup.data_directory);
+
+  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  for (const UserScript& script : user_scripts_) {
+    std::vector<const char*> allow;
+    for (const auto& pattern : script.allow_list) allow.push_back(pattern.c_str());
+    allow.push_back(nullptr);
+    WebKitUserScript* user_script =
+        webkit_user_script_new(script.source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                               script.allow_list.empty() ? nullptr : allow.data(), nullptr);
+    webkit_user_content_manager_add_script(content.get(), user_script);
+    webkit_user_script_unref(user_script);
+  }
+  for (auto& handler : message_handlers_) {
+    const std::string signal = "script-message-received::" + handler->name;
+    g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(on_script_message), handler.get());
+    webkit_user_content_manager_register_script_message_handler(content.get(),
+                                                                handler->name.c_str());
+  }
+
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "user-content-manager", content.get(), nullptr));
+  g_object_set_data(G_OBJECT(content.get()), "quorvane-view", view);
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
+  webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
+                              static_cast<int>(config.height));
+  gtk_window_set_resizable(GTK_WINDOW(window), config.resizable);
+  gtk_window_set_decorated(GTK_WINDOW(window), config.decorations);
+  if (config.center) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  if (config.x && config.y) {
+    gtk_window_move(GTK_WINDOW(window), static_cast<int>(*config.x), static_cast<int>(*config.y));
+  }
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget* w, gpointer self) {
+                     static_cast<GtkPlatform*>(self)->forget_window(w);
+                   }),
+                   this);
+  windows_[config.label] = Window{window, view};
+  webkit_web_view_load_uri(view, setup.start_url.c_str());
+  if (config.visible) gtk_widget_show_all(window);
+  return Ok{};
+}
+
+void GtkPlatform::forget_window(GtkWidget* window) {
+  std::erase_if(windows_, [&](const auto& entry) { return entry.second.window == window; });
+  // Nothing keeps the process alive once the last window is gone.
+  if (windows_.empty()) request_exit(0);
+}
+
+void GtkPlatform::show_missing_runtime_dialog() { run_missing_runtime_dialog(); }
+
+void GtkPlatform::register_uri_scheme(const std::string& scheme, SchemeOptions options,
+                                      SchemeHandler handler) {
+  schemes_.push_back(std::make_unique<Scheme>(Scheme{this, scheme, options, std::move(handler)}));
+}
+
+void GtkPlatform::add_user_script(std::string source, std::vector<std::string> allow_list) {
+  user_scripts_.push_back(UserScript{std::move(source), std::move(allow_list)});
+}
+
+void GtkPlatform::add_script_message_handler(const std::string& name,
+                                             ScriptMessageHandler handler) {
+  message_handlers_.push_back(
+      std::make_unique<MessageHandler>(MessageHandler{this, name, std::move(handler)}));
+}
+
+void GtkPlatform::evaluate_script(const std::string& window_label, std::string script) {
+  const auto it = windows_.find(window_label);
+  if (it == windows_.end()) return;
+  webkit_web_view_evaluate_javascript(it->second.view, script.c_str(),
+                                      static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+}
+
+std::optional<WindowFacts> GtkPlatform::window_facts(const std::string& window_label) {
+  const auto it = windows_.find(window_label);
+  if (it == windows_.end()) return std::nullopt;
+  GtkWindow* window = GTK_WINDOW(it->second.window);
+  WindowFacts facts;
+  facts.title = gtk_window_get_title(window) ? gtk_window_get_title(window) : "";
+  gtk_window_get_size(window, &facts.inner_width, &facts.inner_height);
+  facts.outer_width = facts.inner_width;
+  facts.outer_height = facts.inner_height;
+  if (GdkWindow* gdk = gtk_widget_get_window(it->second.window)) {
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    facts.outer_width = frame.width;
+    facts.outer_height = frame.height;
+  }
+  facts.scale_factor = gtk_widget_get_scale_factor(it->second.window);
+  gtk_window_get_position(window, &facts.x, &facts.y);
+  facts.maximized = gtk_window_is_maximized(window);
+  facts.focused = gtk_window_is_active(window);
+  facts.visible = gtk_widget_get_visible(it->second.window);
+  facts.decorated = gtk_window_get_decorated(window);
+  facts.resizable = gtk_window_get_resizable(window);
+  if (GdkWindow* gdk = gtk_widget_get_window(it->second.window)) {
+    const GdkWindowState state = gdk_window_get_state(gdk);
+    facts.minimized = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    facts.fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  }
+  return facts;
+}
+
+void GtkPlatform::toggle_maximize(const std::string& window_label) {
+  const auto it = windows_.find(window_label);
+  if (it == windows_.end()) return;
+  GtkWindow* window = GTK_WINDOW(it->second.window);
+  if (gtk_window_is_maximized(window))
+    gtk_window_unmaximize(window);
+  else
+    gtk_window_maximize(window);
+}
+
+Status GtkPlatform::open_with_default_handler(const std::string& uri) {
+  GError* error = nullptr;
+  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return Ok{};
+  Error failure{error ? error->message : "no handler for " + uri};
+  if (error) g_error_free(error);
+  return failure;
+}
+
+void GtkPlatform::post_to_main(std::function<void()> task) {
+  g_idle_add_full(G_PRIORITY_DEFAULT, run_posted, new std::function<void()>(std::move(task)),
+                  [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+std::string GtkPlatform::data_directory(const std::string& identifier) const {
+  // $XDG_DATA_HOME, else ~/.local/share: where Linux keeps per-user application data.
+  return std::string(g_get_user_data_dir()) + "/" + identifier;
+}
+
+std::string GtkPlatform::label_of(WebKitWebView* view) const {
+  for (const auto& [label, window] : windows_) {
+    if (window.view == view) return label;
+  }
+  return "";
+}
+
+}  // namespace quorvane::platform

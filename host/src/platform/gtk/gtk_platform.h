@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gtk/gobject_ptr.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+
+namespace quorvane::platform {
+
+// GTK 3 + WebKitGTK 4.1. The page origin is the app scheme's own, "app://localhost".
+class GtkPlatform : public Platform {
+ public:
+  GtkPlatform() = default;
+  ~GtkPlatform() override;
+  GtkPlatform(const GtkPlatform&) = delete;
+  GtkPlatform& operator=(const GtkPlatform&) = delete;
+
+  Status create_event_loop() override;
+  bool runtime_available() const override { return runtime_; }
+  void set_default_window_icon(const config::Icon& icon) override;
+  Result<int> run(std::function<Status()> on_ready) override;
+  Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) override;
+  void show_missing_runtime_dialog() override;
+  void request_exit(int code) override;
+  void register_uri_scheme(const std::string& scheme, SchemeOptions options,
+                           SchemeHandler handler) override;
+  void add_user_script(std::string source, std::vector<std::string> allow_list) override;
+  void add_script_message_handler(const std::string& name, ScriptMessageHandler handler) override;
+  void evaluate_script(const std::string& window_label, std::string script) override;
+  std::optional<WindowFacts> window_facts(const std::string& window_label) override;
+  void toggle_maximize(const std::string& window_label) override;
+  Status open_with_default_handler(const std::string& uri) override;
+  void post_to_main(std::function<void()> task) override;
+  std::string page_origin() const override { return std::string(kLinuxPageOrigin); }
+  std::string data_directory(const std::string& identifier) const override;
+
+  // The label of the window that holds `view`, or "" for a view of no window.
+  std::string label_of(WebKitWebView* view) const;
+
+  struct Scheme {
+    GtkPlatform* owner;
+    std::string name;
+    SchemeOptions options;
+    SchemeHandler handler;
+  };
+  struct MessageHandler {
+    GtkPlatform* owner;
+    std::string name;
+    ScriptMessageHandler handler;
+  };
+  struct UserScript {
+    std::string source;
+    std::vector<std::string> allow_list;
+  };
+
+ private:
+  struct Window {
+    GtkWidget* window;  // owned by GTK until destroyed
+    WebKitWebView* view;
+  };
+
+  WebKitWebContext* web_context(const std::string& data_directory);
+  void forget_window(GtkWidget* window);
+
+  bool loop_created_ = false;
+  bool runtime_ = false;
+  std::optional<int> exit_code_;
+  std::vector<std::unique_ptr<Scheme>> schemes_;
+  std::vector<std::unique_ptr<MessageHandler>> message_handlers_;
+  std::vector<UserScript> user_scripts_;
+  GObjectPtr<WebKitWebsiteDataManager> data_manager_;
+  GObjectPtr<WebKitWebContext> context_;
+  std::map<std::string, Window> windows_;
+};
+
+// Hands one WebKit scheme request to `scheme`'s handler (gtk_scheme.cc).
+void dispatch_scheme_request(GtkPlatform::Scheme& scheme, WebKitURISchemeRequest* request);
+// Shows the dialog for a missing web view runtime and waits until it closes (gtk_dialog.cc).
+void run_missing_runtime_dialog();
+
+}  // namespace quorvane::platform

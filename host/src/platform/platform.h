@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/context.h"
+#include "core/result.h"
+#include "platform/scheme.h"
+
+namespace quorvane::platform {
+
+struct WindowFacts {
+  std::string title;
+  int inner_width = 0, inner_height = 0;  // logical pixels
+  int outer_width = 0, outer_height = 0;
+  double scale_factor = 1.0;
+  int x = 0, y = 0;
+  // Window state, as the window system reports it.
+  bool maximized = false, minimized = false, fullscreen = false, focused = false;
+  bool visible = true, decorated = true, resizable = true;
+};
+
+// How a window's web view starts: its first address and where it keeps its data.
+struct WebViewSetup {
+  std::string start_url;
+  std::string data_directory;
+};
+
+// A message the page posted over the web view's native channel.
+struct ScriptMessage {
+  std::string window_label;
+  std::string page_uri;
+  std::string body;  // the posted value as JSON text
+};
+using ScriptMessageHandler = std::function<void(const ScriptMessage&)>;
+
+// The window-and-web-view layer. The core calls these from the main thread unless noted.
+// Schemes, user scripts and message handlers apply to every web view created afterwards.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Creates the event loop on the calling thread, which must be the main thread, and probes
+  // whether a web view can be created (see runtime_available).
+  virtual Status create_event_loop() = 0;
+  virtual bool runtime_available() const = 0;
+  virtual void set_default_window_icon(const config::Icon& icon) = 0;
+
+  // Runs the message loop. `on_ready` runs once the loop is up; when it fails the loop stops
+  // and its error is returned. Otherwise returns the exit code once exit is requested; the
+  // last window closing requests exit with 0.
+  virtual Result<int> run(std::function<Status()> on_ready) = 0;
+  virtual Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) = 0;
+  virtual void show_missing_runtime_dialog() = 0;
+  virtual void request_exit(int code) = 0;
+
+  // Hooks for the page bridge.
+  virtual void register_uri_scheme(const std::string& scheme, SchemeOptions options,
+                                   SchemeHandler handler) = 0;
+  // Injected at document start into every frame of the pages whose address matches one of
+  // `allow_list` (patterns such as "app://*/*"); an empty list means every page.
+  virtual void add_user_script(std::string source, std::vector<std::string> allow_list) = 0;
+  virtual void add_script_message_handler(const std::string& name,
+                                          ScriptMessageHandler handler) = 0;
+  virtual void evaluate_script(const std::string& window_label, std::string script) = 0;
+  virtual std::optional<WindowFacts> window_facts(const std::string& window_label) = 0;
+  // Maximises the window, or restores it when it is maximised.
+  virtual void toggle_maximize(const std::string& window_label) = 0;
+  // Opens an address with the system's default handler for its scheme. Any thread.
+  virtual Status open_with_default_handler(const std::string& uri) = 0;
+  // Runs `task` on the main thread. Any thread.
+  virtual void post_to_main(std::function<void()> task) = 0;
+
+  // The origin the page is served from and the folder where web views keep their data.
+  virtual std::string page_origin() const = 0;
+  virtual std::string data_directory(const std::string& identifier) const = 0;
+};
+
+// The real platform of this build (the only place that chooses one).
+std::unique_ptr<Platform> make_platform();
+
+}  // namespace quorvane::platform

@@ -1,0 +1,59 @@
+#include "startup/run_sequence.h"
+
+#include <exception>
+#include <optional>
+
+#include "config/context.h"
+#include "core/z85.h"
+
+namespace quorvane::startup {
+
+Result<std::string> make_invoke_key(const platform::SystemServices& system) {
+  auto bytes = system.random16();
+  if (!bytes) return bytes.error();
+  return *z85_encode(bytes.value());  // 16 bytes: always a multiple of four
+}
+
+std::variant<int, Fatal> run_sequence(platform::Platform& platform,
+                                      const platform::SystemServices& system,
+                                      const assets::FileTableDescriptor& files,
+                                      RunOptions options) {
+  auto key = make_invoke_key(system);
+  if (!key)
+    return Fatal{"invoke key", "failed to read the system random source: " + key.error().text};
+
+  std::string transport =
+      options.bridge.transport_script ? options.bridge.transport_script(key.value()) : "";
+  shell::ShellBuilder builder(key.value(), std::move(transport));
+  shell::Plugin opener = std::move(options.bridge.opener);
+  if (opener.name.empty()) opener.name = "opener";
+  builder.plugin(std::move(opener));
+  builder.invoke_handler(std::move(options.bridge.invoke_handler));
+
+  // Building the context is deep work; a thread of its own keeps it off the main stack.
+  std::optional<config::ConfigurationContext> context;
+  std::optional<Fatal> context_failure;
+  auto started = system.run_thread(kContextThreadStack, [&] {
+    try {
+      context.emplace(config::build_configuration_context(files));
+    } catch (const std::exception& e) {
+      context_failure = Fatal{"configuration context", e.what()};
+    }
+  });
+  if (!started) {
+    return Fatal{"context thread",
+                 "unable to create thread with 8MiB stack: " + started.error().text};
+  }
+  if (context_failure) return *context_failure;
+
+  auto shell = std::move(builder).build(std::move(*context), platform, system);
+  if (!shell) return Fatal{"build", shell.error().text};
+  if (options.bridge.attach) options.bridge.attach(*shell.value());
+  if (options.on_built) options.on_built(*shell.value());
+
+  auto code = shell.value()->run();
+  if (!code) return Fatal{"run", code.error().text};
+  return code.value();
+}
+
+}  // namespace quorvane::startup

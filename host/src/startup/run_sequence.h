@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "assets/file_table.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+#include "shell/shell.h"
+
+namespace quorvane::startup {
+
+// A start-up failure: where it happened and what went wrong. It ends the process.
+struct Fatal {
+  std::string place;
+  std::string text;
+};
+
+inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
+
+// What the bridge contributes to start-up; empty parts are simply left out.
+struct BridgeParts {
+  std::function<std::string(const std::string& invoke_key)> transport_script;
+  shell::Plugin opener;
+  shell::CommandHandler invoke_handler;
+  // Connects the built shell to the bridge (its schemes, channel and remaining page
+  // scripts); runs once, before the message loop.
+  std::function<void(shell::Shell&)> attach;
+};
+
+struct RunOptions {
+  BridgeParts bridge;
+  // Called once the shell is built, before the loop runs: the bridge attaches itself here.
+  std::function<void(shell::Shell&)> on_built;
+};
+
+// The whole start-up and run, in order: invoke key, transport script, link opener, command
+// handler, configuration context on its own thread, shell build, message loop. Returns the
+// loop's exit code, or the failure that must end the process.
+std::variant<int, Fatal> run_sequence(platform::Platform& platform,
+                                      const platform::SystemServices& system,
+                                      const assets::FileTableDescriptor& files,
+                                      RunOptions options = {});
+
+// The 20-character Z85 text of 16 random bytes.
+Result<std::string> make_invoke_key(const platform::SystemServices& system);
+
+}  // namespace quorvane::startup
