@@ -9,7 +9,8 @@ export CI=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 EXPO_NO_TELEMETRY=1
 step() { printf '\n==== %s\n' "$*"; }
 
 step "install"
-scripts/install-deps.sh
+# SKIP_INSTALL=1 reuses what an earlier run installed (for runs without network access).
+[ -n "${SKIP_INSTALL:-}" ] || scripts/install-deps.sh
 
 step "web: type-check and unit tests"
 (cd web && npx tsc --noEmit && npx jest --ci)
