@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwebkit2gtk-4.1-dev libbrotli-dev brotli
+  libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   xvfb xauth x11-utils imagemagick
   chromium nodejs npm
 )

@@ -118,6 +118,23 @@ TEST(Dispatcher, ReportsWindowFactsFromTheHost) {
   EXPECT_EQ(h.windows->maximize_toggles, 1);
 }
 
+TEST(Dispatcher, EventsReachTheListenersOfTheirNameOnly) {
+  Harness h;
+  auto id = h.call("plugin:event|listen", {{"event", "ping"}, {"handler", 77}});
+  ASSERT_TRUE(id.response.ok);
+  h.call("plugin:event|listen", {{"event", "other"}, {"handler", 78}});
+  h.call("plugin:event|emit", {{"event", "ping"}, {"payload", {{"n", 1}}}});
+  ASSERT_EQ(h.windows->evaluated.size(), 1u);
+  EXPECT_EQ(h.windows->evaluated[0].first, "main");
+  EXPECT_EQ(h.windows->evaluated[0].second,
+            "window.__SHELL_INTERNALS__.runCallback(77, {\"event\":\"ping\",\"id\":" +
+                std::get<json>(id.response.value).dump() + ",\"payload\":{\"n\":1}});");
+  h.call("plugin:event|unlisten",
+         {{"event", "ping"}, {"eventId", std::get<json>(id.response.value)}});
+  h.call("plugin:event|emit", {{"event", "ping"}});
+  EXPECT_EQ(h.windows->evaluated.size(), 1u);
+}
+
 TEST(Dispatcher, WrongKeyIsDroppedAndLoggedWithoutTheRunsKey) {
   Harness h;
   for (const char* wrong : {"wrong-key", "", "rG5)x}4kQ.n&vW0z@8BP"}) {

@@ -78,7 +78,8 @@ class AttachedBridge : public ::testing::Test {
 TEST_F(AttachedBridge, PagesGetTheBridgeFirstThePluginScriptsThenTheApiAndFreeze) {
   run([](FakePlatform&) {});
   ASSERT_EQ(platform.user_scripts.size(), 3u);
-  EXPECT_NE(platform.user_scripts[0].find("sameOriginAsTop ? \"" + key + "\" : ''"), std::string::npos);
+  EXPECT_NE(platform.user_scripts[0].find("sameOriginAsTop ? \"" + key + "\" : ''"),
+            std::string::npos);
   EXPECT_NE(platform.user_scripts[0].find("'__SHELL_INTERNALS__'"), std::string::npos);
   EXPECT_NE(platform.user_scripts[1].find("plugin:opener|open_url"), std::string::npos);
   const std::string& last = platform.user_scripts[2];

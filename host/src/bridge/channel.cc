@@ -1,0 +1,42 @@
+#include "bridge/channel.h"
+
+#include "bridge/command_name.h"
+
+namespace quorvane::bridge {
+
+std::string ChannelStore::park(Payload value) {
+  std::lock_guard lock(mutex_);
+  std::string id = std::to_string(next_id_++);
+  parked_.emplace(id, std::move(value));
+  return id;
+}
+
+std::optional<Payload> ChannelStore::take(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  auto it = parked_.find(id);
+  if (it == parked_.end()) return std::nullopt;
+  Payload value = std::move(it->second);
+  parked_.erase(it);
+  return value;
+}
+
+Plugin make_channel_plugin(std::shared_ptr<ChannelStore> store) {
+  CommandHandler handler = [store](const std::string& command, Invocation& call) {
+    if (command != "fetch") return false;
+    auto id = call.request.header("shell-channel-id");
+    if (!id) {
+      call.respond(InvokeResponse::failure("missing Shell-Channel-Id header"));
+      return true;
+    }
+    auto value = store->take(*id);
+    if (!value) {
+      call.respond(InvokeResponse::failure("channel " + *id + " not found"));
+      return true;
+    }
+    call.respond(InvokeResponse{true, std::move(*value)});
+    return true;
+  };
+  return Plugin{std::string(kChannelPlugin), {}, std::move(handler)};
+}
+
+}  // namespace quorvane::bridge

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/message.h"
+
+namespace quorvane::bridge {
+
+// Returns false when the plug-in does not know `command`; when it returns true
+// it answers through `call.respond`, now or later.
+using CommandHandler = std::function<bool(const std::string& command, Invocation& call)>;
+
+struct Plugin {
+  std::string name;
+  std::string page_script;  // empty when the plug-in has none
+  CommandHandler handler;
+};
+
+// Plug-ins in registration order; registering a name again moves it to the end.
+class PluginList {
+ public:
+  void add(Plugin plugin);
+  const Plugin* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+  // The page scripts of every plug-in, in list order.
+  std::string page_scripts() const;
+
+ private:
+  std::vector<Plugin> plugins_;
+};
+
+}  // namespace quorvane::bridge

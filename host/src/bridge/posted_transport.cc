@@ -1,0 +1,92 @@
+#include "bridge/posted_transport.h"
+
+#include <cctype>
+
+#include "bridge/command_name.h"
+
+namespace quorvane::bridge {
+namespace {
+
+std::string js_literal(const json& value) {
+  // ASCII-only output keeps U+2028/U+2029 and friends out of the evaluated source.
+  return value.dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+std::string value_expression(const Payload& value) {
+  if (const json* v = std::get_if<json>(&value)) return js_literal(*v);
+  const Bytes& bytes = std::get<Bytes>(value);
+  std::string out = "Uint8Array.from([";
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(bytes[i]);
+  }
+  return out + "]).buffer";
+}
+
+std::optional<std::uint32_t> callback_number(const json& value) {
+  if (!value.is_number_unsigned() && !value.is_number_integer()) return std::nullopt;
+  if (value.is_number_integer() && value.get<std::int64_t>() < 0) return std::nullopt;
+  const auto number = value.get<std::uint64_t>();
+  if (number > UINT32_MAX) return std::nullopt;
+  return static_cast<std::uint32_t>(number);
+}
+
+}  // namespace
+
+ParsedPost parse_posted_message(std::string_view text) {
+  json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (message.is_discarded() || !message.is_object())
+    return std::string("posted message is not a JSON object");
+
+  InvokeRequest call;
+  auto cmd = message.find("cmd");
+  if (cmd == message.end() || !cmd->is_string() || cmd->get<std::string>().empty())
+    return std::string("posted message has no command");
+  call.command = cmd->get<std::string>();
+
+  for (const char* name : {"callback", "error"}) {
+    auto it = message.find(name);
+    auto number = it == message.end() ? std::nullopt : callback_number(*it);
+    if (!number) return std::string("posted message has a missing or malformed ") + name;
+    (std::string_view(name) == "callback" ? call.callback : call.error) = *number;
+  }
+
+  auto key = message.find("__SHELL_INVOKE_KEY__");
+  if (key == message.end() || !key->is_string())
+    return std::string("posted message has no __SHELL_INVOKE_KEY__");
+  call.invoke_key = key->get<std::string>();
+
+  if (auto options = message.find("options"); options != message.end() && options->is_object()) {
+    if (auto headers = options->find("headers");
+        headers != options->end() && headers->is_object()) {
+      for (const auto& [name, value] : headers->items()) {
+        if (!value.is_string()) continue;
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        call.headers[lower] = value.get<std::string>();
+      }
+    }
+  }
+  auto payload = message.find("payload");
+  call.body = payload == message.end() ? json(nullptr) : *payload;
+  return call;
+}
+
+std::string posted_reply_script(const InvokeRequest& request, const InvokeResponse& response,
+                                ChannelStore& store, bool inline_only) {
+  const std::uint32_t target = response.ok ? request.callback : request.error;
+  const std::string run = "window.__SHELL_INTERNALS__.runCallback(" + std::to_string(target) + ", ";
+  std::string value = value_expression(response.value);
+  if (inline_only || value.size() <= kInlineReplyLimit) return run + value + ");";
+
+  const std::string id = store.park(response.value);
+  return "window.__SHELL_INTERNALS__.invoke(" + js_literal(std::string(kChannelFetchCommand)) +
+         ", null, {headers: {'Shell-Channel-Id': " + js_literal(id) + "}}).then((v) => " + run +
+         "v), (e) => " + run + "e));";
+}
+
+std::string console_error_script(std::string_view text) {
+  return "console.error(" + js_literal(std::string(text)) + ");";
+}
+
+}  // namespace quorvane::bridge

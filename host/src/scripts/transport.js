@@ -1,0 +1,97 @@
+// Carries bridge calls to the host over the `ipc` scheme, falling back to the
+// web view's native channel when the scheme is blocked. The key stays in this closure.
+(function () {
+  const internals = window.__SHELL_INTERNALS__;
+  if (!internals || internals.postMessage) return;
+  const osName = __QV_OS_NAME__;
+  // eslint-disable-next-line no-unused-vars
+  const fetchChannelDataCommand = __QV_CHANNEL_FETCH__;
+  // Frames of another origin than the top page get no key: the native channel cannot
+  // tell the host which frame posted, so the key must not reach a foreign frame.
+  const sameOriginAsTop = (() => {
+    if (window === window.top) return true;
+    try {
+      return window.top.location.origin === window.location.origin;
+    } catch {
+      return false;
+    }
+  })();
+  const invokeKey = sameOriginAsTop ? __QV_INVOKE_KEY__ : '';
+  const processIpcMessage = __QV_SERIALIZE_FN__;
+  const bridgeBase = osName === 'windows' ? 'http://ipc.localhost/' : 'ipc://localhost/';
+  let useCustomProtocol = true;
+
+  function nativeChannel() {
+    if (window.ipc && typeof window.ipc.postMessage === 'function') return window.ipc;
+    const handlers = window.webkit && window.webkit.messageHandlers;
+    if (handlers && handlers.ipc) return { postMessage: (text) => handlers.ipc.postMessage(text) };
+    return null;
+  }
+
+  function sendPosted(message) {
+    const { cmd, callback, error, payload, options } = message;
+    const channel = nativeChannel();
+    if (!channel) {
+      internals.runCallback(error, 'the native channel of this web view is unavailable');
+      return;
+    }
+    const { contentType, data } = processIpcMessage(payload);
+    let posted = null;
+    if (contentType === 'application/json') {
+      posted = data === undefined ? null : JSON.parse(data);
+    } else {
+      posted = ArrayBuffer.isView(data)
+        ? Array.from(new Uint8Array(data.buffer, data.byteOffset, data.byteLength))
+        : Array.from(new Uint8Array(data));
+    }
+    channel.postMessage(JSON.stringify({
+      cmd,
+      callback,
+      error,
+      options: { ...options, customProtocolIpcBlocked: true },
+      payload: posted,
+      __SHELL_INVOKE_KEY__: invokeKey,
+    }));
+  }
+
+  function readReply(response) {
+    const contentType = (response.headers.get('Content-Type') || '').split(',')[0].trim();
+    if (contentType === 'application/json') return response.json();
+    if (contentType === 'text/plain') return response.text();
+    return response.arrayBuffer();
+  }
+
+  function sendOverScheme(message) {
+    const { cmd, callback, error, payload, options } = message;
+    const { contentType, data } = processIpcMessage(payload);
+    const headers = new Headers((options && options.headers) || {});
+    headers.set('Content-Type', contentType);
+    headers.set('Shell-Callback', String(callback));
+    headers.set('Shell-Error', String(error));
+    headers.set('Shell-Invoke-Key', invokeKey);
+    fetch(bridgeBase + encodeURIComponent(cmd), { method: 'POST', body: data, headers }).then(
+      (response) => {
+        const target = response.headers.get('Shell-Response') === 'ok' ? callback : error;
+        return readReply(response).then((value) => internals.runCallback(target, value));
+      },
+      () => {
+        console.warn('[shell] the ipc scheme is blocked in this page; falling back to the native channel');
+        useCustomProtocol = false;
+        sendPosted(message);
+      },
+    );
+  }
+
+  function postMessage(message) {
+    // Long answers to posted calls are parked by the host and fetched with
+    // `fetchChannelDataCommand`; that fetch goes the same way as every other call.
+    if (useCustomProtocol) {
+      sendOverScheme(message);
+    } else {
+      sendPosted(message);
+    }
+  }
+
+  internals.postMessage = postMessage;
+  internals.ipc = (message) => internals.postMessage(message);
+})();
