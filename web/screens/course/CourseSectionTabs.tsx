@@ -1,0 +1,90 @@
+import { Ionicons } from '@expo/vector-icons';
+import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
+
+import { fonts, legacyStyles, useTheme } from '@/theme';
+
+export interface CourseSection {
+  key: string;
+  label: string;
+}
+
+const ICONS: Record<string, keyof typeof Ionicons.glyphMap> = {
+  overview: 'document-text-outline',
+  downloads: 'download-outline',
+  summaries: 'images-outline',
+  prerequisites: 'git-branch-outline',
+  syllabus: 'list-outline',
+  faq: 'help-circle-outline',
+  related: 'albums-outline',
+  registration: 'create-outline',
+  reviews: 'chatbubbles-outline',
+};
+
+const MAX_BAR_WIDTH = 400;
+
+/**
+ * The online page sizes its tabs for four whatever their number, so five tabs
+ * scroll sideways; the in-person page divides the width among its tabs.
+ */
+export function sectionTabWidth(deviceWidth: number, tabCount: number, inPerson: boolean): number {
+  const width = Math.min(deviceWidth, MAX_BAR_WIDTH);
+  if (!inPerson) return width / 4 - 10;
+  return width / Math.min(6, Math.max(1, tabCount)) - 10;
+}
+
+interface Props {
+  sections: CourseSection[];
+  activeKey: string;
+  onSelect: (key: string) => void;
+  inPerson?: boolean;
+  testID?: string;
+}
+
+export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = false, testID }: Props) {
+  const { colors } = useTheme();
+  const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
+  const tabWidth = sectionTabWidth(deviceWidth, sections.length, inPerson);
+  return (
+    <ScrollView
+      horizontal
+      showsHorizontalScrollIndicator={false}
+      style={[styles.scroller, { backgroundColor: colors.surface, borderColor: colors.border }]}
+      contentContainerStyle={styles.content}
+      testID={testID}
+      accessibilityRole="tablist"
+    >
+      {sections.map((section) => {
+        const active = section.key === activeKey;
+        return (
+          <Pressable
+            key={section.key}
+            accessibilityRole="tab"
+            accessibilityLabel={section.label}
+            aria-selected={active}
+            testID={`${testID ?? 'course-tabs'}-${section.key}`}
+            onPress={() => onSelect(section.key)}
+            style={[styles.tab, { width: tabWidth }]}
+          >
+            <Ionicons
+              name={ICONS[section.key] ?? 'ellipse-outline'}
+              size={18}
+              color={active ? colors.primaryDark : colors.muted}
+            />
+            <Text numberOfLines={1} style={[styles.label, { color: active ? colors.primaryDark : colors.text }]}>
+              {section.label}
+            </Text>
+            {active ? <View style={[styles.bar, { backgroundColor: colors.primary }]} /> : null}
+          </Pressable>
+        );
+      })}
+    </ScrollView>
+  );
+}
+
+const styles = StyleSheet.create({
+  scroller: { direction: 'rtl', borderRadius: 16, borderWidth: 1, flexGrow: 0 },
+  content: { flexGrow: 1, minWidth: '100%', justifyContent: 'space-around' },
+  tab: { minHeight: 52, alignItems: 'center', justifyContent: 'center', gap: 2, paddingVertical: 6 },
+  label: { fontFamily: fonts.bold, fontSize: 12, writingDirection: 'rtl' },
+  bar: { position: 'absolute', bottom: 0, left: 16, right: 16, height: 3, borderRadius: 2 },
+});

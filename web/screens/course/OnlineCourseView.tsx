@@ -1,0 +1,224 @@
+import { useCallback, useMemo, useRef, useState } from 'react';
+import {
+  StyleSheet,
+  Text,
+  View,
+  useWindowDimensions,
+  type LayoutChangeEvent,
+  type ScrollView,
+} from 'react-native';
+
+import { Screen } from '@/components/Screen';
+import type { CourseDetail } from '@/services/courses';
+import { fonts, useTheme } from '@/theme';
+import { CourseAttachments } from './CourseAttachments';
+import { CourseCertificateCard } from './CourseCertificateCard';
+import { CourseCoverImage } from './CourseCoverImage';
+import { CourseExamCard } from './CourseExamCard';
+import { CourseReviews } from './CourseReviews';
+import { CourseSectionTabs, type CourseSection } from './CourseSectionTabs';
+import { DetailCard } from './DetailCard';
+import { ExpandableDescription } from './ExpandableDescription';
+import { IntroVideoPlayer } from './IntroVideoPlayer';
+import { LinkedCourseRow } from './LinkedCourseRow';
+import { ProductShowcase } from './ProductShowcase';
+import { PurchaseControls, PurchaseMessage } from './PurchaseControls';
+import { SyllabusTree } from './SyllabusTree';
+import { useCoursePurchase } from './useCoursePurchase';
+import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
+import { resolveMediaUrl } from '@/services/media';
+
+const FLOATING_TABS_SLACK = 8;
+const SECTION_SCROLL_OFFSET = 66;
+
+interface Props {
+  course: CourseDetail;
+  courseId: number;
+  paymentStatus?: string;
+  onReload: () => void;
+}
+
+export function OnlineCourseView({ course, courseId, paymentStatus, onReload }: Props) {
+  const { colors } = useTheme();
+  const { height: windowHeight } = useWindowDimensions();
+  const purchase = useCoursePurchase({ course, courseId, paymentStatus, onEnrolled: onReload });
+  const sync = useSectionScrollSync();
+  const scrollRef = useRef<ScrollView>(null);
+  // Layout positions change on every pass; keeping them out of state avoids re-renders.
+  const positions = useRef<Record<string, number | undefined>>({});
+  const syllabusBlockY = useRef(0);
+  const syllabusTreeY = useRef(0);
+  const tabBarY = useRef(Number.POSITIVE_INFINITY);
+  const [activeKey, setActiveKey] = useState('overview');
+  const [floatingTabs, setFloatingTabs] = useState(false);
+
+  const prerequisites = Array.isArray(course.prerequisite_courses) ? course.prerequisite_courses : [];
+  const sections = useMemo<CourseSection[]>(
+    () => [
+      { key: 'syllabus', label: 'سرفصلها' },
+      { key: 'overview', label: 'معرفی دوره' },
+      { key: 'downloads', label: 'فایلها' },
+      ...(prerequisites.length > 0 ? [{ key: 'prerequisites', label: 'پیشنیازها' }] : []),
+      { key: 'reviews', label: 'نظرات' },
+    ],
+    [prerequisites.length],
+  );
+
+  const record = (key: string) => (event: LayoutChangeEvent) => {
+    positions.current[key] = event.nativeEvent.layout.y;
+  };
+  const recordSyllabus = () => {
+    positions.current.syllabus = syllabusBlockY.current + syllabusTreeY.current;
+  };
+
+  const onScrollY = useCallback(
+    (y: number) => {
+      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
+      if (sync.shouldIgnoreScrollForTabSync(y)) return;
+      setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight }));
+    },
+    [sync, windowHeight],
+  );
+
+  const selectTab = useCallback(
+    (key: string) => {
+      sync.startProgrammaticScroll(key);
+      setActiveKey(key);
+      requestAnimationFrame(() => {
+        const position = positions.current[key];
+        const target = typeof position === 'number' ? Math.max(0, position - SECTION_SCROLL_OFFSET) : 0;
+        scrollRef.current?.scrollTo({ y: target, animated: true });
+      });
+    },
+    [sync],
+  );
+
+  const hasIntro = Boolean(resolveMediaUrl(course.intro_video));
+  const progress = course.progress;
+
+  return (
+    <Screen
+      edges={['bottom']}
+      scrollRef={scrollRef}
+      onScrollY={onScrollY}
+      floatingHeader={
+        floatingTabs ? (
+          <View style={[styles.floating, { backgroundColor: colors.background }]}>
+            <CourseSectionTabs sections={sections} activeKey={activeKey} onSelect={selectTab} testID="course-tabs-floating" />
+          </View>
+        ) : undefined
+      }
+    >
+      <Text style={[styles.pageLabel, { color: colors.muted }]}>دورههای آموزشی</Text>
+      <CourseCoverImage thumbnail={course.thumbnail} />
+      <View style={styles.head}>
+        {course.category?.name ? (
+          <Text style={[styles.category, { color: colors.primaryDark }]}>{course.category.name}</Text>
+        ) : null}
+        <Text style={[styles.title, { color: colors.text }]} testID="course-title">
+          {course.title}
+        </Text>
+        {course.teacher?.name ? (
+          <Text style={[styles.teacher, { color: colors.muted }]}>{`مدرس: ${course.teacher.name}`}</Text>
+        ) : null}
+        <PurchaseControls course={course} purchase={purchase} />
+        {progress ? (
+          <View style={styles.progress} testID="course-progress">
+            <View style={styles.progressHead}>
+              <Text style={[styles.progressLabel, { color: colors.text }]}>پیشرفت دوره</Text>
+              <Text style={[styles.progressLabel, { color: colors.primaryDark }]}>
+                {`${Number(progress.percentage ?? 0).toLocaleString('fa-IR')}٪`}
+              </Text>
+            </View>
+            <View style={[styles.track, { backgroundColor: colors.surfaceSoft }]}>
+              <View
+                style={[
+                  styles.fill,
+                  { backgroundColor: colors.primary, width: `${Math.min(100, Math.max(0, progress.percentage ?? 0))}%` },
+                ]}
+              />
+            </View>
+          </View>
+        ) : null}
+        <PurchaseMessage message={purchase.message} />
+      </View>
+      {hasIntro ? (
+        <DetailCard title="ویدیوی معرفی">
+          <IntroVideoPlayer
+            video={course.intro_video}
+            sources={course.intro_video_sources}
+            cover={course.intro_video_cover}
+          />
+        </DetailCard>
+      ) : null}
+      <View
+        onLayout={(event) => {
+          tabBarY.current = event.nativeEvent.layout.y;
+        }}
+      >
+        <CourseSectionTabs sections={sections} activeKey={activeKey} onSelect={selectTab} testID="course-tabs" />
+      </View>
+      <View onLayout={record('overview')} testID="section-overview">
+        <DetailCard title="درباره این دوره">
+          <ExpandableDescription html={course.description} />
+        </DetailCard>
+      </View>
+      <View onLayout={record('downloads')} testID="section-downloads">
+        <CourseAttachments attachments={course.attachments} courseId={courseId} />
+      </View>
+      {prerequisites.length > 0 ? (
+        <View onLayout={record('prerequisites')} style={styles.prerequisites} testID="section-prerequisites">
+          <Text style={[styles.heading, { color: colors.text }]}>دورههای پیشنیاز</Text>
+          <Text style={[styles.note, { color: colors.muted }]}>
+            پیشنهاد میکنیم پیش از شروع این دوره، دورههای زیر را بگذرانید.
+          </Text>
+          {prerequisites.map((item) => (
+            <LinkedCourseRow key={item.id} course={item} />
+          ))}
+        </View>
+      ) : null}
+      <View
+        onLayout={(event) => {
+          syllabusBlockY.current = event.nativeEvent.layout.y;
+          recordSyllabus();
+        }}
+        style={styles.syllabus}
+        testID="section-syllabus"
+      >
+        <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
+        <View
+          onLayout={(event) => {
+            syllabusTreeY.current = event.nativeEvent.layout.y;
+            recordSyllabus();
+          }}
+        >
+          <SyllabusTree sections={course.sections} courseId={courseId} enrolled={Boolean(course.is_enrolled)} />
+        </View>
+      </View>
+      {course.exam ? <CourseExamCard exam={course.exam} enrolled={Boolean(course.is_enrolled)} /> : null}
+      {course.certificate ? <CourseCertificateCard certificate={course.certificate} /> : null}
+      <ProductShowcase products={course.related_products} />
+      <View onLayout={record('reviews')} testID="section-reviews">
+        <CourseReviews courseId={courseId} inPerson={false} />
+      </View>
+    </Screen>
+  );
+}
+
+const styles = StyleSheet.create({
+  floating: { paddingHorizontal: 16, paddingVertical: 6 },
+  pageLabel: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+  head: { gap: 8 },
+  category: { fontFamily: fonts.bold, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+  title: { fontFamily: fonts.bold, fontSize: 20, lineHeight: 32, textAlign: 'right', writingDirection: 'rtl' },
+  teacher: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+  progress: { gap: 6 },
+  progressHead: { flexDirection: 'row-reverse', justifyContent: 'space-between' },
+  progressLabel: { fontFamily: fonts.bold, fontSize: 13 },
+  track: { height: 5, borderRadius: 3, overflow: 'hidden', flexDirection: 'row-reverse' },
+  fill: { height: 5, borderRadius: 3 },
+  prerequisites: { gap: 10 },
+  heading: { fontFamily: fonts.bold, fontSize: 17, textAlign: 'right', writingDirection: 'rtl' },
+  note: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+  syllabus: { gap: 10 },
+});

@@ -1,0 +1,95 @@
+import { Ionicons } from '@expo/vector-icons';
+import { LinearGradient } from 'expo-linear-gradient';
+import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
+
+import { fonts, useTheme } from '@/theme';
+import { TYPE_OPTIONS, type CatalogType } from './catalogFilters';
+
+// Same three-colour diagonal as the home's library card.
+const DISCOVERY_GRADIENT = {
+  dark: ['#0A233D', '#101D39', '#181531'],
+  light: ['#F4FBFF', '#F2FAFF', '#E2F5FF'],
+} as const;
+
+interface Props {
+  query: string;
+  onChangeQuery: (text: string) => void;
+  type: CatalogType;
+  onChangeType: (type: CatalogType) => void;
+}
+
+export function DiscoveryBlock({ query, onChangeQuery, type, onChangeType }: Props) {
+  const { colors, isDark } = useTheme();
+  return (
+    <LinearGradient
+      colors={isDark ? DISCOVERY_GRADIENT.dark : DISCOVERY_GRADIENT.light}
+      locations={[0, 0.52, 1]}
+      start={{ x: 1, y: 0 }}
+      end={{ x: 0, y: 1 }}
+      style={[styles.card, { borderColor: colors.border }]}
+    >
+      <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
+        <Ionicons name="search-outline" size={18} color={colors.muted} />
+        <TextInput
+          value={query}
+          onChangeText={onChangeQuery}
+          placeholder="جستوجوی دوره"
+          placeholderTextColor={colors.muted}
+          returnKeyType="search"
+          accessibilityLabel="جستوجوی دوره"
+          style={[styles.input, { color: colors.text }]}
+        />
+        {query ? (
+          <Pressable accessibilityRole="button" onPress={() => onChangeQuery('')} hitSlop={8} testID="catalog-search-clear">
+            <Ionicons name="close-circle" size={18} color={colors.muted} />
+          </Pressable>
+        ) : null}
+      </View>
+      <View style={[styles.segments, { backgroundColor: colors.surfaceSoft }]} accessibilityRole="tablist">
+        {TYPE_OPTIONS.map((option) => {
+          const chosen = option.value === type;
+          return (
+            <Pressable
+              key={option.value}
+              accessibilityRole="tab"
+              accessibilityLabel={option.label}
+              aria-selected={chosen}
+              onPress={() => onChangeType(option.value)}
+              style={[
+                styles.segment,
+                chosen && [styles.raised, { backgroundColor: isDark ? colors.surface : '#FFFFFF', shadowColor: colors.shadow }],
+              ]}
+            >
+              <Ionicons
+                name={option.icon as keyof typeof Ionicons.glyphMap}
+                size={18}
+                color={chosen ? colors.primary : colors.muted}
+              />
+              <Text style={[styles.segmentLabel, { color: colors.text, fontFamily: chosen ? fonts.bold : fonts.regular }]}>
+                {option.label}
+              </Text>
+            </Pressable>
+          );
+        })}
+      </View>
+    </LinearGradient>
+  );
+}
+
+const styles = StyleSheet.create({
+  card: { borderRadius: 22, borderWidth: 1, padding: 14, gap: 12 },
+  search: {
+    flexDirection: 'row-reverse',
+    alignItems: 'center',
+    gap: 8,
+    borderRadius: 14,
+    borderWidth: 1,
+    paddingHorizontal: 12,
+    minHeight: 48,
+  },
+  input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', minHeight: 44 },
+  segments: { flexDirection: 'row-reverse', borderRadius: 14, padding: 4, gap: 4 },
+  segment: { flex: 1, alignItems: 'center', justifyContent: 'center', paddingVertical: 8, borderRadius: 11, gap: 2 },
+  raised: { shadowOpacity: 0.16, shadowRadius: 8, shadowOffset: { width: 0, height: 3 }, elevation: 3 },
+  segmentLabel: { fontSize: 12 },
+});

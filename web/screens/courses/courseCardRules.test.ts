@@ -1,0 +1,37 @@
+import { coursePriceText, courseLevelLabel, courseRoute, courseTypeLabel, inPersonLevelLabel } from './courseCardRules';
+
+it.each([
+  ['free wins over any price', { is_free: true, price_toman: 500000, discount_price_toman: 1 }, 'رایگان'],
+  ['discount price when present', { price_toman: 500000, discount_price_toman: 350000 }, '۳۵۰,۰۰۰ تومان'],
+  ['discount price of 0 is still shown', { price_toman: 500000, discount_price_toman: 0 }, '۰ تومان'],
+  ['list price without discount', { price_toman: 1250000, discount_price_toman: null }, '۱,۲۵۰,۰۰۰ تومان'],
+  ['no price at all', {}, '۰ تومان'],
+])('price: %s', (_name, course, expected) => {
+  expect(coursePriceText(course)).toBe(expected);
+});
+
+it.each([
+  ['in_person', 'حضوری', 'in_person'],
+  ['package', 'پکیج', 'online'],
+  ['online', 'آنلاین', 'online'],
+  [undefined, 'آنلاین', 'online'],
+  ['other', 'آنلاین', 'online'],
+])('type %s: label and route', (type, label, routeType) => {
+  expect(courseTypeLabel(type)).toBe(label);
+  expect(courseRoute({ id: 7, course_type: type })).toEqual({
+    pathname: '/course/[id]',
+    params: { id: '7', type: routeType },
+  });
+});
+
+it.each([
+  ['beginner', 'مقدماتی', 'مقدماتی'],
+  ['intermediate', 'متوسط', 'متوسط'],
+  ['advanced', 'پیشرفته', 'پیشرفته'],
+  ['expert', '', 'expert'],
+  ['', '', '—'],
+  [null, '', '—'],
+])('level %s', (level, cardLabel, pageLabel) => {
+  expect(courseLevelLabel(level)).toBe(cardLabel);
+  expect(inPersonLevelLabel(level)).toBe(pageLabel);
+});

@@ -1,0 +1,49 @@
+import { formatToman } from '@/format';
+import type { CourseSummary } from '@/services/courseRecords';
+
+type PricedCourse = Pick<CourseSummary, 'is_free' | 'price_toman' | 'discount_price_toman'>;
+
+export const FREE_PRICE_LABEL = 'رایگان';
+
+// Shared by every course list and the course page's price line.
+export function coursePriceText(course: PricedCourse): string {
+  if (course.is_free) return FREE_PRICE_LABEL;
+  const amount = course.discount_price_toman ?? course.price_toman ?? 0;
+  return formatToman(amount);
+}
+
+export function courseTypeLabel(courseType: string | null | undefined): string {
+  if (courseType === 'in_person') return 'حضوری';
+  if (courseType === 'package') return 'پکیج';
+  return 'آنلاین';
+}
+
+const LEVEL_LABELS: Record<string, string> = {
+  beginner: 'مقدماتی',
+  intermediate: 'متوسط',
+  advanced: 'پیشرفته',
+};
+
+// Catalogue cards: an unknown level shows nothing.
+export function courseLevelLabel(level: string | null | undefined): string {
+  return (level && LEVEL_LABELS[level]) || '';
+}
+
+// The in-person course page shows an unknown value as written, and "—" for none.
+export function inPersonLevelLabel(level: string | null | undefined): string {
+  if (!level) return '—';
+  return LEVEL_LABELS[level] ?? level;
+}
+
+export interface CourseRoute {
+  pathname: '/course/[id]';
+  params: { id: string; type?: 'online' | 'in_person' };
+}
+
+// Route to a course from the home, catalogue and search lists.
+export function courseRoute(course: Pick<CourseSummary, 'id' | 'course_type'>): CourseRoute {
+  return {
+    pathname: '/course/[id]',
+    params: { id: String(course.id), type: course.course_type === 'in_person' ? 'in_person' : 'online' },
+  };
+}

@@ -1,0 +1,329 @@
+import { api } from '@/services/api';
+import type {
+  AttachmentAccess,
+  CatalogFilterGroup,
+  CatalogPage,
+  CertificateSummary,
+  CourseCategory,
+  CourseDetail,
+  CourseExamReply,
+  CoursePaymentStart,
+  CourseReview,
+  CourseSummary,
+  DiscountValidation,
+  EnrolledCourse,
+  InPersonCourseDetail,
+  InPersonRegistrationRequest,
+  InPersonRegistrationResult,
+  PaymentHistoryItem,
+  PickedFile,
+} from '@/services/courseRecords';
+
+export * from '@/services/courseRecords';
+
+export type QueryValue = string | number | boolean | null | undefined | readonly (string | number)[];
+export type QueryParams = Record<string, QueryValue>;
+
+// Ids come from route parameters; an id is always one path segment, never a path.
+function seg(id: number | string): string {
+  return encodeURIComponent(String(id));
+}
+
+// Same encoding as the HTTP client's own query writer, so hand-built queries read alike.
+function encodeQueryPart(text: string): string {
+  return encodeURIComponent(text)
+    .replace(/%3A/gi, ':')
+    .replace(/%24/g, '$')
+    .replace(/%2C/gi, ',')
+    .replace(/%20/g, '+');
+}
+
+/**
+ * The catalogue's query string, in the order of `params`: a list adds one pair per
+ * element under the same key; null, undefined and "" are left out; `page` goes last
+ * and replaces any `page` that `params` carried.
+ */
+export function buildCatalogQuery(params: QueryParams = {}, page = 1): string {
+  const pairs: [string, string][] = [];
+  for (const [key, value] of Object.entries(params)) {
+    if (key === 'page') continue;
+    if (Array.isArray(value)) {
+      for (const item of value) pairs.push([key, String(item)]);
+    } else if (value !== null && value !== undefined && value !== '') {
+      pairs.push([key, String(value)]);
+    }
+  }
+  pairs.push(['page', String(page)]);
+  return pairs.map(([k, v]) => `${encodeQueryPart(k)}=${encodeQueryPart(v)}`).join('&');
+}
+
+function unwrapList<T>(data: unknown): T[] {
+  if (data && typeof data === 'object' && !Array.isArray(data)) {
+    const results = (data as { results?: unknown }).results;
+    if (results !== undefined && results !== null) return results as T[];
+  }
+  return data as T[];
+}
+
+// Session replies must never come from a cache; two requests in the same
+// millisecond still get different values.
+let lastCacheBuster = 0;
+export function nextCacheBuster(): number {
+  const now = Date.now();
+  lastCacheBuster = now > lastCacheBuster ? now : lastCacheBuster + 1;
+  return lastCacheBuster;
+}
+
+export async function getCourses(params: QueryParams = {}): Promise<CourseSummary[]> {
+  const { data } = await api.get('/courses/', { params });
+  return unwrapList<CourseSummary>(data);
+}
+
+export async function getInPersonCourses(params: QueryParams = {}): Promise<CourseSummary[]> {
+  const { data } = await api.get('/in-person-courses/', { params });
+  return unwrapList<CourseSummary>(data);
+}
+
+export async function getCatalogCourses(params: QueryParams = {}, page = 1): Promise<CatalogPage> {
+  const { data } = await api.get(`/catalog-courses/?${buildCatalogQuery(params, page)}`);
+  return data as CatalogPage;
+}
+
+export const COURSE_SEARCH_UNAVAILABLE = 'COURSE_SEARCH_UNAVAILABLE';
+
+export async function searchCourses(query: string | null | undefined): Promise<CourseSummary[]> {
+  const trimmed = (query ?? '').trim();
+  if (!trimmed) return [];
+  const [online, inPerson] = await Promise.allSettled([
+    getCourses({ q: trimmed }),
+    getInPersonCourses({ q: trimmed }),
+  ]);
+  if (online.status === 'rejected' && inPerson.status === 'rejected') {
+    throw new Error(COURSE_SEARCH_UNAVAILABLE);
+  }
+  const onlineItems = online.status === 'fulfilled' ? online.value : [];
+  const inPersonItems = (inPerson.status === 'fulfilled' ? inPerson.value : []).map((item) => ({
+    ...item,
+    course_type: 'in_person' as const,
+  }));
+  const needle = trimmed.toLocaleLowerCase('fa-IR');
+  return [...onlineItems, ...inPersonItems].filter((item) => {
+    const text = [item.title, item.teacher?.name, item.category?.name]
+      .filter((part): part is string => typeof part === 'string' && part.length > 0)
+      .join(' ')
+      .toLocaleLowerCase('fa-IR');
+    return text.includes(needle);
+  });
+}
+
+export async function getCourse(id: number | string, signal?: AbortSignal): Promise<CourseDetail> {
+  const { data } = await api.get(`/courses/${seg(id)}/`, { signal });
+  return data as CourseDetail;
+}
+
+export async function getInPersonCourse(
+  id: number | string,
+  signal?: AbortSignal,
+): Promise<InPersonCourseDetail> {
+  const { data } = await api.get(`/in-person-courses/${seg(id)}/`, { signal });
+  return data as InPersonCourseDetail;
+}
+
+export async function submitInPersonRegistration(
+  id: number | string,
+  request: InPersonRegistrationRequest,
+): Promise<InPersonRegistrationResult> {
+  const { data } = await api.post(`/in-person-courses/${seg(id)}/registration-request/`, request);
+  return data as InPersonRegistrationResult;
+}
+
+export async function getMyCourses(): Promise<EnrolledCourse[]> {
+  const { data } = await api.get('/courses/mine/');
+  return unwrapList<EnrolledCourse>(data);
+}
+
+export async function getMyCertificates(): Promise<CertificateSummary[]> {
+  const { data } = await api.get('/certificates/mine/');
+  return unwrapList<CertificateSummary>(data);
+}
+
+export async function enroll(id: number | string): Promise<unknown> {
+  const { data } = await api.post(`/courses/${seg(id)}/enroll/`);
+  return data;
+}
+
+export async function validateDiscountCode(
+  id: number | string,
+  code: string,
+): Promise<DiscountValidation> {
+  const { data } = await api.post(`/courses/${seg(id)}/discount/validate/`, {
+    discount_code: code,
+  });
+  return data as DiscountValidation;
+}
+
+export async function startCoursePayment(
+  id: number | string,
+  returnUrl: string,
+  discountCode = '',
+): Promise<CoursePaymentStart> {
+  const body: { return_url: string; discount_code?: string } = { return_url: returnUrl };
+  if (discountCode) body.discount_code = discountCode;
+  const { data } = await api.post(`/courses/${seg(id)}/payment/start/`, body);
+  return data as CoursePaymentStart;
+}
+
+export async function getSession<T = unknown>(
+  sessionId: number | string,
+  courseId: number | string,
+  signal?: AbortSignal,
+): Promise<T> {
+  const { data } = await api.get(`/sessions/${seg(sessionId)}/`, {
+    params: { course_id: courseId, _: nextCacheBuster() },
+    signal,
+  });
+  return data as T;
+}
+
+export async function recordSessionResourceView<T = unknown>(
+  courseId: number | string,
+  sessionId: number | string,
+  resourceId: number | string,
+): Promise<T> {
+  const { data } = await api.post(
+    `/courses/${seg(courseId)}/sessions/${seg(sessionId)}/resources/${seg(resourceId)}/view/`,
+    {},
+  );
+  return data as T;
+}
+
+export async function getCourseProgress(id: number | string): Promise<unknown> {
+  const { data } = await api.get(`/courses/${seg(id)}/progress/`);
+  return data;
+}
+
+export async function getCourseExam(
+  courseId: number | string,
+  signal?: AbortSignal,
+): Promise<CourseExamReply> {
+  const { data } = await api.get(`/courses/${seg(courseId)}/exam/`, { signal });
+  return data as CourseExamReply;
+}
+
+export async function startCourseExam<T = unknown>(courseId: number | string): Promise<T> {
+  const { data } = await api.post(`/courses/${seg(courseId)}/exam/start/`, {});
+  return data as T;
+}
+
+export async function getExamAttempt<T = unknown>(
+  attemptId: number | string,
+  signal?: AbortSignal,
+): Promise<T> {
+  const { data } = await api.get(`/exam-attempts/${seg(attemptId)}/`, { signal });
+  return data as T;
+}
+
+export async function submitExamAttempt<T = unknown>(
+  attemptId: number | string,
+  answers: unknown[],
+): Promise<T> {
+  const { data } = await api.post(`/exam-attempts/${seg(attemptId)}/submit/`, { answers });
+  return data as T;
+}
+
+export async function getCourseReviews(
+  id: number | string,
+  signal?: AbortSignal,
+): Promise<CourseReview[]> {
+  const { data } = await api.get(`/courses/${seg(id)}/reviews/`, { signal });
+  return unwrapList<CourseReview>(data);
+}
+
+export async function getInPersonCourseReviews(
+  id: number | string,
+  signal?: AbortSignal,
+): Promise<CourseReview[]> {
+  const { data } = await api.get(`/in-person-courses/${seg(id)}/reviews/`, { signal });
+  return unwrapList<CourseReview>(data);
+}
+
+async function fileBytes(file: PickedFile): Promise<Blob> {
+  if (file.file) return file.file;
+  const response = await fetch(file.uri ?? '');
+  return response.blob();
+}
+
+export async function buildReviewForm(
+  rating: number,
+  comment: string,
+  file?: PickedFile | null,
+): Promise<FormData> {
+  const form = new FormData();
+  form.append('rating', String(rating));
+  form.append('comment', comment);
+  if (file) {
+    const bytes = await fileBytes(file);
+    const type = file.mimeType || 'application/octet-stream';
+    const part = new Blob([bytes], { type });
+    form.append('attachment', part, file.name || 'review-file');
+  }
+  return form;
+}
+
+export async function submitCourseReview(
+  id: number | string,
+  rating: number,
+  comment: string,
+  file?: PickedFile | null,
+): Promise<unknown> {
+  const form = await buildReviewForm(rating, comment, file);
+  const { data } = await api.post(`/courses/${seg(id)}/reviews/`, form);
+  return data;
+}
+
+export async function submitInPersonCourseReview(
+  id: number | string,
+  rating: number,
+  comment: string,
+  file?: PickedFile | null,
+): Promise<unknown> {
+  const form = await buildReviewForm(rating, comment, file);
+  const { data } = await api.post(`/in-person-courses/${seg(id)}/reviews/`, form);
+  return data;
+}
+
+export async function updateReview(
+  reviewId: number | string,
+  rating: number,
+  comment: string,
+): Promise<unknown> {
+  const { data } = await api.patch(`/reviews/${seg(reviewId)}/`, { rating, comment });
+  return data;
+}
+
+export async function deleteReview(reviewId: number | string): Promise<void> {
+  await api.delete(`/reviews/${seg(reviewId)}/`);
+}
+
+export async function getCategories(): Promise<CourseCategory[]> {
+  const { data } = await api.get('/categories/');
+  return unwrapList<CourseCategory>(data);
+}
+
+export async function getCatalogFilters(): Promise<CatalogFilterGroup[]> {
+  const { data } = await api.get('/catalog-filters/');
+  return data as CatalogFilterGroup[];
+}
+
+export async function getPaymentHistory(): Promise<PaymentHistoryItem[]> {
+  const { data } = await api.get('/payments/history/');
+  if (data && typeof data === 'object' && 'results' in data) {
+    return (data as { results: PaymentHistoryItem[] }).results;
+  }
+  return data as PaymentHistoryItem[];
+}
+
+export async function getAttachment(attachmentId: number | string): Promise<AttachmentAccess> {
+  const { data } = await api.get(`/attachments/${seg(attachmentId)}/`);
+  return data as AttachmentAccess;
+}
