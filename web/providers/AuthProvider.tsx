@@ -13,6 +13,7 @@ import {
   type PasswordCredentials,
   type User,
 } from '@/services/auth';
+import { configurePushNotifications, registerPushToken } from '@/services/notifications';
 import {
   clearCachedUser,
   clearTokens,
@@ -39,6 +40,16 @@ export type AuthContextValue = {
 };
 
 const AuthContext = createContext<AuthContextValue | null>(null);
+
+// The push operations must never disturb the signed-in state: whatever they do
+// or throw is ignored.
+function ignoreOutcome(operation: () => Promise<unknown>): void {
+  try {
+    operation().catch(() => undefined);
+  } catch {
+    // Nothing to do.
+  }
+}
 
 function openSignIn(): void {
   try {
@@ -121,6 +132,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     mounted.current = true;
+    ignoreOutcome(configurePushNotifications);
     const unsubscribe = subscribeAuthInvalidated(() => {
       void invalidateSession();
     });
@@ -136,6 +148,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   const userId = user?.id;
   useEffect(() => {
     if (userId === undefined || userId === null) return;
+    ignoreOutcome(registerPushToken);
     const timer = setInterval(() => {
       void validateRef.current();
     }, SESSION_CHECK_INTERVAL_MS);

@@ -63,9 +63,9 @@ describe('openExternalUrl and openPaymentUrl', () => {
   it('opens a new context without opener in a browser', async () => {
     const open = jest.spyOn(window, 'open').mockReturnValue(null);
     await openExternalUrl('/media/cert.pdf');
-    expect(open).toHaveBeenCalledWith(`${window.location.origin}/media/cert.pdf`, '_blank', 'noopener,noreferrer');
+    expect(open).toHaveBeenCalledWith(`${window.location.origin}/media/cert.pdf`, '_blank', 'noopener');
     await openPaymentUrl('https://gateway.example/pay/1');
-    expect(open).toHaveBeenLastCalledWith('https://gateway.example/pay/1', '_blank', 'noopener,noreferrer');
+    expect(open).toHaveBeenLastCalledWith('https://gateway.example/pay/1', '_blank', 'noopener');
   });
 
   it.each([

@@ -60,7 +60,7 @@ export async function openExternalUrl(url: string): Promise<void> {
     page.location.href = target.href;
     return;
   }
-  page.open(target.href, '_blank', 'noopener,noreferrer');
+  page.open(target.href, '_blank', 'noopener');
 }
 
 export function getShellPaymentReturnUrl(members?: Record<string, string | number | boolean>): string {

@@ -34,7 +34,8 @@ beforeEach(() => {
 
 it('opens in password mode from the route and keeps the number when switching', async () => {
   render(<SignInScreen initialMode="password" />, { wrapper: Providers });
-  expect(screen.getByPlaceholderText('رمز عبور')).toBeTruthy();
+  // Browsers offer a saved password only for their own token.
+  expect(screen.getByPlaceholderText('رمز عبور').getAttribute('autocomplete')).toBe('current-password');
   fireEvent.change(mobileField(), { target: { value: '09121111111' } });
   fireEvent.click(screen.getByRole('tab', { name: 'کد پیامکی' }));
   expect(screen.queryByPlaceholderText('رمز عبور')).toBeNull();

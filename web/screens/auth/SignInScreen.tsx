@@ -120,11 +120,12 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
       {mode === 'password' ? (
         <AppInput
           label="رمز عبور"
-        accessibilityLabel="رمز عبور"
+          accessibilityLabel="رمز عبور"
           value={password}
           onChangeText={setPassword}
           secureTextEntry
-          autoComplete="password"
+          // The page's own token for a saved password ("password" is not one).
+          autoComplete="current-password"
           textContentType="password"
           placeholder="رمز عبور"
         />
