@@ -148,6 +148,13 @@ TEST(Dispatcher, WrongKeyIsDroppedAndLoggedWithoutTheRunsKey) {
   EXPECT_EQ(log.find(testing::kKey), std::string::npos) << log;
 }
 
+TEST(Dispatcher, AWrongKeyIsReportedOnOneLineWhateverItHolds) {
+  Harness h;
+  h.call("greet", {{"name", "x"}}, "app://localhost/", "a\nfake line\r\\");
+  EXPECT_EQ(h.log.str(),
+            "__SHELL_INVOKE_KEY__ mismatch: received a\\x0afake line\\x0d\\x5c; request dropped\n");
+}
+
 TEST(Dispatcher, AForeignFrameInsideTheAppPageIsRemote) {
   Harness h;
   InvokeRequest request;

@@ -142,6 +142,11 @@ TEST(GlobMatch, Cases) {
       {"m?in", "main", true},
       {"m?in", "min", false},
       {"**", "x", true},
+      // A literal "*" in the text must not use up the pattern's star.
+      {"*", "*x", true},
+      {"https://*", "https://*evil", true},
+      {"a*c", "a*bc", true},
+      {"a*", "b*", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(glob_match(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;

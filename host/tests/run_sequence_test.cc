@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <tuple>
 
+#include "config/default_icon.h"
 #include "platform/fake/fake_platform.h"
 #include "table_fixture.h"
 
@@ -152,6 +154,26 @@ TEST_F(RunSequence, MissingRuntimeShowsTheDialogBeforeAnyWindowThenFails) {
             "Failed to setup app: Could not find the webview runtime, make sure it is installed");
   EXPECT_EQ(platform.log.back(), "missing_runtime_dialog");
   EXPECT_TRUE(platform.windows.empty());
+}
+
+TEST(ConfigurationContext, InjectsNothingAndBorrowsAnOpaqueIcon) {
+  testing::TableFixture files{{{"/index.html", "<html></html>"}}};
+  const auto context = config::build_configuration_context(files.descriptor());
+  const auto& security = context.config.app.security;
+  EXPECT_FALSE(security.csp || security.dev_csp || security.freeze_prototype ||
+               security.asset_protocol_enabled);
+  EXPECT_TRUE(security.headers.empty() && security.capabilities.empty());
+  EXPECT_EQ(context.config.identity.identifier, "com.vantor.quorvane.windows7");
+  const auto& version = context.package_info.version;
+  EXPECT_EQ(std::tie(version.major, version.minor, version.patch, version.pre, version.build),
+            std::make_tuple(0u, 1u, 0u, "", ""));
+
+  const auto& icon = context.default_window_icon;
+  EXPECT_EQ(icon.rgba.size(), 32u * 32u * 4u);
+  EXPECT_EQ(icon.rgba.data(), config::kDefaultIcon.data());  // referenced, not copied
+  for (std::size_t alpha = 3; alpha < icon.rgba.size(); alpha += 4) {
+    ASSERT_EQ(icon.rgba[alpha], 0xff) << alpha;
+  }
 }
 
 TEST(ShellPlugins, RegisteringANameAgainMovesItToTheEnd) {

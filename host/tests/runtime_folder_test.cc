@@ -28,6 +28,11 @@ TEST(RuntimeFolder, JoinsTheFixedRuntimePathToTheExecutablesFolder) {
        R"(\\?\D:\webview2\fixed\x64\Microsoft.WebView2.FixedVersionRuntime.109.0.1518.78.x64)"},
       {R"(\\?\C:\Apps\Q\app.exe)", PathStyle::kWindows,
        R"(\\?\C:\Apps\webview2\fixed\x64\Microsoft.WebView2.FixedVersionRuntime.109.0.1518.78.x64)"},
+      // A network share is a root of its own: ".." stops at the share, never at the server.
+      {R"(\\srv\share\app.exe)", PathStyle::kWindows,
+       R"(\\?\UNC\srv\share\webview2\fixed\x64\Microsoft.WebView2.FixedVersionRuntime.109.0.1518.78.x64)"},
+      {R"(\\?\UNC\srv\share\Apps\Q\app.exe)", PathStyle::kWindows,
+       R"(\\?\UNC\srv\share\Apps\webview2\fixed\x64\Microsoft.WebView2.FixedVersionRuntime.109.0.1518.78.x64)"},
       {"/opt/quorvane/bin/quorvane", PathStyle::kPosix,
        "/opt/quorvane/webview2/fixed/x64/Microsoft.WebView2.FixedVersionRuntime.109.0.1518.78.x64"},
       {"/quorvane", PathStyle::kPosix,

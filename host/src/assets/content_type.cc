@@ -1,7 +1,6 @@
 #include "assets/content_type.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace quorvane::assets {
@@ -14,6 +13,12 @@ bool starts_with(std::span<const std::uint8_t> bytes, std::string_view prefix,
     if (bytes[offset + i] != static_cast<std::uint8_t>(prefix[i])) return false;
   }
   return true;
+}
+
+// Not std::toupper: the window layer sets the user's locale, and in some locales "i" does
+// not upper-case to "I".
+std::uint8_t ascii_upper(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
 }
 
 bool is_html(std::span<const std::uint8_t> bytes) {
@@ -44,7 +49,7 @@ bool is_html(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < start + tag.size() + 1) continue;
     bool match = true;
     for (std::size_t i = 0; i < tag.size() && match; ++i) {
-      match = std::toupper(bytes[start + i]) == static_cast<unsigned char>(tag[i]);
+      match = ascii_upper(bytes[start + i]) == static_cast<std::uint8_t>(tag[i]);
     }
     // A tag ends at a space or ">", so "<ABBR" or "<Basic" are not "<A" or "<B".
     const std::uint8_t next = bytes[start + tag.size()];

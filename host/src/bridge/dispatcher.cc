@@ -9,6 +9,24 @@ namespace {
 // permission-checked; this application's table has none.
 constexpr std::string_view kAppManifest = "__app__";
 
+// The received key comes from the page: escape control characters so that it
+// cannot break the report into several lines or forge lines of its own.
+std::string printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte == 0x7f || byte == '\\') {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool is_under_origin(std::string_view page_url, std::string_view origin) {
@@ -51,8 +69,8 @@ Dispatcher::Outcome Dispatcher::handle(InvokeRequest request, const Sender& send
                                        Responder respond) const {
   if (!key_matches(request.invoke_key)) {
     // Name what arrived, never the run's own key: standard error may end up in logs.
-    log_ << "__SHELL_INVOKE_KEY__ mismatch: received " << request.invoke_key << "; request dropped"
-         << std::endl;
+    log_ << "__SHELL_INVOKE_KEY__ mismatch: received " << printable(request.invoke_key)
+         << "; request dropped" << std::endl;
     return Outcome::dropped;
   }
 

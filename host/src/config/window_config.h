@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quorvane::config {
 
@@ -35,11 +36,13 @@ struct WindowConfig {
   std::optional<std::string> window_classname;
   std::optional<std::string> theme;
   TitleBarStyle title_bar_style = TitleBarStyle::kVisible;
+  std::optional<std::pair<double, double>> traffic_light_position;
   bool hidden_title = false;
   bool accept_first_mouse = false;
   std::optional<std::string> tabbing_identifier;
   std::optional<std::string> additional_browser_args;
   bool shadow = true;
+  std::optional<std::string> window_effects;
   bool incognito = false;
   std::optional<std::string> parent;
   std::optional<std::string> proxy_url;
@@ -55,6 +58,9 @@ struct WindowConfig {
   std::optional<std::string> data_directory;
   std::optional<std::string> data_store_identifier;
   ScrollBarStyle scroll_bar_style = ScrollBarStyle::kDefault;
+  std::optional<std::string> activity_name;
+  std::optional<std::string> created_by_activity_name;
+  std::optional<std::string> requested_by_scene_identifier;
   bool general_autofill_enabled = true;
 };
 

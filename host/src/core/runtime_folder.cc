@@ -6,6 +6,7 @@ namespace quorvane {
 namespace {
 
 constexpr std::string_view kVerbatim = R"(\\?\)";
+constexpr std::string_view kVerbatimUnc = R"(UNC\)";
 
 bool is_separator(char c, PathStyle style) {
   return c == '/' || (style == PathStyle::kWindows && c == '\\');
@@ -32,6 +33,10 @@ std::string extended_length_path(std::string_view canonical_path, PathStyle styl
   if (style == PathStyle::kPosix || canonical_path.starts_with(kVerbatim)) {
     return std::string(canonical_path);
   }
+  if (canonical_path.starts_with(R"(\\)")) {  // a network path: \\server\share\...
+    return std::string(kVerbatim) + std::string(kVerbatimUnc) +
+           std::string(canonical_path.substr(2));
+  }
   return std::string(kVerbatim) + std::string(canonical_path);
 }
 
@@ -43,10 +48,17 @@ std::optional<std::string> runtime_folder_for(std::string_view executable,
     // Only the extended-length form normalises on join; anything else has no usable root.
     if (!rest.starts_with(kVerbatim)) return std::nullopt;
     rest.remove_prefix(kVerbatim.size());
-    const auto drive_end = rest.find('\\');
-    if (drive_end == std::string_view::npos || drive_end == 0) return std::nullopt;
-    root = std::string(kVerbatim) + std::string(rest.substr(0, drive_end));
-    rest.remove_prefix(drive_end);
+    // The root is the drive ("C:") or, for a network path, "UNC\server\share": ".." never
+    // climbs above it.
+    std::size_t root_parts = rest.starts_with(kVerbatimUnc) ? 3 : 1;
+    std::size_t root_end = 0;
+    for (; root_parts > 0; --root_parts) {
+      const auto next = rest.find('\\', root_end);
+      if (next == std::string_view::npos || next == root_end) return std::nullopt;
+      root_end = next + (root_parts > 1 ? 1 : 0);
+    }
+    root = std::string(kVerbatim) + std::string(rest.substr(0, root_end));
+    rest.remove_prefix(root_end);
   } else {
     if (!rest.starts_with('/')) return std::nullopt;
   }

@@ -21,16 +21,20 @@
   const bridgeBase = osName === 'windows' ? 'http://ipc.localhost/' : 'ipc://localhost/';
   let useCustomProtocol = true;
 
-  function nativeChannel() {
-    if (window.ipc && typeof window.ipc.postMessage === 'function') return window.ipc;
+  // The web view's native message channel, as the page global `ipc`. Taken before any
+  // page script runs, so a page that replaces the global cannot intercept posted calls.
+  const webkitChannel = (() => {
     const handlers = window.webkit && window.webkit.messageHandlers;
-    if (handlers && handlers.ipc) return { postMessage: (text) => handlers.ipc.postMessage(text) };
-    return null;
+    const handler = handlers && handlers.ipc;
+    return handler ? Object.freeze({ postMessage: (text) => handler.postMessage(text) }) : null;
+  })();
+  if (webkitChannel && window.ipc === undefined) {
+    Object.defineProperty(window, 'ipc', { value: webkitChannel, writable: false, configurable: false });
   }
 
   function sendPosted(message) {
     const { cmd, callback, error, payload, options } = message;
-    const channel = nativeChannel();
+    const channel = webkitChannel;
     if (!channel) {
       internals.runCallback(error, 'the native channel of this web view is unavailable');
       return;

@@ -81,12 +81,14 @@ Shell::Shell(std::string invoke_key, std::string transport_script, std::vector<P
       invoke_handler_(std::move(invoke_handler)),
       context_(std::move(context)),
       platform_(platform),
-      assets_(context_.assets, platform.page_origin()) {
+      assets_(std::make_shared<assets::AssetServer>(context_.assets, platform.page_origin())) {
   platform_.set_default_window_icon(context_.default_window_icon);
+  // The platform keeps the handler for as long as it lives, which may be longer than the
+  // shell: the handler shares the server rather than pointing back here.
   platform_.register_uri_scheme(
       "app", platform::SchemeOptions{},
-      [this](platform::SchemeRequest request, platform::SchemeResponder respond) {
-        assets_.handle(std::move(request), std::move(respond));
+      [server = assets_](platform::SchemeRequest request, platform::SchemeResponder respond) {
+        server->handle(std::move(request), std::move(respond));
       });
   if (!transport_script_.empty()) platform_.add_user_script(transport_script_, {});
   for (const Plugin& plugin : plugins_) {

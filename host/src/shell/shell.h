@@ -70,7 +70,7 @@ class Shell {
   CommandHandler invoke_handler_;
   config::ConfigurationContext context_;
   platform::Platform& platform_;
-  assets::AssetServer assets_;
+  std::shared_ptr<assets::AssetServer> assets_;
 };
 
 inline constexpr std::string_view kMissingRuntimeError =

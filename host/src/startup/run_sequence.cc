@@ -14,6 +14,15 @@ Result<std::string> make_invoke_key(const platform::SystemServices& system) {
   return *z85_encode(bytes.value());  // 16 bytes: always a multiple of four
 }
 
+std::variant<config::ConfigurationContext, Fatal> run_context_thread(
+    const assets::FileTableDescriptor& files) {
+  try {
+    return config::build_configuration_context(files);
+  } catch (const std::exception& e) {
+    return Fatal{"configuration context", e.what()};
+  }
+}
+
 std::variant<int, Fatal> run_sequence(platform::Platform& platform,
                                       const platform::SystemServices& system,
                                       const assets::FileTableDescriptor& files,
@@ -31,22 +40,18 @@ std::variant<int, Fatal> run_sequence(platform::Platform& platform,
   builder.invoke_handler(std::move(options.bridge.invoke_handler));
 
   // Building the context is deep work; a thread of its own keeps it off the main stack.
-  std::optional<config::ConfigurationContext> context;
-  std::optional<Fatal> context_failure;
-  auto started = system.run_thread(kContextThreadStack, [&] {
-    try {
-      context.emplace(config::build_configuration_context(files));
-    } catch (const std::exception& e) {
-      context_failure = Fatal{"configuration context", e.what()};
-    }
-  });
+  std::optional<std::variant<config::ConfigurationContext, Fatal>> built;
+  auto started =
+      system.run_thread(kContextThreadStack, [&] { built.emplace(run_context_thread(files)); });
   if (!started) {
     return Fatal{"context thread",
                  "unable to create thread with 8MiB stack: " + started.error().text};
   }
-  if (context_failure) return *context_failure;
+  if (!built) return Fatal{"context thread", "the thread ended without a context"};
+  if (auto* failure = std::get_if<Fatal>(&*built)) return *failure;
 
-  auto shell = std::move(builder).build(std::move(*context), platform, system);
+  auto shell = std::move(builder).build(std::move(std::get<config::ConfigurationContext>(*built)),
+                                        platform, system);
   if (!shell) return Fatal{"build", shell.error().text};
   if (options.bridge.attach) options.bridge.attach(*shell.value());
   if (options.on_built) options.on_built(*shell.value());

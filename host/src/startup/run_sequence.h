@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "assets/file_table.h"
+#include "config/context.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/shell.h"
@@ -42,6 +43,11 @@ std::variant<int, Fatal> run_sequence(platform::Platform& platform,
                                       const platform::SystemServices& system,
                                       const assets::FileTableDescriptor& files,
                                       RunOptions options = {});
+
+// The body of the context thread: the configuration context, or the failure that ends the
+// process.
+std::variant<config::ConfigurationContext, Fatal> run_context_thread(
+    const assets::FileTableDescriptor& files);
 
 // The 20-character Z85 text of 16 random bytes.
 Result<std::string> make_invoke_key(const platform::SystemServices& system);

@@ -17,10 +17,12 @@ bool web_process_present() {
 struct ReadyState {
   std::function<Status()> on_ready;
   std::optional<Error> failure;
+  guint source = 0;  // 0 once it has run
 };
 
 gboolean run_ready(gpointer data) {
   auto* state = static_cast<ReadyState*>(data);
+  state->source = 0;
   if (auto ready = state->on_ready(); !ready) {
     state->failure = ready.error();
     gtk_main_quit();
@@ -43,6 +45,43 @@ void on_script_message(WebKitUserContentManager* manager, WebKitJavascriptResult
 
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   dispatch_scheme_request(*static_cast<GtkPlatform::Scheme*>(data), request);
+}
+
+// The window record's fields that GTK has a setting for; unset fields leave GTK's choice.
+void apply_window_record(GtkWindow* window, const config::WindowConfig& config) {
+  gtk_window_set_title(window, config.title.c_str());
+  gtk_window_set_default_size(window, static_cast<int>(config.width),
+                              static_cast<int>(config.height));
+  GdkGeometry limits{};
+  int hints = 0;
+  if (config.min_width || config.min_height) {
+    limits.min_width = static_cast<int>(config.min_width.value_or(0));
+    limits.min_height = static_cast<int>(config.min_height.value_or(0));
+    hints |= GDK_HINT_MIN_SIZE;
+  }
+  if (config.max_width || config.max_height) {
+    limits.max_width = static_cast<int>(config.max_width.value_or(G_MAXSHORT));
+    limits.max_height = static_cast<int>(config.max_height.value_or(G_MAXSHORT));
+    hints |= GDK_HINT_MAX_SIZE;
+  }
+  if (hints != 0) {
+    gtk_window_set_geometry_hints(window, nullptr, &limits, static_cast<GdkWindowHints>(hints));
+  }
+  gtk_window_set_resizable(window, config.resizable);
+  gtk_window_set_deletable(window, config.closable);
+  gtk_window_set_decorated(window, config.decorations);
+  gtk_window_set_focus_on_map(window, config.focus);
+  gtk_window_set_accept_focus(window, config.focusable);
+  gtk_window_set_keep_above(window, config.always_on_top);
+  gtk_window_set_keep_below(window, config.always_on_bottom);
+  gtk_window_set_skip_taskbar_hint(window, config.skip_taskbar);
+  if (config.visible_on_all_workspaces) gtk_window_stick(window);
+  if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  if (config.x && config.y) {
+    gtk_window_move(window, static_cast<int>(*config.x), static_cast<int>(*config.y));
+  }
+  if (config.maximized) gtk_window_maximize(window);
+  if (config.fullscreen) gtk_window_fullscreen(window);
 }
 
 gboolean run_posted(gpointer data) {
@@ -79,9 +118,12 @@ void GtkPlatform::set_default_window_icon(const config::Icon& icon) {
 }
 
 Result<int> GtkPlatform::run(std::function<Status()> on_ready) {
+  if (exit_code_) return *exit_code_;  // exit was requested before the loop ever ran
   ReadyState state{std::move(on_ready), std::nullopt};
-  g_idle_add(run_ready, &state);
-  if (!exit_code_) gtk_main();
+  state.source = g_idle_add(run_ready, &state);
+  gtk_main();
+  // The loop may end before it was ever idle; the source must not outlive `state`.
+  if (state.source != 0) g_source_remove(state.source);
   if (state.failure) return *state.failure;
   return exit_code_.value_or(0);
 }
@@ -145,25 +187,19 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
+  if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
-                              static_cast<int>(config.height));
-  gtk_window_set_resizable(GTK_WINDOW(window), config.resizable);
-  gtk_window_set_decorated(GTK_WINDOW(window), config.decorations);
-  if (config.center) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
-  if (config.x && config.y) {
-    gtk_window_move(GTK_WINDOW(window), static_cast<int>(*config.x), static_cast<int>(*config.y));
-  }
+  apply_window_record(GTK_WINDOW(window), config);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  gtk_widget_show(GTK_WIDGET(view));  // a hidden window shows its page once it is shown
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget* w, gpointer self) {
                      static_cast<GtkPlatform*>(self)->forget_window(w);
                    }),
                    this);
   windows_[config.label] = Window{window, view};
   webkit_web_view_load_uri(view, setup.start_url.c_str());
-  if (config.visible) gtk_widget_show_all(window);
+  if (config.visible) gtk_widget_show(window);
   return Ok{};
 }
 
