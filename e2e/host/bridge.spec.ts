@@ -120,6 +120,7 @@ test('the bridge answers the application page, refuses what the table refuses an
       api: ['app', 'core', 'dpi', 'event', 'image', 'menu', 'mocks', 'opener', 'path', 'tray',
         'webview', 'webviewWindow', 'window'],
       convertFileSrc: 'asset://localhost/%2Ftmp%2Fa%20b.png',
+      ipc: 'function',
     });
     expect(calls.greet).toEqual({ ok: GREETING });
     // Refusals arrive as plain strings, not error objects.
@@ -136,6 +137,7 @@ test('the bridge answers the application page, refuses what the table refuses an
     for (const [name, text] of Object.entries(refusals)) {
       expect(calls[name], name).toEqual({ error: text, type: 'string' });
     }
+    expect(calls.openUrl).toEqual({ ok: null });
     expect(calls.title).toEqual({ ok: 'quorvane' });
     expect(calls.version).toEqual({ ok: '0.1.0' });
     // Binary arguments travel as bytes, which `greet` cannot read as its arguments.
@@ -154,6 +156,7 @@ test('the bridge answers the application page, refuses what the table refuses an
       'https://example.test/blank-target?x=1',
       'https://example.test/ctrl-click',
       'https://example.test/in-shadow',
+      'https://example.test/invoked',
       'tel:+982100000000',
     ]);
 
@@ -165,6 +168,19 @@ test('the bridge answers the application page, refuses what the table refuses an
       '__SHELL_INVOKE_KEY__ mismatch: received WRONGKEY-0123456789ab; request dropped',
       '__SHELL_INVOKE_KEY__ mismatch: received ; request dropped',
     ]));
+
+    // With the ipc scheme blocked by the page's policy, calls take the native channel and
+    // get the same answers; a long answer comes back whole through the channel fetch.
+    const { body: fallback } = await server.next(3);
+    expect(fallback.step).toBe('fallback');
+    expect(fallback.href).toBe(`${PAGE_ORIGIN}/fallback.html`);
+    expect(fallback.calls).toEqual({
+      ipc: 'function',
+      greet: { ok: GREETING },
+      openPath: { error: 'Command plugin:opener|open_path not allowed by ACL', type: 'string' },
+      title: { ok: 'quorvane' },
+      long: 'whole',
+    });
 
     const fromRemote = await remote.report('remote');
     expect(fromRemote.href).toBe(`http://127.0.0.1:${REMOTE_PORT}/remote.html`);
