@@ -37,10 +37,17 @@ void on_script_message(WebKitUserContentManager* manager, WebKitJavascriptResult
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   char* json = jsc_value_to_json(value, 0);
   ScriptMessage message{view ? entry->owner->label_of(view) : "",
-                        view && webkit_web_view_get_uri(view) ? webkit_web_view_get_uri(view) : "",
-                        json ? json : "null"};
+                        view ? GtkPlatform::committed_page_uri(view) : "", json ? json : "null"};
   g_free(json);
   entry->handler(message);
+}
+
+constexpr const char* kCommittedUriKey = "quorvane-committed-uri";
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  g_object_set_data_full(G_OBJECT(view), kCommittedUriKey, g_strdup(uri ? uri : ""), g_free);
 }
 
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
@@ -184,6 +191,7 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", content.get(), nullptr));
   g_object_set_data(G_OBJECT(content.get()), "quorvane-view", view);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
@@ -290,6 +298,11 @@ void GtkPlatform::post_to_main(std::function<void()> task) {
 std::string GtkPlatform::data_directory(const std::string& identifier) const {
   // $XDG_DATA_HOME, else ~/.local/share: where Linux keeps per-user application data.
   return std::string(g_get_user_data_dir()) + "/" + identifier;
+}
+
+std::string GtkPlatform::committed_page_uri(WebKitWebView* view) {
+  const auto* uri = static_cast<const char*>(g_object_get_data(G_OBJECT(view), kCommittedUriKey));
+  return uri ? uri : "";
 }
 
 std::string GtkPlatform::label_of(WebKitWebView* view) const {

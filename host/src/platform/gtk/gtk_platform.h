@@ -44,6 +44,11 @@ class GtkPlatform : public Platform {
   // The label of the window that holds `view`, or "" for a view of no window.
   std::string label_of(WebKitWebView* view) const;
 
+  // The address of the page `view` last committed to, "" before its first commit. Requests are
+  // judged by this, not by webkit_web_view_get_uri, which already names the next page while a
+  // load is still starting and the old page still runs.
+  static std::string committed_page_uri(WebKitWebView* view);
+
   struct Scheme {
     GtkPlatform* owner;
     std::string name;

@@ -106,8 +106,7 @@ void dispatch_scheme_request(GtkPlatform::Scheme& scheme, WebKitURISchemeRequest
   }
   req.body = read_body(request);
   if (WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request)) {
-    const char* page = webkit_web_view_get_uri(view);
-    req.page_uri = page ? page : "";
+    req.page_uri = GtkPlatform::committed_page_uri(view);
     req.window_label = scheme.owner->label_of(view);
   }
   auto pending = std::make_shared<PendingRequest>(request);

@@ -1,0 +1,271 @@
+import { expect, test } from '@playwright/test';
+import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import {
+  API_ROOT, BACKEND_ORIGIN, getOtp, getRequests, headerOf, resetBackend,
+  type LoggedRequest,
+} from '../support/backend';
+import { REPO_ROOT, closeWindow, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import {
+  XWindow, centre, findGradientBar, findPixels, hexColour, near, poll, type Box, type Point, type Shot,
+} from '../support/host-input';
+
+// The real host with the real web export embedded, driven with X pointer and keyboard
+// events the way a user would, checked through the sample backend's request log.
+
+const run = promisify(execFile);
+const HOST = join(REPO_ROOT, 'build', 'quorvane');
+const X11_CLOSE = join(REPO_ROOT, 'build', 'tests', 'x11_close');
+const PAGE_ORIGIN = 'app://localhost';
+const PAID_COURSE = 5; // paid, no discount price; its title holds "LIN", and no other course's does
+const PAID_COURSE_QUERY = 'LIN';
+// A number no other test signs in with, so no other test's code request replaces this one's.
+const PHONE = '09127770321';
+
+// Colours the app and the gateway draw their targets in.
+const GRADIENT_FROM = hexColour('#23B6FF');
+const GRADIENT_TO = hexColour('#14E0A5');
+const TAB_BAR = hexColour('#0A233D');
+const GATEWAY_PAY = hexColour('#0f766e');
+// Course 5's cover is a purple gradient; nothing else on the filtered catalogue is purple.
+const isCoverPurple = ([r, g, b]: readonly number[]) => r >= 45 && r <= 125 && g <= 30 && b >= 150 && b <= 195;
+
+let display: Display;
+let host: HostRun;
+let win: XWindow;
+
+test.describe.configure({ mode: 'serial' });
+
+test.beforeAll(async () => {
+  test.setTimeout(300_000);
+  if (!existsSync(HOST)) {
+    await run(join(REPO_ROOT, 'build.sh'), [], { cwd: REPO_ROOT, maxBuffer: 256 * 1024 * 1024 });
+  }
+  await resetBackend();
+  display = await startDisplay();
+  host = startHost(HOST, { ...display.env, ...freshHome(), TZ: 'Asia/Tehran' });
+  win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
+});
+
+test.afterAll(async () => {
+  if (host && host.child.exitCode === null) {
+    if (existsSync(X11_CLOSE)) await closeWindow(X11_CLOSE, display.env, 'quorvane').catch(() => {});
+    const exited = await Promise.race([host.exit.then(() => true), new Promise((done) => setTimeout(done, 5_000, false))]);
+    if (!exited) host.child.kill();
+  }
+  display?.stop();
+});
+
+test.afterEach(async ({}, testInfo) => {
+  if (testInfo.status === testInfo.expectedStatus || !win) return;
+  const path = testInfo.outputPath('window.png');
+  await win.savePng(path).catch(() => {});
+  await testInfo.attach('window', { path, contentType: 'image/png' }).catch(() => {});
+  await testInfo.attach('host stderr', { body: host.stderr(), contentType: 'text/plain' });
+});
+
+/**
+ * What this window's page asked the backend for. Everything the host's page sends carries
+ * its origin; other pages sharing the backend (browser tests) do not.
+ */
+async function fromWindow() {
+  for (const entry of await getRequests()) {
+    if (headerOf(entry, 'origin') !== PAGE_ORIGIN) continue;
+    seenLog.set(`${entry.at} ${entry.method} ${entry.path}?${entry.query}`, entry);
+  }
+  return [...seenLog.values()]
+    .filter((entry) => Date.parse(String(entry.at)) >= logStart)
+    .sort((a, b) => Date.parse(String(a.at)) - Date.parse(String(b.at)));
+}
+
+// Where the log starts for the next step. The backend's log is only read, never cleared:
+// browser tests run against the same backend may be reading it too (or resetting it, so
+// what was seen once is kept here).
+const seenLog = new Map<string, LoggedRequest>();
+let logStart = 0;
+function startLog() {
+  logStart = Date.now();
+}
+
+/** Log entries from the window that match, once at least one does. */
+async function logged(filter: (entry: LoggedRequest) => boolean, what: string, timeoutMs = 15_000) {
+  let seen: LoggedRequest[] = [];
+  try {
+    return await poll(async () => {
+      seen = await fromWindow();
+      const found = seen.filter(filter);
+      return found.length ? found : undefined;
+    }, timeoutMs, what);
+  } catch (error) {
+    const log = seen.map((e) => `${e.method} ${e.path}?${e.query} → ${e.status}`).join('\n  ');
+    throw new Error(`${(error as Error).message}; the log held:\n  ${log || '(nothing)'}`);
+  }
+}
+
+const isCall = (method: string, path: string) => (entry: LoggedRequest) =>
+  entry.method === method && entry.path === path;
+
+/** The tab bar along the bottom of the Persian tab group. */
+function findTabBar(shot: Shot): Box | null {
+  return findPixels(shot, (c) => near(c, TAB_BAR, 3), { minPixels: 5_000, area: { top: shot.height - 120 } });
+}
+
+/** Courses is the right-most of the five buttons (the bar runs right to left). */
+function coursesTab(bar: Box): Point {
+  return { x: Math.round(bar.right - (bar.right - bar.left) / 10), y: centre(bar).y };
+}
+
+/** A gradient button at least `minWidth` wide, below the page header and above the window's edge. */
+function gradientButton(minWidth: number, maxWidth = Infinity) {
+  return (shot: Shot) => {
+    const bar = findGradientBar(shot, GRADIENT_FROM, GRADIENT_TO, {
+      minWidth, minHeight: 30, area: { top: 60, bottom: shot.height - 10 },
+    });
+    return bar && bar.right - bar.left <= maxWidth ? bar : null;
+  };
+}
+
+/** Opens the courses tab, narrows the catalogue to the paid course and opens its page. */
+async function openPaidCourse() {
+  const bar = await win.waitFor(findTabBar, 'the tab bar');
+  startLog();
+  // The first press can land before the tab group takes input; press again until the
+  // catalogue is asked for (pressing a focused tab does nothing).
+  await poll(async () => {
+    await win.click(coursesTab(bar));
+    const asked = await logged(isCall('GET', '/api/catalog-courses/'), 'the catalogue', 2_000).catch(() => null);
+    return asked;
+  }, 20_000, 'the courses tab to load the catalogue', 0);
+
+  await win.click({ x: win.width / 2, y: 110 }); // the search field heads the courses tab
+  await win.key('ctrl+a');
+  await win.type(PAID_COURSE_QUERY);
+  await logged((e) => isCall('GET', '/api/catalog-courses/')(e) && new URLSearchParams(e.query).get('q') === PAID_COURSE_QUERY,
+    `the catalogue searched for "${PAID_COURSE_QUERY}"`);
+  const catalogue = await fromWindow();
+
+  // Bring the single result fully into view above the tab bar, then press its cover.
+  await win.wheel({ x: win.width / 2, y: 300 }, 5);
+  const cover = await win.waitFor((shot) => {
+    const box = findPixels(shot, isCoverPurple, { minPixels: 2_000, area: { bottom: bar.top - 1 } });
+    return box && box.bottom - box.top >= 40 ? box : null;
+  }, 'the paid course in the catalogue');
+  startLog();
+  await win.click(centre(cover));
+  const [course] = await logged(isCall('GET', `/api/courses/${PAID_COURSE}/`), `course ${PAID_COURSE} to load`);
+  return { catalogue, course };
+}
+
+/** Scrolls the course page down until its buy button shows, and presses it. */
+async function pressBuy() {
+  const find = gradientButton(600);
+  const button = await poll(async () => {
+    const box = await win.waitFor(find, 'the buy button', 1_500).catch(() => null);
+    if (!box) await win.wheel({ x: win.width / 2, y: 300 }, 2);
+    return box;
+  }, 30_000, 'the buy button to scroll into view', 0);
+  await win.click(centre(button));
+}
+
+/** An auth form: the text field sits right above the form's gradient button. */
+async function fillAuthForm(button: Box, text: string) {
+  await win.click({ x: centre(button).x, y: button.top - 43 });
+  await win.key('ctrl+a');
+  await win.type(text);
+  await win.click(centre(button));
+}
+
+// Every request below is found by its Origin "app://localhost": a page that sent another
+// origin would leave the log empty and the wait would fail.
+test('the embedded app asks the sample backend for the catalogue as app://localhost', async () => {
+  const { catalogue, course } = await openPaidCourse();
+
+  const pages = catalogue.filter(isCall('GET', '/api/catalog-courses/'));
+  const queries = pages.map((e) => new URLSearchParams(e.query).get('q'));
+  expect(queries[0]).toBeNull();
+  expect(queries).toContain(PAID_COURSE_QUERY);
+  expect(catalogue.map((e) => e.path)).toEqual(expect.arrayContaining(['/api/categories/', '/api/catalog-filters/']));
+  for (const call of [...catalogue, course]) expect(call.status, `${call.method} ${call.path}`).toBe(200);
+  expect(headerOf(course, 'authorization')).toBeUndefined();
+});
+
+test('signing in with a one-time code sends the host\'s device record', async () => {
+  // Signed out, the buy button leads to the sign-in form.
+  await pressBuy();
+  const signIn = await win.waitFor(gradientButton(200, 600), 'the sign-in form');
+  startLog();
+  await fillAuthForm(signIn, PHONE);
+  const [start] = await logged(isCall('POST', '/api/auth/start/'), 'the code request');
+  expect(start.body).toMatchObject({ phone: PHONE });
+
+  const code = await getOtp(PHONE);
+  const verifyForm = await win.waitFor((shot) => {
+    const box = gradientButton(200, 600)(shot);
+    return box && box.top !== signIn.top ? box : null;
+  }, 'the code form');
+  await fillAuthForm(verifyForm, code);
+  const [verify] = await logged((e) => isCall('POST', '/api/auth/verify/')(e) && e.status === 200, 'the code check');
+
+  const body = verify.body as { phone: string; code: string; device: Record<string, string> };
+  expect(body.phone).toBe(PHONE);
+  expect(body.code).toBe(code);
+  expect(body.device).toEqual({
+    installation_id: expect.stringMatching(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/),
+    client_family: 'desktop',
+    form_factor: 'desktop',
+    device_name: 'Windows Desktop',
+    manufacturer: '',
+    model_name: 'QuorvaneShell',
+    os_name: 'Windows',
+    // What the web view reports as navigator.platform on this machine.
+    os_version: expect.stringMatching(/^Linux/),
+    app_version: '1.0.0',
+  });
+  // The session then works: the app reads the profile with the new access token.
+  await logged((e) => isCall('GET', '/api/auth/profile/')(e) && e.status === 200
+    && /^Bearer /.test(headerOf(e, 'authorization') ?? ''), 'the profile read with the new token');
+});
+
+// The signed-in user's access token, as the app sends it.
+let authorization: string | undefined;
+
+async function enrolled() {
+  const reply = await fetch(`${API_ROOT}/courses/${PAID_COURSE}/`, { headers: { Authorization: authorization! } });
+  if (!reply.ok) throw new Error(`course ${PAID_COURSE} answered ${reply.status}: ${await reply.text()}`);
+  return ((await reply.json()) as { is_enrolled: boolean }).is_enrolled;
+}
+
+test('buying moves the window to the gateway, and paying there enrols the user', async () => {
+  const { course } = await openPaidCourse();
+  authorization = headerOf(course, 'authorization');
+  expect(authorization).toMatch(/^Bearer /);
+  expect(await enrolled()).toBe(false);
+
+  startLog();
+  await pressBuy();
+  const [start] = await logged((e) => isCall('POST', `/api/courses/${PAID_COURSE}/payment/start/`)(e) && e.status === 200,
+    'the payment to start');
+  const returnUrl = new URL((start.body as { return_url: string }).return_url);
+  expect(`${returnUrl.origin}${returnUrl.pathname}`).toBe(`${BACKEND_ORIGIN}/payments/shell-return/`);
+  expect(returnUrl.searchParams.get('app_return_url')).toBe(`${PAGE_ORIGIN}/`);
+
+  // The window itself leaves for the gateway page; press its pay button.
+  const pay = await win.waitFor((shot) => findPixels(shot, (c) => near(c, GATEWAY_PAY, 6), { minPixels: 1_000 }),
+    'the gateway\'s pay button');
+  startLog();
+  await win.click(centre(pay));
+  await poll(enrolled, 15_000, 'the payment to enrol the user');
+});
+
+// WebKitGTK does not follow an HTTP redirect to a scheme other than http(s) ("Redirection
+// to URL with a scheme that is not HTTP(S)"), and the sample backend's return page answers
+// with a 302 to app://localhost/; a page that moves on by script is followed. Turn this on
+// once the return page does that.
+test('after paying, the window comes back to the course page as the same user', async () => {
+  // The course page loads the course again, with the session the app restored from storage.
+  const [reloaded] = await logged(isCall('GET', `/api/courses/${PAID_COURSE}/`), 'the course page after the return', 20_000);
+  expect(headerOf(reloaded, 'authorization')).toBe(authorization);
+  expect(await enrolled()).toBe(true);
+});
