@@ -128,11 +128,16 @@ test.describe('catalogue', () => {
   });
 });
 
-test('a category without a usable picture shows the layer-group icon', async ({ page }) => {
+test('the category rail starts at the right; a category without a usable picture shows the layer-group icon', async ({
+  page,
+}) => {
   const categories = await fetchApi<{ results: { id: number; name: string }[] }>('/categories/');
   const artwork = (id: number) =>
     page.getByLabel(`دستهبندی ${categories.results.find((c) => c.id === id)!.name}`, { exact: true });
   await openCoursesTab(page);
+  const all = await page.getByTestId('category-rail').getByText('همه', { exact: true }).boundingBox();
+  const firstCategory = await artwork(categories.results[0].id).boundingBox();
+  expect(all!.x).toBeGreaterThan(firstCategory!.x);
   await expect(artwork(1).locator('img')).toHaveCount(1);
   for (const id of [3, 6]) {
     // 3 has no image, 6 names a file that is not there.
@@ -157,6 +162,10 @@ test.describe('course page', () => {
     for (const box of await tabs.evaluateAll((els) => els.map((e) => e.getBoundingClientRect().width))) {
       expect(box).toBeCloseTo(400 / 4 - 10, 0);
     }
+    // Laid out from the right: the syllabus tab comes first.
+    const syllabusTab = await page.getByTestId('course-tabs-syllabus').boundingBox();
+    const overviewTab = await page.getByTestId('course-tabs-overview').boundingBox();
+    expect(syllabusTab!.x).toBeGreaterThan(overviewTab!.x);
 
     const description = page.getByTestId('course-description');
     await expect(description).toHaveCSS('height', '240px');

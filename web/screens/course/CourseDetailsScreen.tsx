@@ -47,8 +47,8 @@ export function CourseDetailsScreen({ id, type, paymentStatus }: Props) {
         },
       );
       return () => controller.abort();
-      // reloadCounter is listed only to run the load again.
-    }, [id, inPerson, reloadCounter]),
+      // type and reloadCounter are listed only to run the load again.
+    }, [id, type, reloadCounter]),
   );
 
   // Inside the desktop host a payment finishes in the same window; coming back to

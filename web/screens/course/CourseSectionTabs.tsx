@@ -82,7 +82,7 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
 }
 
 const styles = StyleSheet.create({
-  scroller: { direction: 'rtl', borderRadius: 16, borderWidth: 1, flexGrow: 0 },
+  scroller: { writingDirection: 'rtl', borderRadius: 16, borderWidth: 1, flexGrow: 0 },
   content: { flexGrow: 1, minWidth: '100%', justifyContent: 'space-around' },
   tab: { minHeight: 52, alignItems: 'center', justifyContent: 'center', gap: 2, paddingVertical: 6 },
   label: { fontFamily: fonts.bold, fontSize: 12, writingDirection: 'rtl' },

@@ -78,7 +78,8 @@ const styles = StyleSheet.create({
   head: { flexDirection: 'row-reverse', justifyContent: 'space-between', alignItems: 'center' },
   title: { fontFamily: fonts.bold, fontSize: 16 },
   clear: { fontFamily: fonts.bold, fontSize: 13 },
-  rtl: { direction: 'rtl' },
+  // On the web writingDirection is what sets the CSS direction, so the row starts at the right edge.
+  rtl: { writingDirection: 'rtl', flexGrow: 0 },
   rail: { gap: 6 },
   item: { width: 86, alignItems: 'center', gap: 6 },
   frame: { borderWidth: 1, borderRadius: 16, padding: 2 },

@@ -123,7 +123,8 @@ const styles = StyleSheet.create({
   wrapRow: { flexDirection: 'row-reverse', flexWrap: 'wrap', gap: 8 },
   option: { borderRadius: 12, paddingHorizontal: 12, paddingVertical: 7 },
   optionText: { fontSize: 13, writingDirection: 'rtl' },
-  rtl: { direction: 'rtl' },
+  // On the web writingDirection is what sets the CSS direction, so the row starts at the right edge.
+  rtl: { writingDirection: 'rtl', flexGrow: 0 },
   chips: { gap: 8 },
   chip: { borderWidth: 1, borderRadius: 12, paddingHorizontal: 12, paddingVertical: 7 },
   reset: { flexDirection: 'row-reverse', alignItems: 'center', gap: 4, alignSelf: 'flex-end' },

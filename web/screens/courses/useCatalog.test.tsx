@@ -73,6 +73,15 @@ it('applies typed text 350 ms after the last keystroke, trimmed, once', () => {
   expect(calls[1]).toMatchObject({ params: { q: 'ecu' }, page: 1 });
 });
 
+it('starts no search wait at mount, so a page picked at once stays', async () => {
+  const { result } = renderHook(() => useCatalog(undefined));
+  await settle(calls[0], ['a']);
+  act(() => result.current.dispatch({ type: 'setPage', page: 2 }));
+  act(() => jest.advanceTimersByTime(SEARCH_DELAY_MS));
+  expect(calls.map((c) => c.page)).toEqual([1, 2]);
+  expect(result.current.filters.page).toBe(2);
+});
+
 it('drops the reply of a superseded request, good or bad, and keeps loading for the newest', async () => {
   const { result } = renderHook(() => useCatalog('4'));
   // The mount's own request goes first, then the route's category.

@@ -106,7 +106,14 @@ export function useCatalog(categoryParam: string | undefined) {
     void loadFilterGroups();
   }, [loadCategories, loadFilterGroups]);
 
+  // Only typing starts the wait: a timer left from mounting would put a page the
+  // user has just picked back to 1.
+  const pastMount = useRef(false);
   useEffect(() => {
+    if (!pastMount.current) {
+      pastMount.current = true;
+      return undefined;
+    }
     const timer = setTimeout(() => dispatch({ type: 'applyQuery' }), SEARCH_DELAY_MS);
     return () => clearTimeout(timer);
   }, [filters.typedQuery]);
