@@ -11,6 +11,15 @@ async function startPayment(token, courseId, body) {
   return server.call('POST', `/api/courses/${courseId}/payment/start/`, { token, body });
 }
 
+// The return page hands the browser on to the app's address through its return link.
+async function returnTarget(url) {
+  const back = await fetch(url, { redirect: 'manual' });
+  assert.equal(back.status, 200);
+  const href = /id="return-link" class="button" href="([^"]*)"/.exec(await back.text())?.[1];
+  assert.ok(href, 'the return page names the app address');
+  return href.replace(/&amp;/g, '&');
+}
+
 // Presses a gateway button and follows the redirects by hand up to the app's address.
 async function finishAtGateway(checkoutUrl, result) {
   const page = await server.call('GET', checkoutUrl);
@@ -35,9 +44,7 @@ test('a paid course bought through the gateway comes back to the app enrolled', 
 
   const posted = await finishAtGateway(started.data.checkout_url, 'success');
   assert.equal(posted.status, 303);
-  const back = await fetch(posted.headers.get('location'), { redirect: 'manual' });
-  assert.equal(back.status, 302);
-  const app = new URL(back.headers.get('location'));
+  const app = new URL(await returnTarget(posted.headers.get('location')));
   assert.equal(app.origin, 'http://app.localhost');
   assert.equal(app.searchParams.get('qv_course_id'), '5');
   assert.equal(app.searchParams.get('payment_status'), 'success');
@@ -52,8 +59,10 @@ test('a cancelled payment returns "failed" and leaves the course locked', async 
   const { access } = await server.signIn();
   const started = await startPayment(access, 5, { return_url: shellReturn('app://localhost/') });
   const posted = await finishAtGateway(started.data.checkout_url, 'failed');
-  const back = await fetch(posted.headers.get('location'), { redirect: 'manual' });
-  assert.equal(back.headers.get('location'), 'app://localhost/?qv_course_id=5&payment_status=failed');
+  assert.equal(
+    await returnTarget(posted.headers.get('location')),
+    'app://localhost/?qv_course_id=5&payment_status=failed',
+  );
   assert.equal((await server.call('GET', '/api/courses/5/', { token: access })).data.is_enrolled, false);
 });
 
@@ -62,8 +71,7 @@ test('the return page does not trust a success written into its query', async ()
   const started = await startPayment(access, 5, { return_url: shellReturn() });
   const posted = await finishAtGateway(started.data.checkout_url, 'failed');
   const forged = posted.headers.get('location').replace('payment_status=failed', 'payment_status=success');
-  const back = await fetch(forged, { redirect: 'manual' });
-  assert.equal(new URL(back.headers.get('location')).searchParams.get('payment_status'), 'failed');
+  assert.equal(new URL(await returnTarget(forged)).searchParams.get('payment_status'), 'failed');
 });
 
 test('outside the host the gateway ends on a result page', async () => {

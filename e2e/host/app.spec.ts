@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import {
@@ -16,8 +16,10 @@ import {
 // events the way a user would, checked through the sample backend's request log.
 
 const run = promisify(execFile);
-const HOST = join(REPO_ROOT, 'build', 'quorvane');
-const X11_CLOSE = join(REPO_ROOT, 'build', 'tests', 'x11_close');
+// QUORVANE_BUILD_DIR: another build folder of ./build.sh (default build/).
+const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
+const HOST = join(BUILD_DIR, 'quorvane');
+const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
 const PAGE_ORIGIN = 'app://localhost';
 const PAID_COURSE = 5; // paid, no discount price; its title holds "LIN", and no other course's does
 const PAID_COURSE_QUERY = 'LIN';
@@ -34,6 +36,7 @@ const isCoverPurple = ([r, g, b]: readonly number[]) => r >= 45 && r <= 125 && g
 
 let display: Display;
 let host: HostRun;
+let home: ReturnType<typeof freshHome>;
 let win: XWindow;
 
 test.describe.configure({ mode: 'serial' });
@@ -41,11 +44,14 @@ test.describe.configure({ mode: 'serial' });
 test.beforeAll(async () => {
   test.setTimeout(300_000);
   if (!existsSync(HOST)) {
-    await run(join(REPO_ROOT, 'build.sh'), [], { cwd: REPO_ROOT, maxBuffer: 256 * 1024 * 1024 });
+    await run(join(REPO_ROOT, 'build.sh'), [], {
+      cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
+    });
   }
   await resetBackend();
   display = await startDisplay();
-  host = startHost(HOST, { ...display.env, ...freshHome(), TZ: 'Asia/Tehran' });
+  home = freshHome();
+  host = startHost(HOST, { ...display.env, ...home, TZ: 'Asia/Tehran' });
   win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
 });
 
@@ -56,6 +62,7 @@ test.afterAll(async () => {
     if (!exited) host.child.kill();
   }
   display?.stop();
+  if (home) rmSync(home.HOME, { recursive: true, force: true });
 });
 
 test.afterEach(async ({}, testInfo) => {
@@ -162,10 +169,10 @@ async function openPaidCourse() {
 async function pressBuy() {
   const find = gradientButton(600);
   const button = await poll(async () => {
-    const box = await win.waitFor(find, 'the buy button', 1_500).catch(() => null);
-    if (!box) await win.wheel({ x: win.width / 2, y: 300 }, 2);
-    return box;
-  }, 30_000, 'the buy button to scroll into view', 0);
+    if (find(await win.shot())) return win.waitFor(find, 'the buy button to stop moving', 5_000);
+    await win.wheel({ x: win.width / 2, y: 300 }, 1);
+    return null;
+  }, 30_000, 'the buy button to scroll into view', 250);
   await win.click(centre(button));
 }
 
@@ -259,10 +266,8 @@ test('buying moves the window to the gateway, and paying there enrols the user',
   await poll(enrolled, 15_000, 'the payment to enrol the user');
 });
 
-// WebKitGTK does not follow an HTTP redirect to a scheme other than http(s) ("Redirection
-// to URL with a scheme that is not HTTP(S)"), and the sample backend's return page answers
-// with a 302 to app://localhost/; a page that moves on by script is followed. Turn this on
-// once the return page does that.
+// The return page hands the window back to app://localhost/ by script: WebKitGTK follows no
+// HTTP redirect from http to another scheme.
 test('after paying, the window comes back to the course page as the same user', async () => {
   // The course page loads the course again, with the session the app restored from storage.
   const [reloaded] = await logged(isCall('GET', `/api/courses/${PAID_COURSE}/`), 'the course page after the return', 20_000);

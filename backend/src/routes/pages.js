@@ -109,6 +109,17 @@ export default async function pageRoutes(app) {
     if (draftId) target.searchParams.set('qv_shop_draft_id', draftId);
     else if (courseId) target.searchParams.set('qv_course_id', courseId);
     target.searchParams.set('payment_status', status);
-    return reply.redirect(target.toString(), 302);
+    // A page that moves on by script rather than an HTTP redirect: WebKit refuses to follow a
+    // redirect from http to another scheme such as app://, which is the host's page origin.
+    const address = target.toString();
+    const literal = JSON.stringify(address).replace(/</g, '\\u003c');
+    return html(
+      reply,
+      200,
+      'بازگشت به برنامه',
+      `<h1 id="returning">در حال بازگشت به برنامه…</h1>
+<a id="return-link" class="button" href="${escapeHtml(address)}">بازگشت به برنامه</a>
+<script>location.replace(${literal});</script>`,
+    );
   });
 }
