@@ -202,14 +202,3 @@ export function useAuth(): AuthContextValue {
   if (!value) throw new Error('useAuth must be used inside AuthProvider');
   return value;
 }
-
-// For the Persian tab group: check the session once loading ends with a user,
-// and again whenever the signed-in user's id changes.
-export function useSessionCheckOnLoad(): void {
-  const { user, loading, validateSession } = useAuth();
-  const userId = user?.id;
-  useEffect(() => {
-    if (loading || userId === undefined || userId === null) return;
-    void validateSession();
-  }, [loading, userId, validateSession]);
-}
