@@ -20,6 +20,7 @@ step "sample backend tests"
 
 step "build: web export and host"
 ./build.sh
+(cd web && npm run --silent bundle-size)
 
 if [ -f build/CTestTestfile.cmake ]; then
   step "host unit tests"
