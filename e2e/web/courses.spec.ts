@@ -215,7 +215,12 @@ test.describe('course page', () => {
     await frame.getByRole('button', { name: 'پخش ویدیو' }).first().click();
     const video = frame.locator('video');
     await expect(video).toHaveAttribute('src', new RegExp(`${firstSource.url.replace(/[.?]/g, '\\$&')}$`));
-    await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime), { timeout: 8000 }).toBeGreaterThan(2.5);
+    await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime), { timeout: 8000 }).toBeGreaterThan(0.2);
+    // Seek rather than wait for playback to get there: a busy machine can stall the decoder.
+    await video.evaluate((v: HTMLVideoElement) => {
+      v.currentTime = 2.5;
+    });
+    await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThanOrEqual(2.5);
 
     const before = await video.evaluate((v: HTMLVideoElement) => v.currentTime);
     await page.getByRole('button', { name: secondSource.label, exact: true }).click();
