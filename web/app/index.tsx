@@ -1,7 +1,7 @@
 import { Redirect } from 'expo-router';
 import { LoadingView } from '@/components/LoadingView';
+import { PersianOnly } from '@/components/PersianOnly';
 import { useAuth } from '@/providers/AuthProvider';
-import { isUserIranian } from '@/theme/audience';
 
 function PersianEntry() {
   const { loading } = useAuth();
@@ -10,6 +10,9 @@ function PersianEntry() {
 }
 
 export default function IndexRedirect() {
-  if (!isUserIranian()) return <Redirect href="/(foreign)" />;
-  return <PersianEntry />;
+  return (
+    <PersianOnly>
+      <PersianEntry />
+    </PersianOnly>
+  );
 }

@@ -9,6 +9,7 @@ import {
   type SyntheticEvent,
 } from 'react';
 import { View, type StyleProp, type ViewStyle } from 'react-native';
+import { useReleaseMediaOnUnmount } from '@/hooks/useReleaseMediaOnUnmount';
 import { useTheme } from '@/theme/ThemeProvider';
 import { clampSeekTime, formatVideoTime, objectFitFor, type VideoResizeMode } from './appVideoLogic';
 
@@ -118,18 +119,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     else if (!stoppedByUser.current) ignoreRefusal(video.play());
   }, [paused, uri]);
 
-  useEffect(() => {
-    // The ref is already detached when the cleanup runs, so keep the element here.
-    const video = videoRef.current;
-    return () => {
-      // Free the media so a replaced player stops downloading.
-      // Only a real unmount frees the media; a development double-run keeps the element.
-      if (!video || video.isConnected) return;
-      video.pause();
-      video.removeAttribute('src');
-      video.load();
-    };
-  }, []);
+  useReleaseMediaOnUnmount(videoRef);
 
   useEffect(() => {
     if (!controls || !playing) {

@@ -1,6 +1,6 @@
 import FontAwesome6 from '@expo/vector-icons/FontAwesome6';
 import { Image } from 'expo-image';
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 
 import { resolveMediaUrl } from '@/services/media';
@@ -24,7 +24,7 @@ export function CategoryArtwork({
   borderColor = 'transparent',
 }: CategoryArtworkProps) {
   const { colors } = useTheme();
-  const uri = useMemo(() => resolveMediaUrl(category.image), [category.image]);
+  const uri = resolveMediaUrl(category.image);
   const [failed, setFailed] = useState(false);
   useEffect(() => setFailed(false), [uri]);
 
@@ -67,5 +67,3 @@ const styles = StyleSheet.create({
     justifyContent: 'center',
   },
 });
-
-export default CategoryArtwork;

@@ -104,5 +104,3 @@ const styles = StyleSheet.create({
   price: { fontFamily: fonts.bold, fontSize: 13, writingDirection: 'rtl' },
   arrow: { width: 28, height: 28, borderRadius: 14, alignItems: 'center', justifyContent: 'center' },
 });
-
-export default CourseCard;

@@ -89,7 +89,6 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
       <View
         testID="tab-bar-shell"
         style={[
-          styles.shell,
           desktop
             ? {
                 height: 72,
@@ -132,7 +131,6 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
 
 const styles = StyleSheet.create({
   wrap: { position: 'absolute', left: 0, right: 0, bottom: 10, zIndex: 1000 },
-  shell: {},
   traces: { position: 'absolute', top: 0, right: 0, bottom: 0, left: 0, borderRadius: 28, overflow: 'hidden' },
   streak: { position: 'absolute', width: 1, height: 18, borderRadius: 2 },
   leftStreak: { left: 0, bottom: 0 },

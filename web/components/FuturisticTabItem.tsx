@@ -2,6 +2,7 @@ import Ionicons from '@expo/vector-icons/Ionicons';
 import { useEffect, useRef, type ComponentProps } from 'react';
 import { Animated, Easing, Pressable, StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
+import { fonts } from '@/theme/tokens';
 import { glow } from './color';
 import { PrimaryGradientView } from './PrimaryGradientView';
 
@@ -113,7 +114,7 @@ export function FuturisticTabItem({ label, icon, showLabel, focused, isDark, isD
               marginTop: isDesktop ? -2 : -4,
               color: focused ? colors.primaryDark : colors.muted,
             },
-            useSystemFont ? null : { fontFamily: 'Vazir' },
+            useSystemFont ? null : { fontFamily: fonts.regular },
           ]}
         >
           {label}

@@ -1,5 +1,7 @@
 import { useEffect, useRef } from 'react';
 
+import { useReleaseMediaOnUnmount } from '@/hooks/useReleaseMediaOnUnmount';
+
 export const PROGRESS_INTERVAL_MS = 500;
 
 export type HiddenAudioPlayerProps = {
@@ -82,22 +84,7 @@ export function HiddenAudioPlayer({
     return () => clearInterval(timer);
   }, []);
 
-  useEffect(() => {
-    // The ref is already detached when the cleanup runs, so keep the element here.
-    const media = mediaRef.current;
-    return () => {
-      // Free the media so a closed or replaced track stops downloading.
-      // Only a real unmount frees the media; a development double-run keeps the element.
-      if (!media || media.isConnected) return;
-      media.pause();
-      media.removeAttribute('src');
-      try {
-        media.load();
-      } catch {
-        // Nothing left to free.
-      }
-    };
-  }, []);
+  useReleaseMediaOnUnmount(mediaRef);
 
   const reportState = () => {
     const media = mediaRef.current;

@@ -33,5 +33,3 @@ export function PaymentReturnHandler() {
 
   return null;
 }
-
-export default PaymentReturnHandler;

@@ -1,8 +1,4 @@
-// "#RRGGBB" plus a two-digit hex alpha, as used for glows and tinted borders.
-export function withAlpha(hex: string, alphaHex: string): string {
-  return `${hex}${alphaHex}`;
-}
-
+// A CSS shadow in `color` ("#RRGGBB") with `opacity` written as its two-digit hex alpha.
 export function glow(color: string, blur: number, opacity = 1, offsetY = 0): string {
   const alpha = Math.round(Math.min(Math.max(opacity, 0), 1) * 255)
     .toString(16)

@@ -5,7 +5,6 @@ import {
   audioReducer,
   initialAudioState,
   shownPosition,
-  type AudioAction,
   type AudioTrack,
 } from './audioState';
 
@@ -38,7 +37,6 @@ export function AudioProvider({ children, useSystemFont = false }: { children: R
   const toggleAudio = useCallback(() => dispatch({ type: 'toggle' }), []);
   const seekAudio = useCallback((seconds: number) => dispatch({ type: 'seek', value: seconds }), []);
   const closeAudio = useCallback(() => dispatch({ type: 'close' }), []);
-  const send = useCallback((action: AudioAction) => dispatch(action), []);
 
   const value = useMemo<AudioContextValue>(
     () => ({
@@ -66,7 +64,7 @@ export function AudioProvider({ children, useSystemFont = false }: { children: R
           duration={state.duration}
           seekRequest={state.seekRequest}
           useSystemFont={useSystemFont}
-          send={send}
+          send={dispatch}
         />
       ) : null}
     </AudioContext.Provider>

@@ -47,7 +47,7 @@ function ignoreOutcome(operation: () => Promise<unknown>): void {
   try {
     operation().catch(() => undefined);
   } catch {
-    // Nothing to do.
+    // A synchronous throw is ignored like a rejection.
   }
 }
 

@@ -1,6 +1,7 @@
 import axios, { AxiosError, type AxiosInstance, type InternalAxiosRequestConfig } from 'axios';
 
 import { env } from '@/services/env';
+import { encodeQueryPart } from '@/services/queryString';
 import {
   clearTokens,
   getAccessToken,
@@ -20,14 +21,6 @@ const TIMEOUT_TEXT = 'زمان پاسخگویی سرور تمام شد.';
 type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean };
 
 // ---- query parameters -------------------------------------------------------
-
-function encodeQueryPart(value: string): string {
-  return encodeURIComponent(value)
-    .replace(/%3A/gi, ':')
-    .replace(/%24/g, '$')
-    .replace(/%2C/gi, ',')
-    .replace(/%20/g, '+');
-}
 
 // Undefined members are left out, null goes as an empty value, flags as text.
 export function serializeParams(params: Record<string, unknown> | undefined | null): string {

@@ -1,3 +1,7 @@
+import { api } from '@/services/api';
+import { getDeviceMetadata } from '@/services/device';
+import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveTokens } from '@/services/tokenStore';
+
 export type TokenPair = {
   access: string;
   refresh: string;
@@ -39,10 +43,6 @@ export type DeviceMetadata = {
   os_version: string;
   app_version: string;
 };
-
-import { api } from '@/services/api';
-import { getDeviceMetadata } from '@/services/device';
-import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveTokens } from '@/services/tokenStore';
 
 // A reply that signs a user in: keep the pair first, then the user record.
 async function storeTokenReply(reply: AuthTokens): Promise<User> {

@@ -18,6 +18,7 @@ import type {
   PaymentHistoryItem,
   PickedFile,
 } from '@/services/courseRecords';
+import { encodeQueryPart } from '@/services/queryString';
 
 export * from '@/services/courseRecords';
 
@@ -27,15 +28,6 @@ export type QueryParams = Record<string, QueryValue>;
 // Ids come from route parameters; an id is always one path segment, never a path.
 function seg(id: number | string): string {
   return encodeURIComponent(String(id));
-}
-
-// Same encoding as the HTTP client's own query writer, so hand-built queries read alike.
-function encodeQueryPart(text: string): string {
-  return encodeURIComponent(text)
-    .replace(/%3A/gi, ':')
-    .replace(/%24/g, '$')
-    .replace(/%2C/gi, ',')
-    .replace(/%20/g, '+');
 }
 
 /**

@@ -1,10 +1,9 @@
-import { Redirect } from 'expo-router';
 import { Tabs } from 'expo-router/js-tabs';
 import { useEffect } from 'react';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
+import { PersianOnly } from '@/components/PersianOnly';
 import { TabScreenHeader } from '@/components/TabScreenHeader';
 import { useAuth } from '@/providers/AuthProvider';
-import { isUserIranian } from '@/theme/audience';
 import { useTheme } from '@/theme/ThemeProvider';
 
 const TAB_HEADERS: readonly { name: string; title?: string; subTitle?: string }[] = [
@@ -24,8 +23,7 @@ function PersianTabs() {
   // A dead session signs the user out inside the auth provider; the result is not needed here.
   useEffect(() => {
     if (!loading && userId !== undefined) void validateSession().catch(() => {});
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [loading, userId]);
+  }, [loading, userId, validateSession]);
 
   if (loading) return null;
   return (
@@ -47,6 +45,9 @@ function PersianTabs() {
 }
 
 export default function TabsLayout() {
-  if (!isUserIranian()) return <Redirect href="/(foreign)" />;
-  return <PersianTabs />;
+  return (
+    <PersianOnly>
+      <PersianTabs />
+    </PersianOnly>
+  );
 }

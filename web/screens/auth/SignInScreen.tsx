@@ -9,6 +9,7 @@ import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { CountryCodePicker } from '@/screens/auth/CountryCodePicker';
 import { IRAN_CALLING_CODE, SMS_UNAVAILABLE_MESSAGE, type CountryCallingCode } from '@/screens/auth/countries';
 import { FormMessage } from '@/screens/auth/FormMessage';
+import { MobileInput } from '@/screens/auth/MobileInput';
 import { normalizeIranMobile } from '@/screens/auth/phone';
 import { apiError } from '@/services/api';
 import { requestAuthenticationCode } from '@/services/auth';
@@ -107,16 +108,7 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
         <Text style={[styles.link, { color: colors.primaryDark }]}>ثبتنام با اطلاعات کامل</Text>
       </Pressable>
       <CountryCodePicker value={country} onChange={chooseCountry} />
-      <AppInput
-        label="شماره موبایل"
-        accessibilityLabel="شماره موبایل"
-        value={mobile}
-        onChangeText={setMobile}
-        keyboardType="phone-pad"
-        autoComplete="tel"
-        textContentType="telephoneNumber"
-        placeholder="۰۹۱۲۱۲۳۴۵۶۷ یا ۹۱۲۱۲۳۴۵۶۷"
-      />
+      <MobileInput value={mobile} onChangeText={setMobile} placeholder="۰۹۱۲۱۲۳۴۵۶۷ یا ۹۱۲۱۲۳۴۵۶۷" />
       {mode === 'password' ? (
         <AppInput
           label="رمز عبور"

@@ -5,6 +5,7 @@ import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { FormMessage } from '@/screens/auth/FormMessage';
+import { MobileInput } from '@/screens/auth/MobileInput';
 import { validSignUpPhone } from '@/screens/auth/phone';
 import { apiError } from '@/services/api';
 import { requestRegistrationCode } from '@/services/auth';
@@ -60,15 +61,7 @@ export function SignUpScreen() {
         autoComplete="new-password"
         textContentType="newPassword"
       />
-      <AppInput
-        label="شماره موبایل"
-        accessibilityLabel="شماره موبایل"
-        value={mobile}
-        onChangeText={setMobile}
-        keyboardType="phone-pad"
-        autoComplete="tel"
-        textContentType="telephoneNumber"
-      />
+      <MobileInput value={mobile} onChangeText={setMobile} />
       <FormMessage text={message} />
       <AppButton title="دریافت کد تأیید" loading={busy} onPress={submit} />
     </AuthScreen>

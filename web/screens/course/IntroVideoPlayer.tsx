@@ -20,7 +20,8 @@ export function IntroVideoPlayer({ video, sources, cover }: Props) {
   const { colors } = useTheme();
   const list = Array.isArray(sources) ? sources : [];
   const [chosenUrl, setChosenUrl] = useState<string | null>(null);
-  const uri = resolveMediaUrl(chosenUrl ?? list[0]?.url ?? video);
+  const currentSourceUrl = chosenUrl ?? list[0]?.url;
+  const uri = resolveMediaUrl(currentSourceUrl ?? video);
   const poster = resolveMediaUrl(cover);
 
   const active = usePlaybackActive();
@@ -45,13 +46,12 @@ export function IntroVideoPlayer({ video, sources, cover }: Props) {
   };
 
   const chooseSource = (source: VideoSource) => {
-    if (source.url === (chosenUrl ?? list[0]?.url)) return;
+    if (source.url === currentSourceUrl) return;
     resumeAt.current = currentTime.current;
     setError('');
     setChosenUrl(source.url);
   };
 
-  const currentSourceUrl = chosenUrl ?? list[0]?.url;
   return (
     <View style={styles.block}>
       <View style={styles.frame} testID="intro-video">

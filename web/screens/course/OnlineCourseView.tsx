@@ -10,6 +10,7 @@ import {
 
 import { Screen } from '@/components/Screen';
 import type { CourseDetail } from '@/services/courses';
+import { resolveMediaUrl } from '@/services/media';
 import { fonts, useTheme } from '@/theme';
 import { CourseAttachments } from './CourseAttachments';
 import { CourseCertificateCard } from './CourseCertificateCard';
@@ -26,7 +27,6 @@ import { PurchaseControls, PurchaseMessage } from './PurchaseControls';
 import { SyllabusTree } from './SyllabusTree';
 import { useCoursePurchase } from './useCoursePurchase';
 import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
-import { resolveMediaUrl } from '@/services/media';
 
 const FLOATING_TABS_SLACK = 8;
 const SECTION_SCROLL_OFFSET = 66;

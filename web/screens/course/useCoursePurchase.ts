@@ -11,6 +11,7 @@ import {
   type DiscountValidation,
 } from '@/services/courses';
 import { getShellPaymentReturnUrl, isShellRuntime, openPaymentUrl } from '@/shell';
+import { PAYMENT_RESULT_URL } from '@/shell/paymentReturn';
 
 export const PURCHASE_TEXT = {
   signInFirst:
@@ -24,7 +25,6 @@ export const PURCHASE_TEXT = {
   paymentFailed: 'پرداخت ناموفق بود و دوره فعال نشد.',
 } as const;
 
-export const SCHEME_PAYMENT_RETURN_URL = 'quorvane://payment-result';
 export const PAYMENT_URL_MISSING = 'PAYMENT_URL_MISSING';
 const FULL_DISCOUNT_REPLACE_DELAY_MS = 500;
 
@@ -129,7 +129,7 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
         onEnrolled();
         return;
       }
-      const returnUrl = isShellRuntime() ? getShellPaymentReturnUrl() : SCHEME_PAYMENT_RETURN_URL;
+      const returnUrl = isShellRuntime() ? getShellPaymentReturnUrl() : PAYMENT_RESULT_URL;
       const discountCode = validation ? validation.code : code.trim();
       const reply = await startCoursePayment(courseId, returnUrl, discountCode);
       if (reply?.already_paid) {
