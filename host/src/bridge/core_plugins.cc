@@ -141,8 +141,8 @@ class EventHub {
 
   bool handle(const std::string& command, Invocation& call) {
     const json* args = call.request.json_body();
-    const json empty = json::object();
-    const json& a = (args && args->is_object()) ? *args : empty;
+    static const json kNoArgs = json::object();
+    const json& a = (args && args->is_object()) ? *args : kNoArgs;
     if (command == "listen") {
       TextArg event = read_text(call, command, "event", true);
       if (!event.ok) return true;

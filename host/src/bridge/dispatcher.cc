@@ -94,8 +94,8 @@ Dispatcher::Outcome Dispatcher::handle(InvokeRequest request, const Sender& send
       return Outcome::dispatched;
     }
     call.global_scope = table_.global_scope(name.plugin);
-    // Keep a copy: a handler that does not know the command may have moved nothing,
-    // but the responder must still be callable here.
+    // Keep a copy: the handler may take `call.respond` before it finds that it does not
+    // know the command, and the not-found answer still needs a responder.
     Responder fallback = call.respond;
     if (!plugin->handler || !plugin->handler(name.command, call))
       fallback(InvokeResponse::failure("Command " + name.command + " not found"));

@@ -20,7 +20,8 @@
 namespace quorvane::bridge {
 namespace {
 
-constexpr char kMainLabel[] = "main";
+// The shell registers the channel plug-in under its own name; the bridge fills in that entry.
+static_assert(shell::kChannelPlugin == kChannelPlugin);
 
 // Core plug-in facts read from the real windows through the platform.
 class PlatformWindows final : public WindowHost {
@@ -102,9 +103,10 @@ void handle_scheme_request(const std::shared_ptr<BridgeState>& state,
     return;
   }
   Sender sender{request.window_label, request.window_label, request.page_uri};
-  state->dispatcher->handle(
-      std::move(std::get<InvokeRequest>(parsed)), sender,
-      [respond](InvokeResponse response) { respond(to_platform(reply_for(response))); });
+  state->dispatcher->handle(std::move(std::get<InvokeRequest>(parsed)), sender,
+                            [respond = std::move(respond)](InvokeResponse response) {
+                              respond(to_platform(reply_for(response)));
+                            });
   // A dropped call lets `respond` go unanswered; the platform then fails the request.
 }
 
@@ -121,16 +123,21 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
     return;
   }
   auto request = std::get<InvokeRequest>(std::move(parsed));
-  const InvokeRequest copy = request;
+  // The reply needs only the page's callback numbers, not a copy of the call's arguments.
+  InvokeRequest callbacks;
+  callbacks.callback = request.callback;
+  callbacks.error = request.error;
   const bool inline_only = request.command == kChannelFetchCommand;
   Sender sender{label, label, message.page_uri};
   std::weak_ptr<BridgeState> weak = state;
   state->dispatcher->handle(
       std::move(request), sender,
-      [weak, &platform, copy, inline_only, label](InvokeResponse response) {
+      [weak, &platform, callbacks = std::move(callbacks), inline_only,
+       label](InvokeResponse response) {
         auto alive = weak.lock();
         if (!alive) return;
-        std::string script = posted_reply_script(copy, response, *alive->channels, inline_only);
+        std::string script =
+            posted_reply_script(callbacks, response, *alive->channels, inline_only);
         platform.post_to_main([&platform, label, script = std::move(script)]() mutable {
           platform.evaluate_script(label, std::move(script));
         });

@@ -20,6 +20,10 @@ using Bytes = std::vector<std::uint8_t>;
 // A call's arguments or an answer's value: JSON, or raw bytes.
 using Payload = std::variant<json, Bytes>;
 
+// Header names compare in ASCII lower case. Not std::tolower: the window layer sets the
+// user's locale, and in some locales "I" does not lower-case to "i".
+std::string ascii_lower(std::string_view text);
+
 // One bridge call as the host reads it, whichever transport carried it.
 struct InvokeRequest {
   std::string command;

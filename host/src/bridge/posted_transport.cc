@@ -1,7 +1,5 @@
 #include "bridge/posted_transport.h"
 
-#include <cctype>
-
 #include "bridge/command_name.h"
 
 namespace quorvane::bridge {
@@ -61,9 +59,7 @@ ParsedPost parse_posted_message(std::string_view text) {
         headers != options->end() && headers->is_object()) {
       for (const auto& [name, value] : headers->items()) {
         if (!value.is_string()) continue;
-        std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        call.headers[lower] = value.get<std::string>();
+        call.headers[ascii_lower(name)] = value.get<std::string>();
       }
     }
   }

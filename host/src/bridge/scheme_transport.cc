@@ -1,7 +1,5 @@
 #include "bridge/scheme_transport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace quorvane::bridge {
@@ -9,13 +7,6 @@ namespace {
 
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kOctets = "application/octet-stream";
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -58,9 +49,9 @@ std::optional<std::string> command_from_uri(std::string_view uri) {
 }  // namespace
 
 const std::string* HttpReply::header(std::string_view name) const {
-  const std::string wanted = lower(name);
+  const std::string wanted = ascii_lower(name);
   for (const auto& [key, value] : headers)
-    if (lower(key) == wanted) return &value;
+    if (ascii_lower(key) == wanted) return &value;
   return nullptr;
 }
 
@@ -87,7 +78,7 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
   if (request.method != "POST") return method_not_allowed_reply();
 
   InvokeRequest call;
-  for (const auto& [name, value] : request.headers) call.headers[lower(name)] = value;
+  for (const auto& [name, value] : request.headers) call.headers[ascii_lower(name)] = value;
 
   auto command = command_from_uri(request.uri);
   if (!command || command->empty())
@@ -119,7 +110,7 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
   auto content_type = call.header("content-type");
   if (!content_type) return unreadable_request_reply("missing Content-Type header");
   const std::string media =
-      lower(trim(std::string_view(*content_type).substr(0, content_type->find(';'))));
+      ascii_lower(trim(std::string_view(*content_type).substr(0, content_type->find(';'))));
   if (media == kJson) {
     if (request.body.empty()) {
       call.body = json(nullptr);

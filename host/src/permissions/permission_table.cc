@@ -256,7 +256,7 @@ class Resolver {
   }
 
  private:
-  void add(std::map<std::string, std::vector<ResolvedGrant>>& target, const std::string& plugin,
+  void add(PermissionTable::GrantMap& target, const std::string& plugin,
            const std::string& command) {
     auto& grants = target["plugin:" + plugin + "|" + command];
     if (std::find(grants.begin(), grants.end(), grant_) == grants.end()) grants.push_back(grant_);
@@ -294,10 +294,13 @@ std::vector<ResolvedGrant> matching(const std::vector<ResolvedGrant>& grants,
 std::optional<std::vector<ResolvedGrant>> PermissionTable::resolve_access(
     std::string_view key, std::string_view window_label, std::string_view webview_label,
     const RequestOrigin& origin) const {
-  if (auto it = denied.find(std::string(key)); it != denied.end()) {
-    if (!matching(it->second, window_label, webview_label, origin).empty()) return std::nullopt;
+  if (auto it = denied.find(key); it != denied.end()) {
+    const bool refused = std::any_of(it->second.begin(), it->second.end(), [&](const auto& grant) {
+      return grant_matches(grant, window_label, webview_label, origin);
+    });
+    if (refused) return std::nullopt;
   }
-  auto it = allowed.find(std::string(key));
+  auto it = allowed.find(key);
   if (it == allowed.end()) return std::nullopt;
   auto grants = matching(it->second, window_label, webview_label, origin);
   if (grants.empty()) return std::nullopt;
@@ -305,7 +308,7 @@ std::optional<std::vector<ResolvedGrant>> PermissionTable::resolve_access(
 }
 
 Scope PermissionTable::global_scope(std::string_view plugin) const {
-  auto it = global_scopes.find(std::string(plugin));
+  auto it = global_scopes.find(plugin);
   return it == global_scopes.end() ? Scope{} : it->second;
 }
 

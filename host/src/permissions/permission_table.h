@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -63,11 +64,15 @@ struct RequestOrigin {
 // lookups need no lock.
 class PermissionTable {
  public:
+  // Keyed by command ("plugin:window|title"); the transparent comparison lets each call look
+  // its command up without building a string.
+  using GrantMap = std::map<std::string, std::vector<ResolvedGrant>, std::less<>>;
+
   std::map<std::string, Manifest> manifests;
-  std::map<std::string, std::vector<ResolvedGrant>> allowed;
-  std::map<std::string, std::vector<ResolvedGrant>> denied;
+  GrantMap allowed;
+  GrantMap denied;
   std::map<std::uint64_t, Scope> command_scopes;
-  std::map<std::string, Scope> global_scopes;
+  std::map<std::string, Scope, std::less<>> global_scopes;
 
   // The grants that let this sender run `key`, or nothing when it may not.
   std::optional<std::vector<ResolvedGrant>> resolve_access(std::string_view key,

@@ -32,7 +32,7 @@ struct BridgeParts {
 
 struct RunOptions {
   BridgeParts bridge;
-  // Called once the shell is built, before the loop runs: the bridge attaches itself here.
+  // Called once the shell is built and the bridge attached, before the loop runs.
   std::function<void(shell::Shell&)> on_built;
 };
 

@@ -30,10 +30,13 @@ gboolean run_ready(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// The content manager's link back to its web view, for telling which page posted a message.
+constexpr const char* kViewKey = "quorvane-view";
+
 void on_script_message(WebKitUserContentManager* manager, WebKitJavascriptResult* result,
                        gpointer data) {
   auto* entry = static_cast<GtkPlatform::MessageHandler*>(data);
-  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), "quorvane-view"));
+  auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), kViewKey));
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   char* json = jsc_value_to_json(value, 0);
   ScriptMessage message{view ? entry->owner->label_of(view) : "",
@@ -190,7 +193,7 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", content.get(), nullptr));
-  g_object_set_data(G_OBJECT(content.get()), "quorvane-view", view);
+  g_object_set_data(G_OBJECT(content.get()), kViewKey, view);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));

@@ -77,15 +77,14 @@ class PendingRequest {
 
 std::vector<std::uint8_t> read_body(WebKitURISchemeRequest* request) {
   std::vector<std::uint8_t> body;
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
-  if (!stream) return body;
+  const GObjectPtr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
+  if (!stream.get()) return body;
   std::uint8_t chunk[16384];
   for (;;) {
-    const gssize got = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
+    const gssize got = g_input_stream_read(stream.get(), chunk, sizeof chunk, nullptr, nullptr);
     if (got <= 0) break;
     body.insert(body.end(), chunk, chunk + got);
   }
-  g_object_unref(stream);
   return body;
 }
 
