@@ -1,7 +1,8 @@
 import { defineConfig } from '@playwright/test';
 
-export const APP_URL = 'http://127.0.0.1:8081';
-export const BACKEND_URL = 'http://127.0.0.1:8787';
+import { APP_PORT, APP_URL, BACKEND_PORT, BACKEND_URL } from './support/ports';
+
+export { APP_URL, BACKEND_URL };
 
 // Chromium comes from Debian; keep it off every network but loopback.
 const chromiumArgs = [
@@ -42,13 +43,13 @@ export default defineConfig({
       command: 'node support/static-server.mjs ../web/dist',
       url: `${APP_URL}/index.html`,
       reuseExistingServer: !process.env.CI,
-      env: { PORT: '8081' },
+      env: { PORT: String(APP_PORT) },
     },
     {
       command: 'npm --prefix ../backend start',
       url: `${BACKEND_URL}/__test__/health`,
       reuseExistingServer: !process.env.CI,
-      env: { PORT: '8787' },
+      env: { PORT: String(BACKEND_PORT) },
     },
   ],
 });

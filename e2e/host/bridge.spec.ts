@@ -1,4 +1,5 @@
 import { expect, test } from '@playwright/test';
+import { shiftedPort } from '../support/ports';
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { join } from 'node:path';
@@ -8,8 +9,8 @@ import {
 } from '../support/host';
 
 // Both ports are compiled into the fixture site.
-const REPORT_PORT = 28796;
-const REMOTE_PORT = 28797;
+const REPORT_PORT = shiftedPort(28796);
+const REMOTE_PORT = shiftedPort(28797);
 const PAGE_ORIGIN = 'app://localhost';
 const GREETING = "Hello, x! You've been greeted from the Quorvane desktop host!";
 

@@ -1,4 +1,5 @@
 import { expect, test } from '@playwright/test';
+import { shiftedPort } from '../support/ports';
 import { join } from 'node:path';
 import {
   buildFixtureHost, closeWindow, freshHome, listWindows, startDisplay, startHost,
@@ -6,7 +7,7 @@ import {
 } from '../support/host';
 
 // The fixture page reports to this port; it is compiled into the fixture host.
-const REPORT_PORT = 18795;
+const REPORT_PORT = shiftedPort(18795);
 const PAGE_ORIGIN = 'app://localhost';
 
 let tools: { host: string; x11Close: string };

@@ -2,7 +2,9 @@
 // talks to the backend calls resetBackend() first.
 import { request as playwrightRequest, type APIRequestContext } from '@playwright/test';
 
-export const BACKEND_ORIGIN = process.env.BACKEND_URL ?? 'http://127.0.0.1:8787';
+import { BACKEND_URL } from './ports';
+
+export const BACKEND_ORIGIN = BACKEND_URL;
 export const API_ROOT = `${BACKEND_ORIGIN}/api`;
 
 export const SEEDED_USER = {

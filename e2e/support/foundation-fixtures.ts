@@ -1,9 +1,10 @@
 import { test as base, expect, type Page } from '@playwright/test';
+import { APP_URL, BACKEND_URL } from './ports';
 
 export const PERSIAN = { locale: 'fa-IR', timezoneId: 'Asia/Tehran' } as const;
 export const ENGLISH = { locale: 'en-US', timezoneId: 'Europe/London' } as const;
 
-const ALLOWED_ORIGINS = new Set(['http://127.0.0.1:8081', 'http://127.0.0.1:8787']);
+const ALLOWED_ORIGINS = new Set([APP_URL, BACKEND_URL]);
 
 type Watch = { foreignRequests: string[]; pageErrors: string[] };
 

@@ -1,6 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 
 import { addFault, clearRequests, getRequests, resetBackend } from '../support/backend';
+import { APP_URL } from '../support/ports';
 import {
   PERSIAN,
   addShellBridge,
@@ -299,7 +300,7 @@ test.describe('purchase', () => {
       const [start] = await getRequests({ method: 'POST', path: '/api/courses/5/payment/start/' });
       const returnUrl = new URL((start.body as { return_url: string }).return_url);
       expect(returnUrl.pathname).toBe('/payments/shell-return/');
-      expect(returnUrl.searchParams.get('app_return_url')).toBe('http://127.0.0.1:8081/');
+      expect(returnUrl.searchParams.get('app_return_url')).toBe(`${APP_URL}/`);
 
       await page.locator(outcome.button).click();
       await page.waitForURL(/\/course\/5/);
