@@ -15,6 +15,8 @@ import paymentRoutes from './routes/payments.js';
 import sessionRoutes from './routes/sessions.js';
 import teacherRoutes from './routes/teachers.js';
 import pageRoutes from './routes/pages.js';
+import shopRoutes, { shopMediaRoutes } from './routes/shop.js';
+import invoiceRoutes from './routes/invoices.js';
 import { createState } from './state.js';
 import testControl from './testControl.js';
 
@@ -72,6 +74,9 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });
   await app.register(accountRoutes, { prefix: '/api' });
+  await app.register(shopRoutes, { prefix: '/api' });
+  await app.register(invoiceRoutes);
+  await app.register(shopMediaRoutes);
   await app.register(pageRoutes);
 
   // Uploaded avatars and review files, kept in memory until the next reset.

@@ -1,6 +1,7 @@
 import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
 import { seedNotifications } from './seed/notifications.js';
+import { seedShopState } from './seed/shop.js';
 
 export const DEFAULT_CONFIG = Object.freeze({
   accessTokenTtlSeconds: 3600,
@@ -8,6 +9,9 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // The shop's status reply: "open", "closed", "missing" (no is_closed field) or "failing".
+  shopStatus: 'open',
+  shopPageSize: 6,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
@@ -41,6 +45,7 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    ...seedShopState(),
   });
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
