@@ -79,11 +79,11 @@ export default async function shopRoutes(app) {
     if (!product) throw notFound('محصول پیدا نشد.');
     const details = request.body?.details;
     if (!Array.isArray(details) || details.some((d) => !Number.isInteger(d))) {
-      throw fieldError('details', 'گزینه‌های انتخابی معتبر نیستند.');
+      throw fieldError('details', 'گزینههای انتخابی معتبر نیستند.');
     }
     const variant = product.variants.find((v) => sameDetails(details, v.details));
     const none = { variant_id: null, price_toman: null, original_price_toman: null, quantity_limit: null, gallery_id: null, gallery_url: '' };
-    if (!variant) return { ...none, available: false, message: 'این ترکیب برای این محصول عرضه نمی‌شود.' };
+    if (!variant) return { ...none, available: false, message: 'این ترکیب برای این محصول عرضه نمیشود.' };
     const gallery = product.galleries.find((g) => g.id === variant.gallery_id);
     const priced = {
       variant_id: variant.id,
@@ -230,8 +230,8 @@ export default async function shopRoutes(app) {
   });
 
   const findDraft = (request, user) => {
-    const draft = state.checkoutDrafts.get(idParam(request.params.id, 'پیش‌سفارش'));
-    if (!draft || draft.userId !== user.id) throw notFound('پیش‌سفارش پیدا نشد.');
+    const draft = state.checkoutDrafts.get(idParam(request.params.id, 'پیشسفارش'));
+    if (!draft || draft.userId !== user.id) throw notFound('پیشسفارش پیدا نشد.');
     return draft;
   };
 

@@ -3,7 +3,7 @@
 // /media/shop/<name>.svg, so every picture has a colour tests can tell apart.
 
 export const SHOP_CATEGORIES = [
-  { id: 1, name: 'ابزار عیب‌یابی', parent_id: null },
+  { id: 1, name: 'ابزار عیبیابی', parent_id: null },
   { id: 2, name: 'دیاگ و اسکنر', parent_id: 1 },
   { id: 3, name: 'کابل و رابط', parent_id: 1 },
   { id: 4, name: 'قطعات الکترونیکی', parent_id: null },
@@ -88,12 +88,12 @@ export function seedShopProducts() {
   const list = [
     product({
       id: 101,
-      name: 'اسکنر OBD2 حرفه‌ای',
+      name: 'اسکنر OBD2 حرفهای',
       category: 2,
       brand: SHOP_BRANDS.autel,
-      tags: 'اسکنر، OBD2، عیب‌یابی',
-      short_description: 'خواندن و پاک کردن خطاهای موتور و نمایش داده‌های زنده.',
-      description: '<p>اسکنر چندکاره برای <strong>همه خودروهای OBD2</strong>.</p><ul><li>نمایش داده‌های زنده</li><li>پاک کردن خطا</li></ul>',
+      tags: 'اسکنر، OBD2، عیبیابی',
+      short_description: 'خواندن و پاک کردن خطاهای موتور و نمایش دادههای زنده.',
+      description: '<p>اسکنر چندکاره برای <strong>همه خودروهای OBD2</strong>.</p><ul><li>نمایش دادههای زنده</li><li>پاک کردن خطا</li></ul>',
       price_toman: 4_500_000,
       original_price_toman: 5_000_000,
       discount_percent: 10,
@@ -158,7 +158,7 @@ export function seedShopProducts() {
     }),
     product({
       id: 103,
-      name: 'مولتی‌متر دیجیتال خودرو',
+      name: 'مولتیمتر دیجیتال خودرو',
       category: 6,
       brand: SHOP_BRANDS.bosch,
       price_toman: 1_200_000,
@@ -180,14 +180,14 @@ export function seedShopProducts() {
       name: 'کیت آموزشی ECU',
       category: 4,
       brand: SHOP_BRANDS.qv,
-      short_description: 'کیت تمرینی همراه دوره‌های ECU.',
+      short_description: 'کیت تمرینی همراه دورههای ECU.',
       price_toman: 3_100_000,
       quantity_limit: 2,
       galleries: [{ id: 9401, image: img('kit') }],
     }),
   ];
   // Plain workshop items, enough to fill more than one page of results.
-  const fillers = ['پیچ‌گوشتی عایق', 'سیم لحیم', 'هویه ۶۰ وات', 'گیره برد', 'چراغ پیشانی', 'فیوز مینی', 'ترمینال کانکتور', 'روغن کنتاکت', 'دستکش کار'];
+  const fillers = ['پیچگوشتی عایق', 'سیم لحیم', 'هویه ۶۰ وات', 'گیره برد', 'چراغ پیشانی', 'فیوز مینی', 'ترمینال کانکتور', 'روغن کنتاکت', 'دستکش کار'];
   fillers.forEach((name, index) => {
     list.push(
       product({

@@ -33,7 +33,7 @@ export function PaymentHistoryScreen() {
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
         <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.small, { color: colors.text }]}>در حال بارگذاری تراکنش‌ها...</Text>
+        <Text style={[styles.small, { color: colors.text }]}>در حال بارگذاری تراکنشها...</Text>
       </View>
     );
   }
@@ -42,7 +42,7 @@ export function PaymentHistoryScreen() {
   const toneColour = { primary: colors.primaryDark, muted: colors.muted, danger: colors.danger, neutral: colors.text };
   return (
     <Screen>
-      <Text style={[styles.title, { color: colors.text }]}>تراکنش‌ها و پرداخت‌ها</Text>
+      <Text style={[styles.title, { color: colors.text }]}>تراکنشها و پرداختها</Text>
       {payments.map((payment, index) => (
         <AnimatedCard key={payment.id} delay={55 * index}>
           <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`payment-${payment.id}`}>

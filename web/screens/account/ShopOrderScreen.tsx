@@ -85,7 +85,7 @@ export function ShopOrderScreen({ id }: { id?: string }) {
         >
           <Ionicons name="open-outline" size={18} color={colors.onPrimary} />
           <Text style={[styles.bold, { color: colors.onPrimary }]}>
-            {invoice.runningId !== null ? 'در حال باز کردن...' : 'دانلود فاکتور از وب‌سایت'}
+            {invoice.runningId !== null ? 'در حال باز کردن...' : 'دانلود فاکتور از وبسایت'}
           </Text>
         </PrimaryGradientButton>
       ) : null}
@@ -119,7 +119,7 @@ export function ShopOrderScreen({ id }: { id?: string }) {
       <Section icon="receipt-outline" title="خلاصه مبلغ">
         <Row label="جمع اقلام" value={amount(order.items_total_toman)} />
         {Number(order.discount_toman) ? <Row label="تخفیف اقلام" value={`- ${amount(order.discount_toman)}`} /> : null}
-        {Number(order.packing_total_toman) ? <Row label="بسته‌بندی" value={amount(order.packing_total_toman)} /> : null}
+        {Number(order.packing_total_toman) ? <Row label="بستهبندی" value={amount(order.packing_total_toman)} /> : null}
         <Row label="ارسال" value={amount(order.send_total_toman)} />
         <Row label="مبلغ نهایی" value={amount(order.total_toman)} strong />
       </Section>

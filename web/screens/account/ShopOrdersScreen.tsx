@@ -29,7 +29,7 @@ export function ShopOrdersScreen() {
 
   if (error) return <ErrorView message={error} onRetry={load} />;
   if (!orders) return <LoadingView />;
-  if (!orders.length) return <EmptyView message="هنوز سفارشی ثبت نکرده‌اید." />;
+  if (!orders.length) return <EmptyView message="هنوز سفارشی ثبت نکردهاید." />;
 
   const chip = {
     primary: { color: colors.primaryDark, backgroundColor: colors.primarySoft },
@@ -41,8 +41,8 @@ export function ShopOrdersScreen() {
     <Screen>
       <View style={styles.block}>
         <Text style={[styles.small, { color: colors.primaryDark }]}>خریدهای فروشگاه</Text>
-        <Text style={[styles.title, { color: colors.text }]}>سفارش‌های من</Text>
-        <Text style={[styles.small, { color: colors.muted }]}>وضعیت، مبلغ و اقلام سفارش‌های خود را مشاهده کنید.</Text>
+        <Text style={[styles.title, { color: colors.text }]}>سفارشهای من</Text>
+        <Text style={[styles.small, { color: colors.muted }]}>وضعیت، مبلغ و اقلام سفارشهای خود را مشاهده کنید.</Text>
       </View>
       {orders.map((order, index) => {
         const names = Array.isArray(order.item_names) ? order.item_names.filter((n) => typeof n === 'string') : [];

@@ -2,7 +2,7 @@ import type { ShopOrder } from '@/services/shopRecords';
 
 export const ORDER_TEXT = {
   invalidId: 'شناسه سفارش معتبر نیست.',
-  listFailed: 'دریافت سفارش‌ها انجام نشد.',
+  listFailed: 'دریافت سفارشها انجام نشد.',
   detailFailed: 'دریافت جزئیات سفارش انجام نشد.',
   invoiceTitle: 'دریافت فاکتور',
   invoiceFailed: 'باز کردن فاکتور انجام نشد.',

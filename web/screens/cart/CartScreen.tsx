@@ -131,9 +131,9 @@ function CartSummary({ cart }: { cart: Cart }) {
         <SummaryRow label="تخفیف محصولات" value={`− ${formatToman(cart.discount_total_toman)}`} tone={colors.primaryDark} />
       ) : null}
       <SummaryRow label="جمع محصولات" value={formatToman(cart.items_total_toman)} />
-      <SummaryRow label="بسته‌بندی" value={formatToman(cart.packing_total_toman)} />
+      <SummaryRow label="بستهبندی" value={formatToman(cart.packing_total_toman)} />
       <SummaryRow label="مبلغ فعلی سبد" value={formatToman(cart.payable_total_toman)} strong />
-      <Text style={[styles.small, { color: colors.muted }]}>هزینه ارسال پس از انتخاب روش ارسال محاسبه می‌شود.</Text>
+      <Text style={[styles.small, { color: colors.muted }]}>هزینه ارسال پس از انتخاب روش ارسال محاسبه میشود.</Text>
       <PrimaryGradientButton accessibilityRole="button" onPress={() => router.push('/checkout')} style={styles.cta}>
         <Text style={[styles.bold, { color: colors.onPrimary }]}>ادامه و ثبت اطلاعات ارسال</Text>
         <Ionicons name="arrow-back" size={18} color={colors.onPrimary} />
@@ -209,7 +209,7 @@ export function CartScreen() {
         <View style={styles.fill}>
           <Text style={[styles.small, { color: colors.primaryDark }]}>فروشگاه تخصصی خودرو</Text>
           <Text style={[styles.title, { color: colors.text }]}>سبد خرید شما</Text>
-          <Text style={[styles.small, { color: colors.muted }]}>موجودی و قیمت هنگام تغییر تعداد دوباره بررسی می‌شود.</Text>
+          <Text style={[styles.small, { color: colors.muted }]}>موجودی و قیمت هنگام تغییر تعداد دوباره بررسی میشود.</Text>
         </View>
       </View>
       {error ? (

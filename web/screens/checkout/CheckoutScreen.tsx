@@ -50,7 +50,7 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
           />
         </View>
         <Text style={[styles.small, { color: colors.muted }]} testID="draft-number">
-          {ordered ? `سفارش ${draft.order_code || number}` : `پیش‌سفارش شماره ${number}`}
+          {ordered ? `سفارش ${draft.order_code || number}` : `پیشسفارش شماره ${number}`}
         </Text>
         <Text style={[styles.title, { color: colors.text }]} testID="draft-title">
           {ordered ? 'سفارش با موفقیت ثبت شد' : 'اطلاعات تحویل ثبت شد'}
@@ -58,7 +58,7 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
         <Text style={[styles.body, { color: colors.muted }]}>
           {ordered
             ? 'پرداخت توسط سرور تأیید شد، موجودی محصولات کسر و سفارش شما نهایی شد.'
-            : 'برای نهایی‌شدن سفارش، پرداخت آزمایشی را انجام دهید. موجودی محصولات هنگام پرداخت دوباره بررسی می‌شود.'}
+            : 'برای نهاییشدن سفارش، پرداخت آزمایشی را انجام دهید. موجودی محصولات هنگام پرداخت دوباره بررسی میشود.'}
         </Text>
         <View style={[styles.details, { backgroundColor: colors.surfaceSoft }]}>
           <DetailRow label="گیرنده" value={draft.receiver ?? ''} />
@@ -155,7 +155,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
         <View style={styles.fill}>
           <Text style={[styles.small, { color: colors.primaryDark }]}>مرحله پیش از پرداخت</Text>
           <Text style={[styles.title, { color: colors.text }]}>اطلاعات گیرنده و ارسال</Text>
-          <Text style={[styles.small, { color: colors.muted }]}>قیمت و موجودی هنگام ثبت دوباره بررسی می‌شوند.</Text>
+          <Text style={[styles.small, { color: colors.muted }]}>قیمت و موجودی هنگام ثبت دوباره بررسی میشوند.</Text>
         </View>
       </View>
       <ErrorLine text={checkout.error} />
@@ -189,7 +189,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           />
           <Text style={[styles.bold, { color: colors.text }]}>روش ارسال</Text>
           <View style={styles.choices} accessibilityRole="radiogroup">
-            {choice(null, 'هماهنگی با پشتیبانی', 'هزینه ارسال بعداً مشخص می‌شود')}
+            {choice(null, 'هماهنگی با پشتیبانی', 'هزینه ارسال بعداً مشخص میشود')}
             {methods.map((m) => choice(m.id, m.name, formatToman(Number(m.price_toman) || 0)))}
           </View>
           <AppInput
@@ -201,7 +201,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           />
           <View style={[styles.headRow, styles.safeNote, { backgroundColor: colors.surfaceSoft }]}>
             <Ionicons name="shield-checkmark-outline" size={16} color={colors.primaryDark} />
-            <Text style={[styles.small, { color: colors.muted }]}>این مرحله پرداخت یا کسر موجودی انجام نمی‌دهد.</Text>
+            <Text style={[styles.small, { color: colors.muted }]}>این مرحله پرداخت یا کسر موجودی انجام نمیدهد.</Text>
           </View>
           <PrimaryGradientButton
             accessibilityRole="button"
@@ -229,7 +229,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           ))}
           <View style={[styles.separator, { backgroundColor: colors.border }]} />
           <DetailRow label="جمع محصولات" value={formatToman(Number(info?.cart?.items_total_toman) || 0)} />
-          <DetailRow label="بسته‌بندی" value={formatToman(Number(info?.cart?.packing_total_toman) || 0)} />
+          <DetailRow label="بستهبندی" value={formatToman(Number(info?.cart?.packing_total_toman) || 0)} />
           <DetailRow label="ارسال" value={method ? formatToman(Number(method.price_toman) || 0) : 'هماهنگی بعدی'} />
           <View testID="checkout-total">
             <DetailRow label="مبلغ تا این مرحله" value={formatToman(checkoutTotal(info, form.send_id))} />
@@ -249,7 +249,7 @@ export function CheckoutScreen({ draftId, paymentStatus }: { draftId?: string; p
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
         <Text style={[styles.body, styles.centerText, { color: colors.text }]}>
-          برای تکمیل خرید، ابتدا وارد حساب کاربری شوید؛ اگر حساب ندارید از همان صفحه ثبت‌نام کنید.
+          برای تکمیل خرید، ابتدا وارد حساب کاربری شوید؛ اگر حساب ندارید از همان صفحه ثبتنام کنید.
         </Text>
         <PrimaryGradientButton accessibilityRole="button" onPress={() => router.push('/auth/sign-in')} style={styles.cta}>
           <Text style={[styles.bold, { color: colors.onPrimary }]}>ورود به حساب کاربری</Text>
@@ -261,7 +261,7 @@ export function CheckoutScreen({ draftId, paymentStatus }: { draftId?: string; p
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
         <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.small, { color: colors.text }]}>در حال آماده‌سازی فرم…</Text>
+        <Text style={[styles.small, { color: colors.text }]}>در حال آمادهسازی فرم…</Text>
       </View>
     );
   }

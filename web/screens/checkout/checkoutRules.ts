@@ -18,7 +18,7 @@ export const CHECKOUT_TEXT = {
   draftFailed: 'دریافت نتیجه پرداخت انجام نشد.',
   submitFailed: 'ثبت اطلاعات سفارش انجام نشد.',
   paymentFailedToStart: 'شروع پرداخت سفارش انجام نشد.',
-  paymentFailed: 'پرداخت ناموفق بود. می‌توانید دوباره تلاش کنید.',
+  paymentFailed: 'پرداخت ناموفق بود. میتوانید دوباره تلاش کنید.',
 } as const;
 
 const TEXT_FIELDS = ['fname', 'lname', 'phone', 'country', 'province', 'city', 'address', 'postal_code', 'description'] as const;

@@ -53,11 +53,11 @@ export function ProductGallery({ product, image, desktop, onSelect, onOpen }: {
       </Pressable>
       {gallery.length > 1 ? (
         <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.thumbs}>
-          {gallery.map((g) => (
+          {gallery.map((g, index) => (
             <Pressable
               key={g.id}
               accessibilityRole="button"
-              accessibilityLabel={`تصویر ${formatPersianNumber(g.id)}`}
+              accessibilityLabel={`تصویر ${formatPersianNumber(index + 1)}`}
               onPress={() => onSelect({ id: g.id, image: g.image })}
               style={[styles.thumb, { borderColor: image?.id === g.id ? colors.primary : colors.border }]}
             >

@@ -191,7 +191,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
               [
                 ['shield-checkmark-outline', 'انتخاب تخصصی'],
                 ['headset-outline', 'پشتیبانی خرید'],
-                ['cube-outline', 'موجودی به‌روز'],
+                ['cube-outline', 'موجودی بهروز'],
               ] as const
             ).map(([icon, label]) => (
               <View key={label} style={[styles.badge, { backgroundColor: colors.surfaceSoft }]}>
@@ -234,7 +234,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
         </View>
         <View style={[styles.side, desktop && styles.sideWide]}>
           <Panel icon="list-outline" kicker="اطلاعات محصول" title="مشخصات اصلی">
-            <SpecRow label="دسته‌بندی" value={product.category?.name ?? ''} />
+            <SpecRow label="دستهبندی" value={product.category?.name ?? ''} />
             <SpecRow label="برند" value={product.brand?.name || 'بدون برند'} />
             <SpecRow label="وزن" value={weight ? `${formatPersianNumber(weight)} گرم` : 'ثبت نشده'} />
             <SpecRow
@@ -244,7 +244,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
             />
           </Panel>
           {pdfUrl || videoUrl ? (
-            <Panel icon="attach-outline" kicker="منابع تکمیلی" title="فایل‌های محصول">
+            <Panel icon="attach-outline" kicker="منابع تکمیلی" title="فایلهای محصول">
               {pdfUrl ? <FileRow icon="document-outline" label="کاتالوگ PDF محصول" url={pdfUrl} /> : null}
               {videoUrl ? <FileRow icon="play-circle-outline" label="مشاهده ویدیوی محصول" url={videoUrl} /> : null}
             </Panel>

@@ -6,8 +6,8 @@ export type Availability = { state: AvailabilityState; message: string };
 export type SelectedImage = { id: number; image: string } | null;
 
 export const TEXT = {
-  chooseVariant: 'قیمت و موجودی پس از انتخاب کامل تنوع نمایش داده می‌شود.',
-  chooseAll: 'برای مشاهده قیمت و موجودی، همه گزینه‌ها را انتخاب کنید.',
+  chooseVariant: 'قیمت و موجودی پس از انتخاب کامل تنوع نمایش داده میشود.',
+  chooseAll: 'برای مشاهده قیمت و موجودی، همه گزینهها را انتخاب کنید.',
   checking: 'در حال بررسی ترکیب انتخابی…',
   unavailable: 'برای اطلاع از زمان موجودی با پشتیبانی در ارتباط باشید.',
   resolveFailed: 'بررسی ترکیب انتخابی انجام نشد.',

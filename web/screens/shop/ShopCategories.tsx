@@ -39,10 +39,10 @@ export function CategoryChips({ tree, selectedId, onSelect }: Props) {
       {selected ? (
         <View style={[styles.subPanel, { backgroundColor: colors.surface, borderColor: colors.border }]}>
           <View style={styles.subHead}>
-            <Text style={[styles.subTitle, { color: colors.text }]}>{`زیردسته‌های ${selected.name}`}</Text>
+            <Text style={[styles.subTitle, { color: colors.text }]}>{`زیردستههای ${selected.name}`}</Text>
             <Pressable accessibilityRole="button" onPress={() => onSelect(categoryAbove(tree))} style={styles.up}>
               <Ionicons name="arrow-forward" size={15} color={colors.primaryDark} />
-              <Text style={[styles.upText, { color: colors.primaryDark }]}>{tree.parent?.name ?? 'همه دسته‌ها'}</Text>
+              <Text style={[styles.upText, { color: colors.primaryDark }]}>{tree.parent?.name ?? 'همه دستهها'}</Text>
             </Pressable>
           </View>
           {tree.children.length ? (
@@ -53,7 +53,7 @@ export function CategoryChips({ tree, selectedId, onSelect }: Props) {
             </ScrollView>
           ) : (
             <Text style={[styles.note, { color: colors.muted }]}>
-              محصولات تمام زیرشاخه‌های این دسته نمایش داده می‌شوند.
+              محصولات تمام زیرشاخههای این دسته نمایش داده میشوند.
             </Text>
           )}
         </View>
@@ -89,7 +89,7 @@ export function CategorySidebar({ tree, selectedId, onSelect }: Props) {
   const { colors } = useTheme();
   return (
     <View style={styles.column}>
-      <Text style={[styles.subTitle, { color: colors.text }]}>دسته‌بندی فروشگاه</Text>
+      <Text style={[styles.subTitle, { color: colors.text }]}>دستهبندی فروشگاه</Text>
       <SidebarRow label="همه محصولات" active={selectedId === undefined} onPress={() => onSelect(undefined)} />
       {tree.roots.map((c) => (
         <SidebarRow key={c.id} category={c} active={c.id === selectedId} onPress={() => onSelect(c.id)} />

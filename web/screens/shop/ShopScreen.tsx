@@ -47,7 +47,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
     return <ErrorView message={shop.error} onRetry={shop.reload} />;
   }
 
-  const title = tree.selected?.name ?? (shop.filters.appliedQuery ? 'نتایج جست‌وجو' : 'محصولات فروشگاه');
+  const title = tree.selected?.name ?? (shop.filters.appliedQuery ? 'نتایج جستوجو' : 'محصولات فروشگاه');
   const columns = desktop ? 3 : 2;
   const pricePanel = (
     <PriceFilterPanel
@@ -68,7 +68,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
         </Text>
         {shop.activeFilterCount !== 0 ? (
           <Pressable accessibilityRole="button" onPress={shop.clearFilters}>
-            <Text style={[styles.link, { color: colors.danger }]}>پاک‌کردن فیلترها</Text>
+            <Text style={[styles.link, { color: colors.danger }]}>پاککردن فیلترها</Text>
           </Pressable>
         ) : null}
         {!shop.loading ? (
@@ -123,8 +123,8 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
       <View style={[styles.hero, { backgroundColor: colors.surface, borderColor: colors.border }]}>
         <View style={styles.heroText}>
           <Text style={[styles.muted, { color: colors.primaryDark }]}>فروشگاه تخصصی خودرو</Text>
-          <Text style={[styles.heroTitle, { color: colors.text }]}>ابزار و تجهیزات مناسب را سریع‌تر پیدا کنید</Text>
-          <Text style={[styles.muted, { color: colors.muted }]}>محصولات مرتبط با آموزش‌ها، عیب‌یابی و نگهداری خودرو</Text>
+          <Text style={[styles.heroTitle, { color: colors.text }]}>ابزار و تجهیزات مناسب را سریعتر پیدا کنید</Text>
+          <Text style={[styles.muted, { color: colors.muted }]}>محصولات مرتبط با آموزشها، عیبیابی و نگهداری خودرو</Text>
         </View>
         <PrimaryGradientView style={[styles.heroIcon, desktop && styles.heroIconWide]}>
           <Ionicons name="bag-handle-outline" size={desktop ? 40 : 28} color={colors.onPrimary} />
@@ -136,13 +136,13 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
         <TextInput
           value={shop.typedQuery}
           onChangeText={shop.setTypedQuery}
-          placeholder="جست‌وجوی نام محصول یا برند"
+          placeholder="جستوجوی نام محصول یا برند"
           placeholderTextColor={colors.muted}
           returnKeyType="search"
           style={[styles.searchInput, { color: colors.text }]}
         />
         {shop.typedQuery ? (
-          <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن جست‌وجو" onPress={() => shop.setTypedQuery('')}>
+          <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن جستوجو" onPress={() => shop.setTypedQuery('')}>
             <Ionicons name="close-circle" size={18} color={colors.muted} />
           </Pressable>
         ) : null}
