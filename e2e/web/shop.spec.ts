@@ -1,6 +1,7 @@
 import { expect, test } from '@playwright/test';
 
-import { addFault, clearRequests, getRequests, resetBackend } from '../support/backend';
+import { BACKEND_ORIGIN, addFault, clearRequests, getRequests, resetBackend } from '../support/backend';
+import { APP_URL } from '../support/ports';
 import { PERSIAN, signInContext, toPersianDigits, toman } from '../support/courses';
 import { asUser, cartButton, setShopStatus, settledProductQueries } from '../support/shop';
 
@@ -188,5 +189,112 @@ test.describe('product page and cart', () => {
       .toEqual([200]);
     await page.waitForTimeout(300);
     await expect(cartButton(page)).toHaveAccessibleName('سبد خرید');
+  });
+});
+
+// The desktop host's bridge as a page script: outside links are recorded instead of opened.
+async function addRecordingBridge(context: import('@playwright/test').BrowserContext) {
+  await context.addInitScript(() => {
+    const opened: unknown[] = [];
+    (window as unknown as Record<string, unknown>).__opened = opened;
+    (window as unknown as Record<string, unknown>).__SHELL_INTERNALS__ = {
+      invoke: async (command: string, args: unknown) => {
+        opened.push({ command, args });
+        return null;
+      },
+    };
+  });
+}
+
+test.describe('checkout and orders', () => {
+  test('inside the host: form, gateway and back, the order confirmed with its invoice', async ({ page, context, browser }) => {
+    await addRecordingBridge(context);
+    await signInContext(context);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+
+    await page.goto('/cart');
+    await page.getByRole('button', { name: 'ادامه و ثبت اطلاعات ارسال' }).click();
+    await expect(page).toHaveURL(/\/checkout$/);
+    const postal = page.getByRole('textbox', { name: 'کد پستی ۱۰ رقمی' });
+    await expect(postal).toHaveValue('1234567890');
+    const total = page.getByTestId('checkout-total');
+    await expect(total).toContainText(toman(4_540_000));
+    await expect(page.getByTestId('checkout-summary')).toContainText('هماهنگی بعدی');
+    await page.getByRole('radio', { name: /پست پیشتاز/ }).click();
+    await expect(total).toContainText(toman(4_625_000));
+
+    const submit = page.getByTestId('checkout-submit');
+    await postal.fill('123456789');
+    await expect(submit).toBeDisabled();
+    await postal.fill('12345678901');
+    await expect(postal).toHaveValue('1234567890');
+    await expect(submit).toBeEnabled();
+    await submit.click();
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
+    await expect(page.getByTestId('draft-number')).toHaveText('پیشسفارش شماره ۱');
+
+    await page.getByTestId('pay-button').click();
+    await page.waitForURL(/\/gateway\/pay\//);
+    const [start] = await getRequests({ method: 'POST', path: '/api/checkout/1/payment/start/' });
+    const returnUrl = new URL((start.body as { return_url: string }).return_url);
+    expect(`${returnUrl.origin}${returnUrl.pathname}`).toBe(`${BACKEND_ORIGIN}/payments/shell-return/`);
+    expect(returnUrl.searchParams.get('app_return_url')).toBe(`${APP_URL}/`);
+    expect(returnUrl.searchParams.get('shop_draft_id')).toBe('1');
+
+    await page.locator('#pay').click();
+    await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
+    await expect(page).toHaveURL(/\/checkout\?.*draft_id=1/);
+    await expect(page.getByTestId('draft-number')).toHaveText('سفارش QV-1401');
+    await expect(page.getByTestId('payment-notice')).toHaveCount(0);
+    await page.getByRole('button', { name: 'بازگشت به فروشگاه' }).click();
+    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید');
+
+    await page.goto('/account/shop-orders');
+    await expect(page.getByText('کد سفارش QV-1401')).toBeVisible();
+    await page.getByRole('button', { name: 'مشاهده جزئیات' }).click();
+    await expect(page).toHaveURL(/\/account\/shop-orders\/1$/);
+    await page.getByRole('button', { name: 'دانلود فاکتور از وبسایت' }).click();
+    await expect.poll(() => page.evaluate(() => (window as unknown as { __opened: unknown[] }).__opened.length)).toBe(1);
+    const [opened] = await page.evaluate(() => (window as unknown as { __opened: { command: string; args: { url: string } }[] }).__opened);
+    expect(opened.command).toBe('plugin:opener|open_url');
+    expect(opened.args.url).toMatch(new RegExp(`^${BACKEND_ORIGIN}/invoices/shop/1/\\?expires=\\d+&sig=[0-9a-f]{64}$`));
+    const pdf = await fetch(opened.args.url);
+    expect(pdf.headers.get('content-type')).toBe('application/pdf');
+    expect(await getRequests({ method: 'GET', path: '/api/shop-orders/1/invoice/' })).toEqual([]);
+
+    // In a plain browser the same invoice is saved under its file name.
+    const plain = await browser.newContext({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
+    await signInContext(plain);
+    const browserPage = await plain.newPage();
+    await browserPage.goto('/account/shop-orders/1');
+    const download = browserPage.waitForEvent('download');
+    await browserPage.getByRole('button', { name: 'دانلود فاکتور از وبسایت' }).click();
+    expect((await download).suggestedFilename()).toBe('shop-invoice-1.pdf');
+    await plain.close();
+  });
+
+  test('outside the host a cancelled payment shows its failure and offers a retry', async ({ page, context }) => {
+    await signInContext(context);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 104, detail_ids: [], quantity: 1 });
+    const info = await call<{ defaults: Record<string, unknown> }>('GET', '/checkout/');
+    const draft = await call<{ id: number }>('POST', '/checkout/', { ...info.defaults, send_id: null, description: '' });
+
+    await page.goto(`/checkout?draft_id=${draft.id}`);
+    const popup = context.waitForEvent('page');
+    await page.getByRole('button', { name: 'پرداخت آزمایشی و ثبت سفارش' }).click();
+    const gateway = await popup;
+    const [start] = await getRequests({ method: 'POST', path: `/api/checkout/${draft.id}/payment/start/` });
+    expect(start.body).toEqual({ return_url: 'quorvane://payment-result' });
+    await gateway.locator('#cancel').click();
+    await expect(gateway.locator('#result')).toHaveAttribute('data-payment-status', 'failed');
+    await expect(gateway.locator('#return-link')).toHaveAttribute('href', `quorvane://payment-result?shop_draft_id=${draft.id}&status=failed&payment_status=failed`);
+
+    // The return the platform would hand over: the checkout with the draft and the status.
+    await page.goto(`/checkout?draft_id=${draft.id}&status=failed`);
+    await expect(page.getByTestId('payment-notice')).toHaveText('پرداخت ناموفق بود. میتوانید دوباره تلاش کنید.');
+    await expect(page.getByRole('button', { name: 'تلاش دوباره برای پرداخت' })).toBeVisible();
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
   });
 });

@@ -120,6 +120,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
     <View style={desktop ? styles.half : undefined}>
       <AppInput
         label={label}
+        accessibilityLabel={label}
         value={typeof form[key] === 'string' ? (form[key] as string) : ''}
         onChangeText={(text) => setField(key, text)}
         {...extra}
@@ -175,6 +176,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           </View>
           <AppInput
             label="آدرس کامل"
+            accessibilityLabel="آدرس کامل"
             value={form.address}
             onChangeText={(text) => setField('address', text)}
             multiline
@@ -182,6 +184,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           />
           <AppInput
             label="کد پستی ۱۰ رقمی"
+            accessibilityLabel="کد پستی ۱۰ رقمی"
             value={form.postal_code}
             onChangeText={(text) => setField('postal_code', text.slice(0, POSTAL_CODE_LENGTH))}
             keyboardType="number-pad"
@@ -194,6 +197,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
           </View>
           <AppInput
             label="توضیحات سفارش (اختیاری)"
+            accessibilityLabel="توضیحات سفارش (اختیاری)"
             value={form.description}
             onChangeText={(text) => setField('description', text)}
             multiline
