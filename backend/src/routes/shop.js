@@ -169,9 +169,9 @@ export default async function shopRoutes(app) {
     return {
       // Fields the backend does not know are null, as the platform sends them.
       defaults: {
-        fname: user.first_name || null,
-        lname: user.last_name || null,
-        phone: user.phone,
+        fname: saved?.fname || user.first_name || null,
+        lname: saved?.lname || user.last_name || null,
+        phone: saved?.phone || user.phone,
         country: 'ایران',
         province: saved?.province ?? null,
         city: saved?.city ?? null,
@@ -221,6 +221,9 @@ export default async function shopRoutes(app) {
     };
     state.checkoutDrafts.set(draft.id, draft);
     state.savedAddresses.set(user.id, {
+      fname: form.fname,
+      lname: form.lname,
+      phone: form.phone,
       province: form.province,
       city: form.city,
       address: form.address,
