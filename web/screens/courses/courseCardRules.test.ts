@@ -8,7 +8,8 @@ it.each([
   ['no price at all', {}, '۰ تومان'],
   ['a price that is not a number', { price_toman: 'abc', discount_price_toman: { x: 1 } }, '۰ تومان'],
 ])('price: %s', (_name, course, expected) => {
-  expect(coursePriceText(course)).toBe(expected);
+  // Odd replies may carry any type in these fields.
+  expect(coursePriceText(course as Parameters<typeof coursePriceText>[0])).toBe(expected);
 });
 
 it.each([
