@@ -92,6 +92,20 @@ async function signInWithPasswordOnScreen(page: Page, user: { phone: string; pas
   await expect.poll(() => new URL(page.url()).pathname).toBe('/');
 }
 
+// Records every phone number written as the cached user, in order.
+async function recordUserWrites(page: Page) {
+  await page.addInitScript(() => {
+    const writes: string[] = [];
+    (window as unknown as { __userWrites: string[] }).__userWrites = writes;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key: string, value: string) {
+      if (key === 'quorvane.user') writes.push(String(JSON.parse(value)?.phone));
+      return setItem.call(this, key, value);
+    };
+  });
+  return () => page.evaluate(() => (window as unknown as { __userWrites: string[] }).__userWrites);
+}
+
 const storedUserPhone = (page: Page) =>
   page.evaluate(() => JSON.parse(localStorage.getItem('quorvane.user') ?? 'null')?.phone ?? null);
 
@@ -101,6 +115,7 @@ test.describe('session races', () => {
     context,
   }) => {
     await signInContext(context);
+    const userWrites = await recordUserWrites(page);
     await addFault({ method: 'GET', path: '/auth/profile/', delayMs: 3000, times: 1 });
     const firstProfile = page.waitForRequest(/\/api\/auth\/profile\//);
     await page.goto('/');
@@ -114,6 +129,9 @@ test.describe('session races', () => {
       .toBeGreaterThanOrEqual(1);
     await page.waitForTimeout(3500);
     expect(await storedUserPhone(page)).toBe(SECOND_USER.phone);
+    // Not even for a moment did the first account come back after the second signed in.
+    const writes = await userWrites();
+    expect(writes.slice(writes.indexOf(SECOND_USER.phone))).not.toContain(SEEDED_USER.phone);
   });
 
   test('a late 401 for the first account leaves the account signed in meanwhile signed in', async ({
@@ -163,9 +181,13 @@ test.describe('purchase races', () => {
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
     });
-    let popups = 0;
-    context.on('page', () => {
-      popups += 1;
+    await context.addInitScript(() => {
+      const opened: unknown[] = [];
+      (window as unknown as { __opened: unknown[] }).__opened = opened;
+      window.open = (...args: unknown[]) => {
+        opened.push(args[0]);
+        return null;
+      };
     });
     await signInContext(context);
     await page.goto('/');
@@ -175,14 +197,16 @@ test.describe('purchase races', () => {
     await page.getByTestId('course-buy').click();
     await page.goBack();
     await expect.poll(() => new URL(page.url()).pathname).toBe('/');
+    // The log entry gets its status once the slow reply has gone out.
     await expect
-      .poll(async () => (await getRequests({ method: 'POST', path: '/api/courses/1/payment/start/' })).length, {
+      .poll(async () => (await getRequests({ method: 'POST', path: '/api/courses/1/payment/start/' }))[0]?.status, {
         timeout: 5000,
       })
-      .toBe(1);
+      .toBe(200);
     await page.waitForTimeout(500);
     expect(errors).toEqual([]);
-    expect(popups).toBe(0);
+    expect(await page.evaluate(() => (window as unknown as { __opened: unknown[] }).__opened)).toEqual([]);
+    await expect(page).toHaveURL(/\/$/);
   });
 });
 
