@@ -41,6 +41,8 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    // null, or the variant of odd replies every GET under /api/ gets (test only)
+    oddData: null,
   });
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
