@@ -105,14 +105,21 @@ export async function getProfile(): Promise<User> {
   return data;
 }
 
-// Local sign-out comes first and always happens; telling the backend is a
-// courtesy whose outcome nobody waits for.
+// Local sign-out comes first; telling the backend is a courtesy whose outcome
+// nobody waits for. It is sent even when clearing the storage failed, so that a
+// token left behind is already dead on the server and cannot sign anyone back in.
 export async function logout(): Promise<void> {
   const [access, refresh] = await Promise.all([getAccessToken(), getRefreshToken()]);
-  await clearTokens();
+  let clearFailure: unknown = null;
+  try {
+    await clearTokens();
+  } catch (error) {
+    clearFailure = error ?? new Error('clearTokens failed');
+  }
   if (access && refresh) {
     api
       .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` } })
       .catch(() => undefined);
   }
+  if (clearFailure) throw clearFailure;
 }

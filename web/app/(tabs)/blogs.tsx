@@ -1,5 +1,7 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { BlogsScreen } from '@/screens/articles/BlogsScreen';
+
+export { RouteErrorBoundary as ErrorBoundary } from '@/components/RouteErrorBoundary';
 
 export default function BlogsScreenRoute() {
-  return <PlaceholderScreen name="BlogsScreen" />;
+  return <BlogsScreen />;
 }

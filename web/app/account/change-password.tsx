@@ -1,10 +1,12 @@
 import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ChangePasswordScreen } from '@/screens/account/ChangePasswordScreen';
+
+export { RouteErrorBoundary as ErrorBoundary } from '@/components/RouteErrorBoundary';
 
 export default function ChangePasswordScreenRoute() {
   return (
     <PersianOnly>
-      <PlaceholderScreen name="ChangePasswordScreen" />
+      <ChangePasswordScreen />
     </PersianOnly>
   );
 }

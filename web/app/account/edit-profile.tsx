@@ -1,10 +1,12 @@
 import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { EditProfileScreen } from '@/screens/account/EditProfileScreen';
+
+export { RouteErrorBoundary as ErrorBoundary } from '@/components/RouteErrorBoundary';
 
 export default function EditProfileScreenRoute() {
   return (
     <PersianOnly>
-      <PlaceholderScreen name="EditProfileScreen" />
+      <EditProfileScreen />
     </PersianOnly>
   );
 }

@@ -1,5 +1,7 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { TicketsScreen } from '@/screens/tickets/TicketsScreen';
+
+export { RouteErrorBoundary as ErrorBoundary } from '@/components/RouteErrorBoundary';
 
 export default function TicketsScreenRoute() {
-  return <PlaceholderScreen name="TicketsScreen" />;
+  return <TicketsScreen />;
 }

@@ -1,5 +1,7 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { NewTicketScreen } from '@/screens/tickets/NewTicketScreen';
+
+export { RouteErrorBoundary as ErrorBoundary } from '@/components/RouteErrorBoundary';
 
 export default function NewTicketScreenRoute() {
-  return <PlaceholderScreen name="NewTicketScreen" />;
+  return <NewTicketScreen />;
 }
