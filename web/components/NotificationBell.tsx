@@ -1,5 +1,6 @@
-import { useFocusEffect, useRouter } from 'expo-router';
-import { useCallback, useEffect, useState } from 'react';
+import { useRouter } from 'expo-router';
+import { NavigationContext } from 'expo-router/build/react-navigation/native';
+import { useContext, useEffect, useState } from 'react';
 
 import { useAuth } from '@/providers/AuthProvider';
 import { getNotifications } from '@/services/notifications';
@@ -7,32 +8,47 @@ import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
 // The unread count is read each time the carrying screen gains focus and when
-// another user signs in while it is focused; a failure keeps the last count.
+// another user signs in while it is focused; a reply that arrives after the
+// screen lost focus is dropped, and a failure keeps the last count. Outside a
+// navigator (a screen drawn on its own) the bell counts as always focused.
 export function NotificationBell() {
   const { user } = useAuth();
   const router = useRouter();
+  const navigation = useContext(NavigationContext);
   const userId = user?.id;
   const [count, setCount] = useState(0);
 
   useEffect(() => {
-    if (userId === undefined || userId === null) setCount(0);
-  }, [userId]);
-
-  useFocusEffect(
-    useCallback(() => {
-      if (userId === undefined || userId === null) return;
-      let focused = true;
+    if (userId === undefined || userId === null) {
+      setCount(0);
+      return;
+    }
+    let focused = false;
+    let latest = 0;
+    const load = () => {
+      focused = true;
+      const request = ++latest;
       getNotifications().then(
         (page) => {
-          if (focused) setCount(page.unread_count);
+          if (focused && request === latest) setCount(page.unread_count);
         },
         () => {},
       );
-      return () => {
-        focused = false;
-      };
-    }, [userId]),
-  );
+    };
+    if (!navigation || navigation.isFocused()) load();
+    // The first focus event may follow a load already started at mount.
+    const offFocus = navigation?.addListener('focus', () => {
+      if (!focused) load();
+    });
+    const offBlur = navigation?.addListener('blur', () => {
+      focused = false;
+    });
+    return () => {
+      focused = false;
+      offFocus?.();
+      offBlur?.();
+    };
+  }, [navigation, userId]);
 
   if (!user) return null;
   return (

@@ -70,9 +70,9 @@ export function TicketsScreen() {
         </View>
       ) : (
         <View style={styles.list}>
-          {tickets.map((ticket) => (
+          {tickets.map((ticket, index) => (
             <TicketCard
-              key={ticket.id}
+              key={`${ticket.id}-${index}`}
               ticket={ticket}
               onPress={() => router.push({ pathname: '/account/tickets/[id]', params: { id: String(ticket.id) } })}
             />
