@@ -45,3 +45,20 @@ export async function settledProductQueries(count: number): Promise<string[]> {
 }
 
 export const cartButton = (page: Page) => page.getByRole('button', { name: /^سبد خرید/ });
+
+/** A paid shop order of the given user, placed through the API and the sample gateway. */
+export async function placePaidOrder(call: Awaited<ReturnType<typeof asUser>>['call'], productId = 101): Promise<number> {
+  await call('POST', '/cart/items/', { product_id: productId, detail_ids: [], quantity: 1 });
+  const info = await call<{ defaults: Record<string, unknown> }>('GET', '/checkout/');
+  const draft = await call<{ id: number }>('POST', '/checkout/', { ...info.defaults, send_id: 1, description: '' });
+  const start = await call<{ checkout_url: string }>('POST', `/checkout/${draft.id}/payment/start/`, {
+    return_url: 'quorvane://payment-result',
+  });
+  const paid = await fetch(start.checkout_url, {
+    method: 'POST',
+    headers: { 'content-type': 'application/x-www-form-urlencoded' },
+    body: 'result=success',
+  });
+  if (!paid.ok) throw new Error(`the gateway answered ${paid.status}`);
+  return draft.id;
+}

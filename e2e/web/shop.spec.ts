@@ -1,9 +1,9 @@
 import { expect, test } from '@playwright/test';
 
-import { BACKEND_ORIGIN, addFault, clearRequests, getRequests, resetBackend } from '../support/backend';
+import { BACKEND_ORIGIN, addFault, clearRequests, getRequests, resetBackend, setOddData } from '../support/backend';
 import { APP_URL } from '../support/ports';
 import { PERSIAN, signInContext, toPersianDigits, toman } from '../support/courses';
-import { asUser, cartButton, setShopStatus, settledProductQueries } from '../support/shop';
+import { asUser, cartButton, placePaidOrder, setShopStatus, settledProductQueries } from '../support/shop';
 
 test.use({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
 
@@ -297,4 +297,26 @@ test.describe('checkout and orders', () => {
     await expect(page.getByRole('button', { name: 'تلاش دوباره برای پرداخت' })).toBeVisible();
     await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
   });
+});
+
+test('with odd backend data every shop screen shows its content or its error view', async ({ page, context }) => {
+  test.setTimeout(60_000);
+  await signInContext(context);
+  const { call } = await asUser();
+  await placePaidOrder(call);
+  await call('POST', '/cart/items/', { product_id: 104, detail_ids: [], quantity: 1 });
+  const errors: string[] = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  for (const variant of [0, 1] as const) {
+    await setOddData(variant);
+    for (const path of ['/shop', '/product/101', '/product/102', '/cart', '/checkout', '/checkout?draft_id=1', '/account/orders', '/account/shop-orders', '/account/shop-orders/1']) {
+      await page.goto(path);
+      await page.waitForLoadState('networkidle');
+      const text = await page.locator('#root').innerText();
+      expect(text.trim(), `${path} (variant ${variant}) is blank`).not.toBe('');
+      expect(await page.getByText('نمایش این صفحه با خطا مواجه شد. دوباره تلاش کنید.').count(), `${path} (variant ${variant}) crashed`).toBe(0);
+    }
+  }
+  await setOddData(null);
+  expect(errors).toEqual([]);
 });

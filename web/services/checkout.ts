@@ -1,21 +1,20 @@
 import { api } from '@/services/api';
 import type { CheckoutDraft, CheckoutForm, CheckoutInfo, CheckoutPaymentStart } from '@/services/shopRecords';
+import { readCheckoutInfo, readDraft, text } from '@/services/shopReaders';
 
 export type * from '@/services/shopRecords';
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
 function asDraft(data: unknown): CheckoutDraft {
-  if (!isRecord(data) || !Number.isInteger(data.id)) throw new Error('DRAFT_REPLY_INVALID');
-  return data as unknown as CheckoutDraft;
+  const draft = readDraft(data);
+  if (!draft) throw new Error('DRAFT_REPLY_INVALID');
+  return draft;
 }
 
 const draftPath = (id: number) => `/checkout/${encodeURIComponent(String(id))}/`;
 
 export async function getCheckout(): Promise<CheckoutInfo> {
   const { data } = await api.get('/checkout/');
-  return isRecord(data) ? (data as CheckoutInfo) : {};
+  return readCheckoutInfo(data);
 }
 
 export async function submitCheckout(form: CheckoutForm): Promise<CheckoutDraft> {
@@ -30,5 +29,5 @@ export async function getCheckoutDraft(id: number): Promise<CheckoutDraft> {
 
 export async function startCheckoutPayment(id: number, returnUrl: string): Promise<CheckoutPaymentStart> {
   const { data } = await api.post(`${draftPath(id)}payment/start/`, { return_url: returnUrl });
-  return isRecord(data) ? (data as CheckoutPaymentStart) : {};
+  return { checkout_url: text(data, 'checkout_url') };
 }

@@ -1,11 +1,11 @@
 import { api } from '@/services/api';
 import { encodeQueryPart } from '@/services/queryString';
+import { isRecord, list, readCategory, readProduct, readProductSummary, readResolution } from '@/services/shopReaders';
 import type {
   ShopCategory,
   ShopProduct,
   ShopProductFilters,
   ShopProductPage,
-  ShopProductSummary,
   ShopStatus,
   VariantResolution,
 } from '@/services/shopRecords';
@@ -26,23 +26,18 @@ export function buildShopProductQuery(filters: ShopProductFilters = {}, page = 1
   return pairs.join('&');
 }
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
-const hasId = (value: unknown): boolean => isRecord(value) && Number.isInteger(value.id);
-
 const wholeOr = (value: unknown, fallback: number): number =>
   typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : fallback;
 
 export async function getShopStatus(): Promise<ShopStatus> {
   const { data } = await api.get('/shop/status/');
-  return isRecord(data) ? (data as ShopStatus) : {};
+  return isRecord(data) && Object.prototype.hasOwnProperty.call(data, 'is_closed') ? { is_closed: data.is_closed as boolean } : {};
 }
 
 export async function getShopProducts(filters: ShopProductFilters = {}, page = 1): Promise<ShopProductPage> {
   const { data } = await api.get(`/shop/products/?${buildShopProductQuery(filters, page)}`);
   const reply = isRecord(data) ? data : {};
-  const results = Array.isArray(reply.results) ? (reply.results.filter(hasId) as ShopProductSummary[]) : [];
+  const results = list(reply.results, readProductSummary);
   return {
     results,
     count: wholeOr(reply.count, results.length),
@@ -53,17 +48,19 @@ export async function getShopProducts(filters: ShopProductFilters = {}, page = 1
 
 export async function getShopCategories(): Promise<ShopCategory[]> {
   const { data } = await api.get('/shop/categories/');
-  return Array.isArray(data) ? (data.filter((c) => hasId(c) && typeof c.name === 'string') as ShopCategory[]) : [];
+  return list(data, readCategory);
 }
 
 export async function getProductDetail(id: number | string, signal?: AbortSignal): Promise<ShopProduct> {
   const { data } = await api.get(`/shop/products/${encodeURIComponent(String(id))}/`, { signal });
-  if (!hasId(data)) throw new Error('PRODUCT_REPLY_INVALID');
-  return data as ShopProduct;
+  const product = readProduct(data);
+  if (!product) throw new Error('PRODUCT_REPLY_INVALID');
+  return product;
 }
 
 export async function resolveProductVariant(productId: number, details: number[]): Promise<VariantResolution> {
   const { data } = await api.post(`/shop/products/${encodeURIComponent(String(productId))}/variant/`, { details });
-  if (!isRecord(data)) throw new Error('VARIANT_REPLY_INVALID');
-  return data as unknown as VariantResolution;
+  const resolution = readResolution(data);
+  if (!resolution) throw new Error('VARIANT_REPLY_INVALID');
+  return resolution;
 }

@@ -9,9 +9,25 @@ import { Screen } from '@/components/Screen';
 import { formatJalali, formatToman } from '@/format';
 import { getPaymentHistory, type PaymentHistoryItem } from '@/services/courses';
 import { downloadCourseInvoice } from '@/services/invoices';
+import { amount, list as readList, text } from '@/services/shopReaders';
 import { fonts, useTheme } from '@/theme';
 import { paymentStatusTone } from './orderRules';
 import { useInvoice } from './useInvoice';
+
+function readPayment(value: unknown): PaymentHistoryItem | null {
+  const id = (value as { id?: unknown } | null)?.id;
+  if (!Number.isInteger(id)) return null;
+  return {
+    id: id as number,
+    course_title: text(value, 'course_title'),
+    amount_toman: amount(value, 'amount_toman'),
+    paid_at: text(value, 'paid_at') || null,
+    created_at: text(value, 'created_at'),
+    status: text(value, 'status'),
+    status_label: text(value, 'status_label'),
+    invoice_available: (value as { invoice_available?: unknown }).invoice_available === true,
+  };
+}
 
 export function PaymentHistoryScreen() {
   const { colors } = useTheme();
@@ -21,7 +37,7 @@ export function PaymentHistoryScreen() {
   useEffect(() => {
     let live = true;
     getPaymentHistory().then(
-      (list) => live && setPayments(Array.isArray(list) ? list.filter((p) => p && Number.isInteger(p.id)) : []),
+      (list) => live && setPayments(readList(list, readPayment)),
       () => live && setPayments([]),
     );
     return () => {

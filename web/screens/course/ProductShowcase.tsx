@@ -6,16 +6,13 @@ import { PrimaryGradientView } from '@/components/PrimaryGradientView';
 import { ProductCard } from '@/components/ProductCard';
 import type { RelatedProduct } from '@/services/courseRecords';
 import type { ShopProductSummary } from '@/services/shopRecords';
+import { list as readList, readProductSummary } from '@/services/shopReaders';
 import { fonts, useTheme, WEB_DESKTOP_BREAKPOINT } from '@/theme';
 
 /** Width of one card in the scrolling row below the desktop width. */
 export function showcaseCardWidth(windowWidth: number): number {
   return Math.min(230, Math.max(190, 0.62 * windowWidth));
 }
-
-const isProduct = (value: unknown): value is ShopProductSummary =>
-  typeof value === 'object' && value !== null && Number.isInteger((value as { id?: unknown }).id) &&
-  typeof (value as { name?: unknown }).name === 'string';
 
 export function ProductShowcase({
   products,
@@ -27,7 +24,7 @@ export function ProductShowcase({
   const { colors } = useTheme();
   const router = useRouter();
   const { width } = useWindowDimensions();
-  const list = Array.isArray(products) ? products.filter(isProduct) : [];
+  const list = readList(products, readProductSummary);
   if (!list.length) return null;
   const desktop = width >= WEB_DESKTOP_BREAKPOINT;
 
