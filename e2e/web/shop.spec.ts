@@ -206,6 +206,15 @@ async function addRecordingBridge(context: import('@playwright/test').BrowserCon
   });
 }
 
+test('inside the host a product\'s catalogue opens through the bridge', async ({ page, context }) => {
+  await addRecordingBridge(context);
+  await page.goto('/product/101');
+  await page.getByRole('link', { name: /کاتالوگ PDF محصول/ }).click();
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { __opened: unknown[] }).__opened))
+    .toEqual([{ command: 'plugin:opener|open_url', args: { url: 'https://example.com/catalogue/obd2.pdf' } }]);
+});
+
 test.describe('checkout and orders', () => {
   test('inside the host: form, gateway and back, the order confirmed with its invoice', async ({ page, context, browser }) => {
     await addRecordingBridge(context);
@@ -233,6 +242,10 @@ test.describe('checkout and orders', () => {
     await submit.click();
     await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
     await expect(page.getByTestId('draft-number')).toHaveText('پیشسفارش شماره ۱');
+    // Inside the host the window regaining focus looks at the draft again.
+    await clearRequests();
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await expect.poll(async () => (await getRequests({ method: 'GET', path: '/api/checkout/1/' })).length).toBe(1);
 
     await page.getByTestId('pay-button').click();
     await page.waitForURL(/\/gateway\/pay\//);
