@@ -64,7 +64,12 @@ function driverScript(): string {
       return until('a drawn PDF page', function () { return ink() > 500; }, 20000);
     });
   }
-  function fail(stage) { return function (error) { report({ stage: stage, error: String(error && error.message || error) }); }; }
+  function fail(stage) {
+    return function (error) {
+      report({ stage: stage, error: String(error && error.message || error), at: location.href,
+        text: document.body ? document.body.innerText.slice(0, 400) : '' });
+    };
+  }
   var stage = localStorage.getItem('fixture-stage');
   if (!stage) {
     localStorage.setItem('fixture-stage', 'online');
@@ -147,9 +152,9 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
   const home = freshHome();
   const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
   try {
-    const first = startHost(host, { ...display.env, ...home });
+    const first = startHost(host, { ...display.env, ...home, TZ: 'Asia/Tehran' });
     const online = await server.next(1, 60_000);
-    expect(online.body, first.stderr()).toMatchObject({ stage: 'online', origin: PAGE_ORIGIN });
+    expect(online.body, JSON.stringify(online.body) + first.stderr()).toMatchObject({ stage: 'online', origin: PAGE_ORIGIN });
     expect(online.body.ink).toBeGreaterThan(500);
     // Whatever the web view lists for the worker, it is the app's own copy.
     for (const name of online.body.workers as string[]) expect(name.startsWith(PAGE_ORIGIN)).toBe(true);
@@ -167,9 +172,9 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
     // The backend cannot be reached for the session now: the stored copy stands in.
     await addFault({ method: 'GET', path: '/api/sessions/605/', drop: true });
     await addFault({ method: 'GET', path: '/media/session-files/*', drop: true });
-    const second = startHost(host, { ...display.env, ...home });
+    const second = startHost(host, { ...display.env, ...home, TZ: 'Asia/Tehran' });
     const offline = await server.next(3, 60_000);
-    expect(offline.body, second.stderr()).toMatchObject({ stage: 'offline' });
+    expect(offline.body, JSON.stringify(offline.body) + second.stderr()).toMatchObject({ stage: 'offline' });
     expect(offline.body.ink).toBeGreaterThan(500);
     await closeWindow(x11Close, display.env, 'quorvane').catch(() => {});
     await second.exit;
