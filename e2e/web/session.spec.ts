@@ -93,7 +93,7 @@ test('a session opens from the course page; resources, quality and speed switch 
   await chip(page, RES.archive).click();
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'دانلود فایل' }).click();
-  expect((await download).suggestedFilename()).toBe('فایل‌های تمرین-نسخه ۲.zip');
+  expect((await download).suggestedFilename()).toBe('فایلهای تمرین-نسخه ۲.zip');
 });
 
 test('a downloaded session plays and reads from the store with the network cut', async ({ page, context }) => {
