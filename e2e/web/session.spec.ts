@@ -88,6 +88,17 @@ test('a session opens from the course page; resources, quality and speed switch 
   await expect
     .poll(async () => (await getRequests({ method: 'POST' })).map((r) => r.path))
     .toContain(`/api/courses/${COURSE}/sessions/${KIT}/resources/${RES.pdf}/view/`);
+  // Zoom: a double click doubles, the fit button returns to 100 %; full screen hides the header.
+  await page.getByTestId('pdf-pages').dblclick();
+  await expect(page.getByTestId('pdf-zoom')).toHaveText('۲۰۰٪');
+  await page.getByRole('button', { name: 'تنظیم PDF با عرض صفحه' }).click();
+  await expect(page.getByTestId('pdf-zoom')).toHaveText('۱۰۰٪');
+  await page.getByRole('button', { name: 'نمایش PDF تمام صفحه' }).click();
+  await expect(page.getByTestId('pdf-full-screen').locator('canvas').first()).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'پخش جلسه' })).toHaveCount(0);
+  await page.getByRole('button', { name: 'خروج از نمایش تمام صفحه PDF' }).click();
+  await expect(page.getByRole('heading', { name: 'پخش جلسه' })).toBeVisible();
+
   await chip(page, RES.hlsNone).click();
   await expect(page.getByText('نسخه قابل دانلود این فایل در دسترس نیست.')).toBeVisible();
   await chip(page, RES.archive).click();
