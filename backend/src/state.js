@@ -15,6 +15,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // The shop's status reply: "open", "closed", "missing" (no is_closed field) or "failing".
   shopStatus: 'open',
   shopPageSize: 6,
+  // Pause between the parts of a session file's body (0: sent at once).
+  slowMediaBodyMs: 0,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
@@ -53,6 +55,8 @@ export function resetState(state) {
     nextLogId: 1,
     faults: [],
     ...seedShopState(),
+    // requests the second media origin received
+    mirrorLog: [],
     // null, or the variant of odd replies every GET under /api/ gets (test only)
     oddData: null,
   });
