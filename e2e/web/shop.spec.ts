@@ -65,6 +65,28 @@ test.describe('shop tab', () => {
     ]);
   });
 
+  test('below 900 wide the chips and the price toggle stand in for the sidebar; filters survive a resize', async ({ page }) => {
+    await page.setViewportSize({ width: 600, height: 900 });
+    await page.goto('/shop?category=1');
+    await expect(page.getByTestId('shop-result-title')).toHaveText('ابزار عیبیابی');
+    await expect(page.getByText('زیردستههای ابزار عیبیابی')).toBeVisible();
+    await expect(page.getByTestId('price-panel')).toHaveCount(0);
+    await page.getByRole('button', { name: /فیلتر بازه قیمت/ }).click();
+    await page.getByPlaceholder('حداقل قیمت').fill('۱۰۰۰۰۰۰');
+    await page.getByRole('button', { name: 'اعمال فیلتر' }).click();
+    await expect(page.getByTestId('price-panel')).toHaveCount(0);
+    await expect(page.getByTestId('shop-filter-count')).toHaveText('۲');
+    await page.getByRole('button', { name: 'دیاگ و اسکنر' }).click();
+    await expect(page.getByTestId('shop-result-title')).toHaveText('دیاگ و اسکنر');
+    await expect(page.getByText('محصولات تمام زیرشاخههای این دسته نمایش داده میشوند.')).toBeVisible();
+
+    await page.setViewportSize({ width: 1200, height: 900 });
+    await expect(page.getByText('دستهبندی فروشگاه')).toBeVisible();
+    await expect(page.getByPlaceholder('حداقل قیمت')).toHaveValue('۱۰۰۰۰۰۰');
+    await expect(page.getByTestId('shop-result-title')).toHaveText('دیاگ و اسکنر');
+    expect((await settledProductQueries(3)).slice(-1)).toEqual(['category=2&min_price=1000000&page=1']);
+  });
+
   test('a closed shop or a status without the field shows the closed panel; a failing check opens it', async ({ page }) => {
     for (const [mode, closed] of [['closed', true], ['missing', true], ['failing', false]] as const) {
       await setShopStatus(mode);
