@@ -11,6 +11,7 @@ import { installRequestLog } from './lib/requestLog.js';
 import accountRoutes from './routes/account.js';
 import authRoutes from './routes/auth.js';
 import courseRoutes from './routes/courses.js';
+import learningRoutes from './routes/learning.js';
 import paymentRoutes from './routes/payments.js';
 import sessionRoutes from './routes/sessions.js';
 import teacherRoutes from './routes/teachers.js';
@@ -68,6 +69,7 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(testControl, { prefix: '/__test__' });
   await app.register(authRoutes, { prefix: '/api' });
   await app.register(courseRoutes, { prefix: '/api' });
+  await app.register(learningRoutes, { prefix: '/api' });
   await app.register(paymentRoutes, { prefix: '/api' });
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });

@@ -1,5 +1,6 @@
 import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
+import { seedLearning } from './seed/learning.js';
 import { seedNotifications } from './seed/notifications.js';
 
 export const DEFAULT_CONFIG = Object.freeze({
@@ -42,6 +43,7 @@ export function resetState(state) {
     nextLogId: 1,
     faults: [],
   });
+  seedLearning(state, users[0].passwordHash);
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
       ...e,
