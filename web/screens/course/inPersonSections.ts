@@ -21,6 +21,7 @@ export function recordsOf<T>(value: unknown): T[] {
   return Array.isArray(value) ? (value.filter((item) => item && typeof item === 'object') as T[]) : [];
 }
 
+// Counts are written in the Persian number format; a missing value is a dash.
 export function metricText(value: unknown): string {
-  return typeof value === 'number' && Number.isFinite(value) ? String(value) : '—';
+  return typeof value === 'number' && Number.isFinite(value) ? value.toLocaleString('fa-IR') : '—';
 }
