@@ -193,7 +193,8 @@ function QuestionCard({ question, position, answers, finished, onChoose }: Quest
             aria-disabled={finished}
             disabled={finished}
             testID={`exam-option-${option.id}`}
-            data-look={look}
+            // Exposed on the web as data-look, so the marks can be checked from outside.
+            {...({ dataSet: { look } } as object)}
             onPress={() => onChoose(question.id, question.type, option.id)}
             style={[styles.option, frame]}
           >
