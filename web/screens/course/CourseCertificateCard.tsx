@@ -5,6 +5,8 @@ import type { CertificateSummary } from '@/services/courseRecords';
 import { openHttpUrl } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
 
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
+
 export function CourseCertificateCard({ certificate }: { certificate: CertificateSummary }) {
   const { colors } = useTheme();
   const valid = certificate.is_valid === true;
@@ -16,7 +18,7 @@ export function CourseCertificateCard({ certificate }: { certificate: Certificat
         </View>
         <View style={styles.headText}>
           <Text style={[styles.kicker, { color: colors.muted }]}>گواهی پایان دوره</Text>
-          <Text style={[styles.number, { color: colors.text }]}>{certificate.certificate_number}</Text>
+          <Text style={[styles.number, { color: colors.text }]}>{text(certificate.certificate_number)}</Text>
         </View>
         <Text
           testID="course-certificate-chip"

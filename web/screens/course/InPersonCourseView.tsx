@@ -125,14 +125,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Text style={[styles.badge, { backgroundColor: colors.primary, color: colors.onPrimary }]}>دوره حضوری</Text>
       </View>
       <View style={styles.head}>
-        {course.category?.name ? (
-          <Text style={[styles.category, { color: colors.primaryDark }]}>{course.category.name}</Text>
+        {text(course.category?.name) ? (
+          <Text style={[styles.category, { color: colors.primaryDark }]}>{text(course.category?.name)}</Text>
         ) : null}
         <Text style={[styles.title, { color: colors.text }]} testID="course-title">
-          {course.title}
+          {text(course.title)}
         </Text>
-        {course.teacher?.name ? (
-          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${course.teacher.name}`}</Text>
+        {text(course.teacher?.name) ? (
+          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${text(course.teacher?.name)}`}</Text>
         ) : null}
       </View>
       <View style={styles.metrics}>

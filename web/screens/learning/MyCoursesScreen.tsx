@@ -26,6 +26,7 @@ import {
 import { useMyCourses } from './useMyCourses';
 
 const fa = (value: number) => value.toLocaleString('fa-IR');
+const text = (value: unknown) => (typeof value === 'string' ? value : '');
 type IconName = keyof typeof Ionicons.glyphMap;
 
 export function MyCoursesScreen() {
@@ -205,9 +206,9 @@ function CourseCard({ course, style }: { course: EnrolledCourse; style?: object 
         </View>
       </View>
       <View style={styles.cardBody}>
-        <Text style={[styles.category, { color: colors.primaryDark }]}>{course.category?.name || 'آموزش خودرو'}</Text>
+        <Text style={[styles.category, { color: colors.primaryDark }]}>{text(course.category?.name) || 'آموزش خودرو'}</Text>
         <Text numberOfLines={2} style={[styles.cardTitle, { color: colors.text }]}>
-          {course.title}
+          {text(course.title)}
         </Text>
         <View style={styles.progressHead}>
           <Text style={[styles.muted, { color: colors.muted }]}>{`${fa(view.completed)} از ${fa(view.total)} جلسه`}</Text>
@@ -254,7 +255,7 @@ function DownloadedList({ sessions }: { sessions: DownloadedSession[] }) {
           <Ionicons name="download-outline" size={20} color={colors.primaryDark} />
           <View style={styles.flex}>
             <Text numberOfLines={2} style={[styles.cardTitle, { color: colors.text }]}>
-              {session.title}
+              {text(session.title)}
             </Text>
             <Text style={[styles.muted, { color: colors.muted }]}>{`${fa(session.fileCount)} فایل آماده پخش بدون اینترنت`}</Text>
           </View>
