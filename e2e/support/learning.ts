@@ -5,7 +5,7 @@ import type { BrowserContext, Page } from '@playwright/test';
 import { getRequests, signInThroughApi, type LoggedRequest } from './backend';
 
 export const LEARNER_PHONE = '09124444444';
-export const LEARNER_ID = 4;
+export const LEARNER_ID = 900;
 
 export async function signInLearner(context: BrowserContext): Promise<void> {
   const tokens = await signInThroughApi(LEARNER_PHONE);

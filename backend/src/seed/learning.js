@@ -111,8 +111,9 @@ export const EXAMS = {
   },
 };
 
+// A high id, so users created by sign-up keep getting 4, 5, … as before.
 export const LEARNER = {
-  id: 4,
+  id: 900,
   phone: '09124444444',
   email: 'learner@example.com',
   first_name: 'نیما',
@@ -128,7 +129,6 @@ const minutes = (n) => n * 60_000;
 // Adds the learner, its enrolments, attempts and certificates to a freshly reset state.
 export function seedLearning(state, passwordHash) {
   state.users.set(LEARNER.id, { ...LEARNER, passwordHash });
-  state.nextUserId = Math.max(state.nextUserId, LEARNER.id + 1);
   const enrol = (courseId, completedSessions, progressOverride) =>
     state.enrolments.set(`${LEARNER.id}:${courseId}`, {
       userId: LEARNER.id,
