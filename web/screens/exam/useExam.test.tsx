@@ -55,6 +55,16 @@ it('resumes the running attempt with the answers the server holds', async () => 
   expect(result.current.answers).toEqual({ 1: [11] });
 });
 
+it('submits at once an attempt whose time ran out before it was shown, with the stored answers', async () => {
+  const late = { ...running, expires_at: new Date(NOW - 60_000).toISOString() };
+  jest.mocked(getExamAttempt).mockResolvedValue(late as never);
+  jest.mocked(submitExamAttempt).mockResolvedValue({ ...late, status: 'submitted', score_percent: 100, passed: true } as never);
+  const { result } = renderHook(() => useExam(4));
+  await flush();
+  expect(submitExamAttempt).toHaveBeenCalledWith(7, [{ question_id: 1, selected_option_ids: [11] }]);
+  expect(result.current.attempt?.status).toBe('submitted');
+});
+
 it('after failed automatic submits waits at least a second and then longer before each next try', async () => {
   jest.mocked(submitExamAttempt).mockRejectedValue(failure(503));
   renderHook(() => useExam(4));
