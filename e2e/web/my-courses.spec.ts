@@ -92,3 +92,11 @@ test('certificates: a valid one and a revoked one with its reason; a failed load
   await page.getByTestId('certificate-2').getByRole('button', { name: 'بررسی اصالت' }).click();
   expect((await popup).url()).toMatch(/\/certificates\/verify\/QV-2025-000045\/$/);
 });
+
+test('signed out: the sign-in box instead of the library', async ({ page }) => {
+  await page.addInitScript(() => localStorage.clear());
+  await page.goto('/my-courses');
+  await expect(page.getByText('برای مشاهده دورههای من وارد شوید')).toBeVisible();
+  await page.getByRole('button', { name: 'ورود به حساب' }).click();
+  await expect(page).toHaveURL(/\/auth\/sign-in/);
+});
