@@ -45,12 +45,12 @@ test('course files, syllabus tree, exam and certificate cards of an enrolled lea
   await expect(tree.getByTestId('syllabus-node-43-header')).not.toContainText('مورد');
   const chapterTwo = tree.getByTestId('syllabus-node-42');
   await expect(chapterTwo.getByTestId('syllabus-node-42-header')).toContainText('بخش · ۳ مورد');
-  const sessionIds = await chapterTwo.locator('[data-testid^="syllabus-session-"]').evaluateAll((rows) =>
+  const sessionIds = await chapterTwo.locator('[data-testid^="session-row-"]').evaluateAll((rows) =>
     rows.map((row) => row.getAttribute('data-testid')),
   );
-  expect(sessionIds).toEqual(['syllabus-session-422', 'syllabus-session-421', 'syllabus-session-423']);
-  await expect(chapterTwo.getByTestId('syllabus-session-421')).toContainText(isolated('جلسه ۴: آشنایی با KESS'));
-  await expect(chapterTwo.getByTestId('syllabus-session-421')).toContainText('۳ فایل');
+  expect(sessionIds).toEqual(['session-row-422', 'session-row-421', 'session-row-423']);
+  await expect(chapterTwo.getByTestId('session-row-421')).toContainText(isolated('جلسه ۴: آشنایی با KESS'));
+  await expect(chapterTwo.getByTestId('session-row-421')).toContainText('۳ فایل');
   const packOrder = await tree
     .getByTestId('syllabus-node-41')
     .locator('[data-testid^="syllabus-node-41"][data-testid$="-header"]')
@@ -65,7 +65,7 @@ test('course files, syllabus tree, exam and certificate cards of an enrolled lea
 
   // A card closes only when pressed.
   await tree.getByTestId('syllabus-node-42-header').click();
-  await expect(chapterTwo.getByTestId('syllabus-session-421')).toHaveCount(0);
+  await expect(chapterTwo.getByTestId('session-row-421')).toHaveCount(0);
 
   const exam = page.getByTestId('course-exam-card');
   await expect(exam.getByTestId('course-exam-chip')).toHaveText('آماده شروع');
@@ -88,10 +88,10 @@ test('course files, syllabus tree, exam and certificate cards of an enrolled lea
 test('two quick presses on two sessions open only the first', async ({ page, context }) => {
   await signInLearner(context);
   await page.goto('/course/4');
-  await expect(page.getByTestId('syllabus-session-4111')).toBeVisible();
+  await expect(page.getByTestId('session-row-4111')).toBeVisible();
   // Both presses in one task, as a double click on two rows would land.
   await page.evaluate(() => {
-    for (const id of ['syllabus-session-4101', 'syllabus-session-4111']) {
+    for (const id of ['session-row-4101', 'session-row-4111']) {
       (document.querySelector(`[data-testid="${id}"]`) as HTMLElement).click();
     }
   });
@@ -113,6 +113,6 @@ test('a visitor sees locked files and a dimmed, inert exam button', async ({ pag
   await button.click({ force: true });
   await expect(page).toHaveURL(/\/course\/4$/);
   // The tree starts closed for a visitor.
-  await expect(page.getByTestId('syllabus-session-4101')).toHaveCount(0);
+  await expect(page.getByTestId('session-row-4101')).toHaveCount(0);
   await clearRequests();
 });

@@ -1,38 +1,18 @@
 import { Ionicons } from '@expo/vector-icons';
 import { Image } from 'expo-image';
-import { useFocusEffect, useRouter } from 'expo-router';
-import { memo, useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { memo, useEffect, useMemo, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import type { CourseSection, SessionSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import { toPersianDigits } from '@/format';
 import { fonts, useTheme } from '@/theme';
-import { createSessionOpenGuard } from './sessionOpenGuard';
 import { isolateRtl, nodeMetaLine, sortByOrder, syllabusEntries } from './syllabusOrder';
+import { useSessionOpener } from './useSessionOpener';
 
 const faCount = (n: number) => n.toLocaleString('fa-IR');
 
 type OpenSession = (sessionId: number) => void;
-
-function useSessionOpener(courseId: number): OpenSession {
-  const router = useRouter();
-  const guard = useRef(createSessionOpenGuard()).current;
-  useFocusEffect(
-    useCallback(() => {
-      guard.focus();
-      return () => guard.blur();
-    }, [guard]),
-  );
-  useEffect(() => () => guard.blur(), [guard]);
-  return useCallback(
-    (sessionId: number) =>
-      guard.open(() =>
-        router.push({ pathname: '/session/[id]', params: { id: String(sessionId), courseId: String(courseId) } }),
-      ),
-    [guard, router, courseId],
-  );
-}
 
 export function SyllabusTree({
   sections,
@@ -129,7 +109,7 @@ function SessionRow({ session, onOpen }: { session: SessionSummary; onOpen: Open
       aria-disabled={!accessible}
       disabled={!accessible}
       onPress={() => onOpen(session.id)}
-      testID={`syllabus-session-${session.id}`}
+      testID={`session-row-${session.id}`}
       style={({ pressed }) => [
         styles.session,
         { borderColor: colors.border },
