@@ -2,7 +2,7 @@
 # A stamp records what a step last ran on; the step is skipped while the inputs match it.
 
 # One line per step so a user sees why a start is slow or fast.
-say_step() { printf '%-14s %s\n' "$1:" "$2"; }
+say_step() { printf '%-16s %s\n' "$1:" "$2"; }
 
 # The `npm` to run; tests of the stamp rules put a stub here.
 npm_cmd() { "${QUORVANE_NPM:-npm}" "$@"; }
