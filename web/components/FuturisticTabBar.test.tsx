@@ -74,6 +74,21 @@ describe('FuturisticTabBar', () => {
       expect(leftStreakStyle().transform).toMatch(/^translateY\(-\d+px\)$/);
     });
 
+    it('keeps the streaks hidden and still when the user asks for reduced motion', () => {
+      const matchMedia = jest.fn(() => ({ matches: true, addEventListener: jest.fn(), removeEventListener: jest.fn() }));
+      Object.defineProperty(window, 'matchMedia', { configurable: true, value: matchMedia });
+      try {
+        renderBar('index');
+        act(() => jest.advanceTimersByTime(3500));
+        expect(matchMedia).toHaveBeenCalledWith('(prefers-reduced-motion: reduce)');
+        expect(leftStreakStyle().opacity).toBe('0');
+        expect(leftStreakStyle().transform).toBe('translateY(0px)');
+        expect(jest.getTimerCount()).toBe(0);
+      } finally {
+        delete (window as { matchMedia?: unknown }).matchMedia;
+      }
+    });
+
     it('writes nothing while the app is inactive', () => {
       mockActive.value = false;
       renderBar('index');
