@@ -40,4 +40,6 @@ rm -f "$stamp"
 cache_root="${TMPDIR:-/tmp}/quorvane-metro-$settings_key"
 mkdir -p "$cache_root"
 (cd web && TMPDIR="$cache_root" npm_cmd run --silent export -- --output-dir "$out" "${clear[@]}")
-printf '%s\n%s\n' "$settings_key" "$sources_key" >"$stamp"
+# Taken again after the export: files the export writes under web/ itself (such as copied
+# workers) belong to this state, or every later start would export again.
+printf '%s\n%s\n' "$settings_key" "$(web_sources_fingerprint web)" >"$stamp"

@@ -22,7 +22,9 @@ case "$1" in
   ci) mkdir -p node_modules; echo "$(basename "$PWD") ci" >>"$STUB_LOG" ;;
   run)
     out=$(printf '%s\n' "$@" | sed -n '/^--output-dir$/{n;p}')
-    mkdir -p "$out"
+    mkdir -p "$out" public
+    # Like the real export, it rewrites a file under web/ (a copied worker) on every run.
+    date +%N >public/worker.mjs
     echo "<script>${EXPO_PUBLIC_API_URL:-}</script>" >"$out/index.html"
     clear=$(printf '%s\n' "$@" | grep -x -- --clear || true)
     echo "$(basename "$PWD") export ${clear:-keep} $(basename "$TMPDIR") ${EXPO_PUBLIC_API_URL:-unset}" >>"$STUB_LOG" ;;
