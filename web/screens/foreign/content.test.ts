@@ -57,17 +57,21 @@ describe('built-in English content', () => {
     expect(addresses).toHaveLength(4);
   });
 
-  it.each([
+  const idLists: [string, string[]][] = [
     ['banners', FOREIGN_BANNERS.map((banner) => banner.id)],
     ['categories', FOREIGN_CATEGORIES.map((category) => category.id)],
     ['category names', FOREIGN_CATEGORIES.map((category) => category.name)],
     ['courses', FOREIGN_COURSES.map((course) => course.id)],
-    ...FOREIGN_COURSES.map((course) => [`sections of ${course.id}`, course.sections.map((section) => section.id)] as const),
-    ...FOREIGN_COURSES.map(
-      (course) =>
-        [`lessons of ${course.id}`, course.sections.flatMap((section) => section.sessions.map((lesson) => lesson.id))] as const,
-    ),
-  ])('keeps the ids of %s unique', (_name, ids) => {
+    ...FOREIGN_COURSES.map((course): [string, string[]] => [
+      `sections of ${course.id}`,
+      course.sections.map((section) => section.id),
+    ]),
+    ...FOREIGN_COURSES.map((course): [string, string[]] => [
+      `lessons of ${course.id}`,
+      course.sections.flatMap((section) => section.sessions.map((lesson) => lesson.id)),
+    ]),
+  ];
+  it.each(idLists)('keeps the ids of %s unique', (_name, ids) => {
     expect(new Set(ids).size).toBe(ids.length);
   });
 
