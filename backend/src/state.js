@@ -8,6 +8,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // Pause between the parts of a session file's body (0: sent at once).
+  slowMediaBodyMs: 0,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
@@ -41,6 +43,8 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    // requests the second media origin received
+    mirrorLog: [],
   });
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
