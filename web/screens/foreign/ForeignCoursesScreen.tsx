@@ -39,6 +39,7 @@ export function ForeignCoursesScreen() {
                 accessibilityRole="button"
                 accessibilityLabel={category.name}
                 accessibilityState={{ selected: active }}
+                aria-selected={active}
                 onPress={() => setSelected((current) => toggleCategory(current, category.name))}
                 style={({ pressed }) => [
                   styles.categoryCard,

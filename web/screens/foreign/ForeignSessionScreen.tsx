@@ -98,6 +98,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
                   testID="foreign-resource-chip"
                   accessibilityRole="tab"
                   accessibilityState={{ selected: active }}
+                  aria-selected={active}
                   onPress={() => select(option)}
                   style={[
                     styles.chip,
