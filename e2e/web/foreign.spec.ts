@@ -20,8 +20,17 @@ test('a tour of every English screen runs from built-in content', async ({ page 
   await expect(page.getByText('Learn the craft of automotive repair')).toBeVisible();
   await expect(page.getByText('Build real automotive diagnostic skills')).toBeVisible();
   await expect(page.getByText('3D ECU MODEL')).toBeVisible();
+  await expect(page.getByTestId('ecu-model').locator('canvas')).toBeVisible({ timeout: 15_000 });
   const banners = page.getByTestId('foreign-banner').locator('img');
   await expect(banners).toHaveCount(3);
+  // Swipe twice: each swipe comes to rest on the next banner, and every picture gets drawn.
+  const dots = page.getByTestId(/^foreign-banner-dot/);
+  const shownDot = () => dots.evaluateAll((all) => all.findIndex((dot) => dot.dataset.testid === 'foreign-banner-dot-active'));
+  await page.getByTestId('foreign-banner').first().hover();
+  for (const index of [1, 2]) {
+    await page.mouse.wheel(600, 0);
+    await expect.poll(shownDot).toBe(index);
+  }
   await expect
     .poll(() => banners.evaluateAll((imgs) => imgs.map((img) => (img as HTMLImageElement).naturalWidth)))
     .toEqual([2048, 1536, 1200]);

@@ -1,7 +1,7 @@
 import { Ionicons } from '@expo/vector-icons';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { useTheme } from '@/theme';
-import { EcuModelSlot } from './EcuModelSlot';
+import { EcuModel } from '@/components/EcuModel';
 import { FOREIGN_ACCENT, ON_ACCENT, foreignText } from './foreignStyle';
 
 export function ForeignModelBlock({ onBrowse }: { onBrowse: () => void }) {
@@ -11,7 +11,7 @@ export function ForeignModelBlock({ onBrowse }: { onBrowse: () => void }) {
       style={[styles.block, { borderColor: colors.border, backgroundColor: isDark ? '#111916' : '#F4FAF0' }]}
     >
       <View style={styles.modelArea} testID="foreign-ecu-model">
-        <EcuModelSlot />
+        <EcuModel />
         <View style={styles.badge} pointerEvents="none">
           <View style={styles.dot} />
           <Text style={[foreignText.bold, styles.eyebrow, { color: colors.muted }]}>3D ECU MODEL</Text>
