@@ -19,11 +19,12 @@ export type MediaRequest = { method: string; path: string; headers: IncomingHttp
 
 export type MediaHost = { requests: MediaRequest[]; close: () => Promise<void> };
 
+
 export async function startMediaHost(port: number): Promise<MediaHost> {
-  const requests: MediaRequest[] = [];
+  const host: MediaHost = { requests: [], close: async () => {} };
   const server: Server = createServer(async (req, res) => {
     const url = new URL(req.url ?? '/', 'http://media');
-    requests.push({ method: req.method ?? 'GET', path: url.pathname, headers: req.headers });
+    host.requests.push({ method: req.method ?? 'GET', path: url.pathname, headers: req.headers });
     res.setHeader('Access-Control-Allow-Origin', '*');
     res.setHeader('Access-Control-Allow-Headers', 'Range, Accept, Accept-Language');
     res.setHeader('Access-Control-Expose-Headers', 'Content-Length, Content-Range, Accept-Ranges');
@@ -62,12 +63,10 @@ export async function startMediaHost(port: number): Promise<MediaHost> {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', () => done());
   });
-  return {
-    requests,
-    close: () =>
-      new Promise<void>((done) => {
-        server.closeAllConnections();
-        server.close(() => done());
-      }),
-  };
+  host.close = () =>
+    new Promise<void>((done) => {
+      server.closeAllConnections();
+      server.close(() => done());
+    });
+  return host;
 }

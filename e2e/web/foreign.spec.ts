@@ -146,9 +146,12 @@ test.describe('lesson media from the media host', () => {
   });
 
   test.afterEach(({ mediaHost }) => {
-    const carried = mediaHost.requests.filter((request) => request.headers.authorization !== undefined);
-    expect(carried.map((request) => request.path), 'media requests with an Authorization header').toEqual([]);
-    mediaHost.requests.length = 0;
+    const { requests } = mediaHost;
+    mediaHost.requests = [];
+    expect(requests.length, 'requests to the media host').toBeGreaterThan(0);
+    const carrying = (header: string) => requests.filter((request) => request.headers[header] !== undefined).map((r) => r.path);
+    expect(carrying('authorization'), 'media requests with an Authorization header').toEqual([]);
+    expect(carrying('cookie'), 'media requests with cookies').toEqual([]);
   });
 
   test('a video lesson plays, keeps playing without focus, and its PDF handout draws', async ({ page, mediaHost }) => {
@@ -168,9 +171,9 @@ test.describe('lesson media from the media host', () => {
     await chips.filter({ hasText: 'PDF handout' }).click();
     const canvas = page.locator('canvas').first();
     await expect.poll(() => canvas.evaluate((el: HTMLCanvasElement) => el.width)).toBeGreaterThan(0);
-    const pdf = mediaHost.requests.find((request) => request.path.endsWith('.pdf'));
-    expect(pdf?.path).toBe('/car/electrical-foundations/Basics%20of%20Automotive%20Electrical%20Circuits.pdf');
-    expect(pdf?.headers.cookie, 'cookie on the handout request').toBeUndefined();
+    const files = mediaHost.requests.map((request) => request.path);
+    expect(files).toContain('/car/electrical-foundations/step-001-video-lesson.mp4');
+    expect(files).toContain('/car/electrical-foundations/Basics%20of%20Automotive%20Electrical%20Circuits.pdf');
   });
 
   test('a lesson offering an image first opens on the image, in offer order', async ({ page }) => {

@@ -132,7 +132,7 @@ export function CourseRequestScreen() {
         <Pressable
           accessibilityRole="button"
           onPress={() => setReceived(true)}
-          style={({ pressed }) => [styles.send, pressed && styles.pressed]}
+          style={({ pressed }) => [styles.send, { backgroundColor: colors.primary }, pressed && styles.pressed]}
         >
           <Text style={[foreignText.bold, styles.sendText]}>Send course request</Text>
           <Ionicons name="arrow-forward" size={18} color={ON_ACCENT} />
@@ -170,7 +170,6 @@ const styles = StyleSheet.create({
     minHeight: 52,
     borderRadius: 14,
     paddingHorizontal: 17,
-    backgroundColor: FOREIGN_ACCENT,
     flexDirection: 'row',
     alignItems: 'center',
     justifyContent: 'center',

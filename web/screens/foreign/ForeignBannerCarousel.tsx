@@ -1,6 +1,7 @@
 import { Image } from 'expo-image';
 import { useEffect, useRef, useState } from 'react';
 import { FlatList, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
+import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import { useTheme } from '@/theme';
 import { FOREIGN_BANNERS, type ForeignBanner } from './content';
 import { CAROUSEL_STEP_MS, carouselIndexAt, carouselItemWidth } from './foreignRules';
@@ -15,6 +16,7 @@ export function ForeignBannerCarousel() {
   const [index, setIndex] = useState(0);
   const indexRef = useRef(0);
   const listRef = useRef<FlatList<ForeignBanner>>(null);
+  const active = usePlaybackActive();
   const itemWidth = carouselItemWidth(measured, windowWidth);
   const count = FOREIGN_BANNERS.length;
 
@@ -23,16 +25,17 @@ export function ForeignBannerCarousel() {
     setIndex(next);
   };
 
-  // Advances only once the section knows its width; a new width restarts the timer.
+  // Advances only once the section knows its width; a new width restarts the timer. It
+  // also rests while the home is not the shown tab or the window is hidden.
   useEffect(() => {
-    if (measured === null) return;
+    if (measured === null || !active) return;
     const timer = setInterval(() => {
       const next = (indexRef.current + 1) % count;
       show(next);
       listRef.current?.scrollToOffset({ offset: next * measured, animated: true });
     }, CAROUSEL_STEP_MS);
     return () => clearInterval(timer);
-  }, [measured, count]);
+  }, [measured, count, active]);
 
   return (
     <View

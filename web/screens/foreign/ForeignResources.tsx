@@ -1,11 +1,11 @@
 import { Ionicons } from '@expo/vector-icons';
-import { Image } from 'expo-image';
 import { useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 import { AppVideo } from '@/components/AppVideo';
 import { useAudio } from '@/providers/AudioProvider';
 import { useTheme } from '@/theme';
 import { FOREIGN_ACCENT, ON_ACCENT, foreignText } from './foreignStyle';
+import { MediaHostImage } from './MediaHostImage';
 
 const VIDEO_BACKGROUND = '#050806';
 
@@ -31,6 +31,7 @@ export function ForeignVideoResource({ uri }: { uri: string }) {
         controls={started}
         paused={!started}
         resizeMode="contain"
+        crossOrigin="anonymous"
         style={styles.videoFill}
         onError={() => setFailed(true)}
       />
@@ -66,7 +67,7 @@ export function ForeignAudioResource({ uri, title }: { uri: string; title: strin
     <Pressable
       accessibilityRole="button"
       accessibilityLabel={pausable ? 'Pause audio explanation' : 'Play audio explanation'}
-      onPress={() => (current ? toggleAudio() : playAudio({ uri, title }))}
+      onPress={() => (current ? toggleAudio() : playAudio({ uri, title, withoutCredentials: true }))}
       style={[styles.audioCard, { backgroundColor: colors.surfaceSoft }]}
     >
       <View style={[styles.audioCircle, { backgroundColor: colors.primary }]}>
@@ -87,7 +88,9 @@ export function ForeignAudioResource({ uri, title }: { uri: string; title: strin
 export function ForeignImageResource({ uri, onOpen }: { uri: string; onOpen: () => void }) {
   return (
     <Pressable accessibilityRole="button" accessibilityLabel="Open reference image" onPress={onOpen} style={styles.imageCard}>
-      <Image testID="foreign-reference-image" source={{ uri }} contentFit="cover" style={StyleSheet.absoluteFill} />
+      <View testID="foreign-reference-image" style={StyleSheet.absoluteFill}>
+        <MediaHostImage uri={uri} fit="cover" />
+      </View>
       <View style={styles.imageBadge}>
         <Ionicons name="expand-outline" size={16} color="#FFFFFF" />
         <Text style={[foreignText.bold, styles.imageBadgeText]}>Open reference image</Text>

@@ -1,5 +1,4 @@
 import { Ionicons } from '@expo/vector-icons';
-import { Image } from 'expo-image';
 import { useEffect, useMemo, useState, type ComponentProps } from 'react';
 import { Modal, Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { Screen } from '@/components/Screen';
@@ -13,6 +12,7 @@ import {
 } from './ForeignResources';
 import { offeredKinds, pickKind, resolveLessonAddress, type ResolvedLesson, type ResourceKind } from './foreignRules';
 import { FOREIGN_ACCENT, ON_ACCENT, foreignText } from './foreignStyle';
+import { MediaHostImage } from './MediaHostImage';
 import { resolveLessonResources, type ResolvedAddresses } from './resolveResources';
 import { useRedirectWhenMissing } from './useRedirectWhenMissing';
 
@@ -139,7 +139,9 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
 
       <Modal visible={imageOpen && Boolean(addresses.image)} animationType="fade" onRequestClose={() => setImageOpen(false)}>
         <View style={styles.imageViewer} testID="foreign-image-viewer">
-          <Image source={{ uri: addresses.image ?? '' }} contentFit="contain" style={[styles.viewerImage, { height: height * 0.82 }]} />
+          <View style={[styles.viewerImage, { height: height * 0.82 }]}>
+            <MediaHostImage uri={addresses.image ?? ''} fit="contain" />
+          </View>
           <Text style={[foreignText.regular, styles.viewerHint]}>Pinch or zoom the reference image</Text>
           <CloseButton top={45} onPress={() => setImageOpen(false)} />
         </View>
