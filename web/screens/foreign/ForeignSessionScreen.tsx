@@ -137,22 +137,27 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
       </View>
       <View style={styles.room} />
 
-      <Modal visible={imageOpen && Boolean(addresses.image)} animationType="fade" onRequestClose={() => setImageOpen(false)}>
-        <View style={styles.imageViewer} testID="foreign-image-viewer">
-          <View style={[styles.viewerImage, { height: height * 0.82 }]}>
-            <MediaHostImage uri={addresses.image ?? ''} fit="contain" />
+      {/* Mounted only while open: the viewers fade in and are gone at once when closed. */}
+      {imageOpen && addresses.image ? (
+        <Modal visible animationType="fade" onRequestClose={() => setImageOpen(false)}>
+          <View style={styles.imageViewer} testID="foreign-image-viewer">
+            <View style={[styles.viewerImage, { height: height * 0.82 }]}>
+              <MediaHostImage uri={addresses.image} fit="contain" />
+            </View>
+            <Text style={[foreignText.regular, styles.viewerHint]}>Pinch or zoom the reference image</Text>
+            <CloseButton top={45} onPress={() => setImageOpen(false)} />
           </View>
-          <Text style={[foreignText.regular, styles.viewerHint]}>Pinch or zoom the reference image</Text>
-          <CloseButton top={45} onPress={() => setImageOpen(false)} />
-        </View>
-      </Modal>
+        </Modal>
+      ) : null}
 
-      <Modal visible={pdfOpen && Boolean(addresses.pdf)} animationType="fade" onRequestClose={() => setPdfOpen(false)}>
-        <View style={styles.pdfViewer} testID="foreign-pdf-viewer">
-          <ForeignPdfViewer uri={addresses.pdf ?? ''} backgroundColor={VIEWER_BACKGROUND} fill />
-          <CloseButton top={44} onPress={() => setPdfOpen(false)} />
-        </View>
-      </Modal>
+      {pdfOpen && addresses.pdf ? (
+        <Modal visible animationType="fade" onRequestClose={() => setPdfOpen(false)}>
+          <View style={styles.pdfViewer} testID="foreign-pdf-viewer">
+            <ForeignPdfViewer uri={addresses.pdf} backgroundColor={VIEWER_BACKGROUND} fill />
+            <CloseButton top={44} onPress={() => setPdfOpen(false)} />
+          </View>
+        </Modal>
+      ) : null}
     </Screen>
   );
 }
