@@ -6,6 +6,7 @@ import multipart from '@fastify/multipart';
 import fastifyStatic from '@fastify/static';
 import { HttpError } from './lib/errors.js';
 import { installFaults } from './lib/faults.js';
+import { installOddData } from './lib/oddData.js';
 import { isAppOrigin } from './lib/origins.js';
 import { installRequestLog } from './lib/requestLog.js';
 import accountRoutes from './routes/account.js';
@@ -57,6 +58,7 @@ export async function buildApp({ printOtp = false } = {}) {
 
   installRequestLog(app);
   installFaults(app);
+  installOddData(app);
 
   app.setErrorHandler((error, request, reply) => {
     if (error instanceof HttpError) return reply.code(error.status).send(error.body);

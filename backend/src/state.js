@@ -45,6 +45,8 @@ export function resetState(state) {
     faults: [],
     // requests the second media origin received
     mirrorLog: [],
+    // null, or the variant of odd replies every GET under /api/ gets (test only)
+    oddData: null,
   });
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {

@@ -1,6 +1,6 @@
 import { api } from '@/services/api';
 import { getDeviceMetadata } from '@/services/device';
-import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveTokens } from '@/services/tokenStore';
+import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveSignInTokens } from '@/services/tokenStore';
 
 export type TokenPair = {
   access: string;
@@ -46,7 +46,7 @@ export type DeviceMetadata = {
 
 // A reply that signs a user in: keep the pair first, then the user record.
 async function storeTokenReply(reply: AuthTokens): Promise<User> {
-  await saveTokens({ access: reply.access, refresh: reply.refresh });
+  await saveSignInTokens({ access: reply.access, refresh: reply.refresh });
   await saveCachedUser(reply.user);
   return reply.user;
 }
@@ -106,13 +106,14 @@ export async function getProfile(): Promise<User> {
 }
 
 // Local sign-out comes first and always happens; telling the backend is a
-// courtesy whose outcome nobody waits for.
+// courtesy whose outcome nobody waits for, and a 401 to it is never refreshed
+// or replayed (the session it names is over already).
 export async function logout(): Promise<void> {
   const [access, refresh] = await Promise.all([getAccessToken(), getRefreshToken()]);
   await clearTokens();
   if (access && refresh) {
     api
-      .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` } })
+      .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` }, skipSessionRecovery: true })
       .catch(() => undefined);
   }
 }
