@@ -7,6 +7,9 @@ test.use(ENGLISH);
 
 const COURSE_LIST_LEAD = 'Practical training for modern automotive repair.';
 
+// A chip's text is its icon's glyph (once the icon font is in) and its label.
+const chipLabels = (...labels: string[]) => labels.map((label) => new RegExp(`^\\W?${label}$`));
+
 async function naturalSize(page: Page, testId: string) {
   const img = page.getByTestId(testId).locator('img').first();
   await expect.poll(() => img.evaluate((el: HTMLImageElement) => el.complete && el.naturalWidth > 0)).toBe(true);
@@ -157,7 +160,7 @@ test.describe('lesson media from the media host', () => {
   test('a video lesson plays, keeps playing without focus, and its PDF handout draws', async ({ page, mediaHost }) => {
     await page.goto('/foreign-session/electrical-foundations__step-001');
     const chips = page.getByTestId('foreign-resource-chip');
-    await expect(chips).toHaveText(['Video lesson', 'PDF handout']);
+    await expect(chips).toHaveText(chipLabels('Video lesson', 'PDF handout'));
     await page.getByRole('button', { name: 'Play video lesson' }).click();
     const video = page.getByTestId('foreign-video-frame').locator('video');
     await expect.poll(() => video.evaluate((el: HTMLVideoElement) => el.currentTime)).toBeGreaterThan(0.3);
@@ -179,7 +182,7 @@ test.describe('lesson media from the media host', () => {
   test('a lesson offering an image first opens on the image, in offer order', async ({ page }) => {
     await page.goto('/foreign-session/ecu-diagnostics__diagnostic-software-from-bosch');
     const chips = page.getByTestId('foreign-resource-chip');
-    await expect(chips).toHaveText(['Reference image', 'PDF handout']);
+    await expect(chips).toHaveText(chipLabels('Reference image', 'PDF handout'));
     await expect(chips.first()).toHaveAttribute('aria-selected', 'true');
     expect(await naturalSize(page, 'foreign-reference-image')).toEqual({ width: 640, height: 400 });
 
@@ -197,7 +200,7 @@ test.describe('lesson media from the media host', () => {
 
   test('an audio lesson plays in the audio bar and pauses from its card', async ({ page }) => {
     await page.goto('/foreign-session/multiplex-networks__multiplex-systems-explained');
-    await expect(page.getByTestId('foreign-resource-chip')).toHaveText(['Audio explanation']);
+    await expect(page.getByTestId('foreign-resource-chip')).toHaveText(chipLabels('Audio explanation'));
     await page.getByRole('button', { name: 'Play audio explanation' }).click();
     await expect(page.getByText('Audio guide: BIC Interconnection Units, Computer Links, and Multiplexing')).toBeVisible();
     const audio = page.locator('audio');
