@@ -161,8 +161,10 @@ test.describe('lesson media from the media host', () => {
     await page.goto('/foreign-session/electrical-foundations__step-001');
     const chips = page.getByTestId('foreign-resource-chip');
     await expect(chips).toHaveText(chipLabels('Video lesson', 'PDF handout'));
-    await page.getByRole('button', { name: 'Play video lesson' }).click();
     const video = page.getByTestId('foreign-video-frame').locator('video');
+    const source = new URL(await video.evaluate((el: HTMLVideoElement) => el.src));
+    expect(source.origin, `the export must be built with EXPO_PUBLIC_FOREIGN_MEDIA_URL=${MEDIA_URL}`).toBe(MEDIA_URL);
+    await page.getByRole('button', { name: 'Play video lesson' }).click();
     await expect.poll(() => video.evaluate((el: HTMLVideoElement) => el.currentTime)).toBeGreaterThan(0.3);
     await page.evaluate(() => {
       window.dispatchEvent(new Event('blur'));
