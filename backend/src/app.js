@@ -10,6 +10,8 @@ import { installOddData } from './lib/oddData.js';
 import { isAppOrigin } from './lib/origins.js';
 import { installRequestLog } from './lib/requestLog.js';
 import accountRoutes from './routes/account.js';
+import articleRoutes from './routes/articles.js';
+import ticketRoutes, { ticketTestRoutes } from './routes/tickets.js';
 import authRoutes from './routes/auth.js';
 import courseRoutes from './routes/courses.js';
 import paymentRoutes from './routes/payments.js';
@@ -76,6 +78,9 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });
   await app.register(accountRoutes, { prefix: '/api' });
+  await app.register(ticketRoutes, { prefix: '/api' });
+  await app.register(articleRoutes, { prefix: '/api' });
+  await app.register(ticketTestRoutes, { prefix: '/__test__' });
   await app.register(pageRoutes);
   await app.register(sessionMediaRoutes);
 

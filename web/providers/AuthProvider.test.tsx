@@ -232,3 +232,24 @@ it('refuses to work outside the provider', () => {
 });
 
 export type { AuthContextValue };
+
+describe('sign-out whose storage step fails', () => {
+  it('still drops the user in memory and lets the failure reach the caller', async () => {
+    signedIn();
+    const { result } = renderAuth();
+    await waitFor(() => expect(result.current.user).not.toBeNull());
+    const spy = jest.spyOn(Storage.prototype, 'removeItem').mockImplementation(() => {
+      throw new Error('storage');
+    });
+    let outcome: unknown = null;
+    try {
+      await act(async () => {
+        outcome = await result.current.signOut().catch((error: Error) => error.message);
+      });
+    } finally {
+      spy.mockRestore();
+    }
+    expect(outcome).toBe('storage');
+    expect(result.current.user).toBeNull();
+  });
+});

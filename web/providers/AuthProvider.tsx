@@ -182,9 +182,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setUser(await verifyRegistrationCode(phone, code));
   }, []);
 
+  // The user leaves memory even when the storage step fails; the failure still
+  // reaches the caller.
   const signOut = useCallback(async () => {
-    await logout();
-    setUser(null);
+    try {
+      await logout();
+    } finally {
+      setUser(null);
+    }
   }, []);
 
   const value = useMemo<AuthContextValue>(

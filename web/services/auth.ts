@@ -105,15 +105,22 @@ export async function getProfile(): Promise<User> {
   return data;
 }
 
-// Local sign-out comes first and always happens; telling the backend is a
-// courtesy whose outcome nobody waits for, and a 401 to it is never refreshed
-// or replayed (the session it names is over already).
+// Local sign-out comes first; telling the backend is a courtesy whose outcome
+// nobody waits for, and a 401 to it is never refreshed or replayed (the session
+// it names is over already). It is sent even when clearing the storage failed,
+// so that a token left behind is already dead on the server.
 export async function logout(): Promise<void> {
   const [access, refresh] = await Promise.all([getAccessToken(), getRefreshToken()]);
-  await clearTokens();
+  let clearFailure: unknown = null;
+  try {
+    await clearTokens();
+  } catch (error) {
+    clearFailure = error ?? new Error('clearTokens failed');
+  }
   if (access && refresh) {
     api
       .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` }, skipSessionRecovery: true })
       .catch(() => undefined);
   }
+  if (clearFailure) throw clearFailure;
 }

@@ -37,7 +37,18 @@ function store(): KeyValueStore {
   return {
     get: async (key) => local.getItem(key),
     set: async (key, value) => local.setItem(key, value),
-    remove: async (keys) => keys.forEach((key) => local.removeItem(key)),
+    // Every key is tried, so one that cannot be removed does not keep the others.
+    remove: async (keys) => {
+      let failure: unknown = null;
+      for (const key of keys) {
+        try {
+          local.removeItem(key);
+        } catch (error) {
+          failure ??= error;
+        }
+      }
+      if (failure) throw failure;
+    },
   };
 }
 
