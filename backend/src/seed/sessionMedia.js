@@ -63,7 +63,7 @@ export function mediaKitResources() {
     {
       ...base,
       id: 6055,
-      title: 'فایل‌های تمرین/نسخه ۲',
+      title: 'فایلهای تمرین/نسخه ۲',
       resource_type: 'archive',
       order: 5,
       file_url: '/media/session-files/wiring.zip',

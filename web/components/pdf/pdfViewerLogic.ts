@@ -78,7 +78,7 @@ export function hasPdfSignature(bytes: Uint8Array): boolean {
 export async function fetchPdfBytes(address: string, signal: AbortSignal): Promise<Uint8Array> {
   let buffer: ArrayBuffer;
   if (isLocalPdfAddress(address)) {
-    const reply = await fetch(address, { signal });
+    const reply = await fetch(address, { signal, credentials: 'omit' });
     if (!reply.ok) throw new Error(`OFFLINE_PDF_LOAD_${reply.status}`);
     buffer = await reply.arrayBuffer();
   } else {
