@@ -1,5 +1,6 @@
 import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
+import { seedLearning } from './seed/learning.js';
 import { seedNotifications } from './seed/notifications.js';
 import { seedShopState } from './seed/shop.js';
 import { seedArticles } from './seed/articles.js';
@@ -60,6 +61,7 @@ export function resetState(state) {
     // null, or the variant of odd replies every GET under /api/ gets (test only)
     oddData: null,
   });
+  seedLearning(state, users[0].passwordHash);
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
       ...e,

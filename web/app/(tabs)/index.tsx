@@ -1,5 +1,11 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { View } from 'react-native';
+
+import { EcuModel } from '@/components/EcuModel';
 
 export default function HomeScreenRoute() {
-  return <PlaceholderScreen name="HomeScreen" />;
+  return (
+    <View style={{ width: 340, height: 228, alignSelf: 'center' }}>
+      <EcuModel />
+    </View>
+  );
 }

@@ -1,10 +1,13 @@
 #include "platform/gtk/gtk_platform.h"
 
+#include "platform/gtk/gtk_new_window.h"
 #include "platform/gtk/gtk_downloads.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include "platform/drawing_path.h"
 
 namespace quorvane::platform {
 namespace {
@@ -198,10 +201,17 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
                                             "user-content-manager", content.get(), nullptr));
   g_object_set_data(G_OBJECT(content.get()), kViewKey, view);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  install_new_window_handling(view, &open_in_browser_);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
+  // Composited through software GL, an animated frame costs whole cores; draw directly instead.
+  static const DrawingPath drawing = choose_drawing_path(read_drawing_facts());
+  if (drawing == DrawingPath::kSoftware) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   apply_window_record(GTK_WINDOW(window), config);
