@@ -8,6 +8,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // How many of the seeded app banners GET /banners/ serves (0 to 3).
+  appBannerCount: 3,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
