@@ -32,7 +32,13 @@ export function TeachersScreen() {
   );
 
   return (
-    <Screen edges={['bottom']} refreshing={list.refreshing} onRefresh={list.refresh}>
+    <Screen
+      edges={['bottom']}
+      refreshing={list.refreshing}
+      onRefresh={list.refresh}
+      // Typing hides the featured teacher above the field, which scrolls the page.
+      dismissKeyboardOnScroll={false}
+    >
       <View style={[styles.hero, desktop && styles.heroDesktop, { backgroundColor: colors.surface, borderColor: colors.border }]}>
         <PrimaryGradientView style={styles.heroIcon}>
           <Ionicons name="school-outline" size={desktop ? 42 : 34} color={colors.onPrimary} />
