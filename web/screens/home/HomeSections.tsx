@@ -1,7 +1,6 @@
 import { Ionicons } from '@expo/vector-icons';
 import { Image } from 'expo-image';
 import { useRouter } from 'expo-router';
-import { useRef } from 'react';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { CategoryArtwork } from '@/components/CategoryArtwork';
@@ -106,7 +105,6 @@ function FeaturedCourseCard({ course, style }: { course: CourseSummary; style?: 
 
 export function FeaturedCoursesSection({ courses, desktop }: { courses: CourseSummary[]; desktop: boolean }) {
   const router = useRouter();
-  const strip = useRef<ScrollView>(null);
   const key = (course: CourseSummary) => `${course.course_type || 'online'}-${course.id}`;
   return (
     <View style={styles.section} testID="home-featured">
@@ -118,17 +116,13 @@ export function FeaturedCoursesSection({ courses, desktop }: { courses: CourseSu
           ))}
         </View>
       ) : (
-        // The strip reads from the right: the first course sits at the right end and the
-        // strip opens scrolled there.
-        <ScrollView
-          ref={strip}
-          horizontal
-          showsHorizontalScrollIndicator={false}
-          contentContainerStyle={styles.strip}
-          onContentSizeChange={() => strip.current?.scrollToEnd({ animated: false })}
-        >
-          {[...courses].reverse().map((course) => (
-            <FeaturedCourseCard key={key(course)} course={course} style={styles.stripCard} />
+        // The strip reads from the right: a right-to-left scroller starts there and
+        // scrolls towards the left; each card keeps its own left-to-right layout.
+        <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.rtl} contentContainerStyle={styles.strip}>
+          {courses.map((course) => (
+            <View key={key(course)} style={styles.ltr}>
+              <FeaturedCourseCard course={course} style={styles.stripCard} />
+            </View>
           ))}
         </ScrollView>
       )}
@@ -267,6 +261,8 @@ const styles = StyleSheet.create({
   categoryName: { fontFamily: fonts.regular, fontSize: 12, textAlign: 'center', writingDirection: 'rtl' },
   featuredRow: { flexDirection: 'row-reverse', gap: 14 },
   strip: { gap: 12, flexDirection: 'row' },
+  rtl: { direction: 'rtl' },
+  ltr: { direction: 'ltr' },
   stripCard: { width: 240 },
   featuredCard: { borderRadius: 18, borderWidth: 1, overflow: 'hidden' },
   featuredCover: { width: '100%', aspectRatio: 1.58, alignItems: 'center', justifyContent: 'center', overflow: 'hidden' },

@@ -92,7 +92,8 @@ export function TeachersScreen() {
             </Pressable>
           ) : null}
         </View>
-        <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.chips}>
+        {/* A right-to-left scroller: the chips start at the right and scroll towards the left. */}
+        <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.rtl} contentContainerStyle={styles.chips}>
           {chips.map((chip) => {
             const active = chip.id === list.category;
             return (
@@ -167,7 +168,8 @@ const styles = StyleSheet.create({
   eyebrow: { fontFamily: fonts.bold, fontSize: 12, textAlign: 'right', writingDirection: 'rtl' },
   search: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderWidth: 1, borderRadius: 14, paddingHorizontal: 12, minHeight: 46 },
   input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', paddingVertical: 8 },
-  chips: { flexDirection: 'row-reverse', gap: 8, flexGrow: 1 },
+  rtl: { direction: 'rtl' },
+  chips: { flexDirection: 'row', gap: 8 },
   chip: { borderWidth: 1, borderRadius: 999, paddingHorizontal: 14, paddingVertical: 7, alignItems: 'center' },
   chipText: { fontFamily: fonts.bold, fontSize: 13, writingDirection: 'rtl' },
   errorRow: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderRadius: 14, padding: 12 },
