@@ -155,8 +155,14 @@ test('a sign-out during a slow library load, then another account: only the new 
   await signInContext(context);
   await addFault({ method: 'GET', path: '/courses/mine/', delayMs: 2500, times: 1 });
   const libraryAsked = page.waitForRequest((request) => request.url().includes('/api/courses/mine/'));
+  let profileReplies = 0;
+  page.on('response', (response) => {
+    if (response.url().includes('/api/auth/profile/')) profileReplies += 1;
+  });
   await page.goto('/');
   await libraryAsked;
+  // The start-up profile and the tab group's own session check pass first.
+  await expect.poll(() => profileReplies).toBe(2);
 
   // The session check on coming back to the app finds the session dead (the replay
   // after the token refresh too).
