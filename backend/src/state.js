@@ -13,6 +13,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   catalogPageSize: 12,
   // How many of the seeded app banners GET /banners/ serves (0 to 3).
   appBannerCount: 3,
+  // Pause between the parts of a session file's body (0: sent at once).
+  slowMediaBodyMs: 0,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
@@ -50,6 +52,8 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    // requests the second media origin received
+    mirrorLog: [],
     // null, or the variant of odd replies every GET under /api/ gets (test only)
     oddData: null,
   });

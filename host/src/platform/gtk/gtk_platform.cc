@@ -1,8 +1,12 @@
 #include "platform/gtk/gtk_platform.h"
 
+#include "platform/gtk/gtk_downloads.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include "platform/drawing_path.h"
 
 namespace quorvane::platform {
 namespace {
@@ -152,6 +156,7 @@ WebKitWebContext* GtkPlatform::web_context(const std::string& data_directory) {
                                       "base-cache-directory", cache.c_str(), nullptr));
   context_ = GObjectPtr<WebKitWebContext>(
       webkit_web_context_new_with_website_data_manager(data_manager_.get()));
+  save_downloads_to_folder(context_.get());
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
   for (auto& scheme : schemes_) {
     webkit_web_context_register_uri_scheme(context_.get(), scheme->name.c_str(), on_scheme_request,
@@ -199,6 +204,12 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
+  // Composited through software GL, an animated frame costs whole cores; draw directly instead.
+  static const DrawingPath drawing = choose_drawing_path(read_drawing_facts());
+  if (drawing == DrawingPath::kSoftware) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   apply_window_record(GTK_WINDOW(window), config);
