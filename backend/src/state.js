@@ -12,6 +12,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // How many of the seeded app banners GET /banners/ serves (0 to 3).
+  appBannerCount: 3,
   // Pause between the parts of a session file's body (0: sent at once).
   slowMediaBodyMs: 0,
 });
