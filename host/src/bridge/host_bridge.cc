@@ -1,5 +1,6 @@
 #include "bridge/host_bridge.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -36,7 +37,7 @@ class PlatformWindows final : public WindowHost {
     if (!facts) return std::nullopt;
     // The platform reports logical pixels; the bridge answers in physical ones.
     const double scale = facts->scale_factor;
-    auto physical = [scale](int logical) { return static_cast<int>(logical * scale + 0.5); };
+    auto physical = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
     WindowFacts out;
     out.label = std::string(label);
     out.title = facts->title;
@@ -114,8 +115,12 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
                            const platform::ScriptMessage& message) {
   std::string text = message.body;
   // The page posts a JSON text; the channel may hand it over as a JSON string of it.
-  if (json outer = json::parse(text, nullptr, false); outer.is_string())
-    text = outer.get<std::string>();
+  // Only a string is unwrapped here: anything else is parsed once, with its depth bounded.
+  if (const auto first = text.find_first_not_of(" \t\r\n");
+      first != std::string::npos && text[first] == '"') {
+    if (json outer = json::parse(text, nullptr, false); outer.is_string())
+      text = outer.get<std::string>();
+  }
   auto parsed = parse_posted_message(text);
   const std::string label = message.window_label;
   if (auto* problem = std::get_if<std::string>(&parsed)) {

@@ -1,6 +1,7 @@
 #include "bridge/posted_transport.h"
 
 #include "bridge/command_name.h"
+#include "bridge/json_nesting.h"
 
 namespace quorvane::bridge {
 namespace {
@@ -32,14 +33,17 @@ std::optional<std::uint32_t> callback_number(const json& value) {
 }  // namespace
 
 ParsedPost parse_posted_message(std::string_view text) {
-  json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The message object holds the payload, one level above the body's own limit.
+  BoundedJson bounded = parse_json_bounded(text, kMaxBodyNesting + 1);
+  json& message = bounded.value;
   if (message.is_discarded() || !message.is_object())
     return std::string("posted message is not a JSON object");
 
   InvokeRequest call;
+  call.body_too_deep = bounded.too_deep;
+  // An empty command is answered like any unknown command.
   auto cmd = message.find("cmd");
-  if (cmd == message.end() || !cmd->is_string() || cmd->get<std::string>().empty())
-    return std::string("posted message has no command");
+  if (cmd == message.end() || !cmd->is_string()) return std::string("posted message has no command");
   call.command = cmd->get<std::string>();
 
   for (const char* name : {"callback", "error"}) {
@@ -64,7 +68,7 @@ ParsedPost parse_posted_message(std::string_view text) {
     }
   }
   auto payload = message.find("payload");
-  call.body = payload == message.end() ? json(nullptr) : *payload;
+  call.body = payload == message.end() ? json(nullptr) : std::move(*payload);
   return call;
 }
 
