@@ -63,8 +63,7 @@ TEST(BodyNesting, DeepBodiesAreRefusedWithTheKeyAndDroppedWithoutIt) {
   const Case cases[] = {{kMaxBodyNesting, false}, {kMaxBodyNesting + 1, true}, {1'000'000, true}};
   for (const bool posted : {false, true}) {
     for (const Case& c : cases) {
-      const std::string body =
-          R"({"event":"e","payload":)" + nested_arrays(c.levels - 1) + "}";
+      const std::string body = R"({"event":"e","payload":)" + nested_arrays(c.levels - 1) + "}";
       Harness h;
       auto r = through(h, posted, "plugin:event|emit", body, testing::kKey);
       ASSERT_TRUE(r.answered) << c.levels << (posted ? " posted" : " scheme");

@@ -21,7 +21,9 @@ std::uint8_t ascii_upper(std::uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
 }
 
-bool is_space(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool is_space(std::uint8_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 bool is_html(std::span<const std::uint8_t> bytes) {
   static constexpr std::array<std::string_view, 17> kTags = {"<!DOCTYPE HTML",

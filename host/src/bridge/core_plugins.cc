@@ -209,9 +209,9 @@ class EventHub {
         const std::string message = "{\"event\":" + script_value(event) +
                                     ",\"id\":" + std::to_string(id) +
                                     ",\"payload\":" + payload_text + "}";
-        scripts.emplace_back(listener.window_label,
-                             "window.__SHELL_INTERNALS__.runCallback(" +
-                                 std::to_string(listener.handler) + ", " + message + ");");
+        scripts.emplace_back(listener.window_label, "window.__SHELL_INTERNALS__.runCallback(" +
+                                                        std::to_string(listener.handler) + ", " +
+                                                        message + ");");
       }
     }
     for (auto& [label, script] : scripts) windows_->evaluate_script(label, std::move(script));

@@ -28,8 +28,7 @@ std::string printable(std::string_view text) {
       out += ch;
     }
   }
-  if (text.size() > kReportedKeyBytes)
-    out += "... (" + std::to_string(text.size()) + " bytes)";
+  if (text.size() > kReportedKeyBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
 

@@ -6,8 +6,7 @@ BoundedJson parse_json_bounded(std::string_view text, std::size_t max_levels) {
   BoundedJson out;
   // `depth` counts the containers already open around the event, so a container that
   // starts at depth d is on level d + 1.
-  const json::parser_callback_t keep_shallow = [&](int depth, json::parse_event_t event,
-                                                   json&) {
+  const json::parser_callback_t keep_shallow = [&](int depth, json::parse_event_t event, json&) {
     if (event != json::parse_event_t::object_start && event != json::parse_event_t::array_start)
       return true;
     if (static_cast<std::size_t>(depth) < max_levels) return true;

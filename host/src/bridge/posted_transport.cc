@@ -43,7 +43,8 @@ ParsedPost parse_posted_message(std::string_view text) {
   call.body_too_deep = bounded.too_deep;
   // An empty command is answered like any unknown command.
   auto cmd = message.find("cmd");
-  if (cmd == message.end() || !cmd->is_string()) return std::string("posted message has no command");
+  if (cmd == message.end() || !cmd->is_string())
+    return std::string("posted message has no command");
   call.command = cmd->get<std::string>();
 
   for (const char* name : {"callback", "error"}) {

@@ -84,7 +84,8 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
 
   // An empty command is readable; it is answered like any unknown command.
   auto command = command_from_uri(request.uri);
-  if (!command) return unreadable_request_reply("missing or malformed command in the request address");
+  if (!command)
+    return unreadable_request_reply("missing or malformed command in the request address");
   call.command = std::move(*command);
 
   struct NumberHeader {
