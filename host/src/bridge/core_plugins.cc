@@ -186,6 +186,13 @@ class EventHub {
     return false;
   }
 
+  // Listeners belong to the page that registered them; its callbacks die with it.
+  void forget_window(const std::string& window_label) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(listeners_,
+                  [&](const auto& entry) { return entry.second.window_label == window_label; });
+  }
+
  private:
   struct Listener {
     std::string event;
@@ -227,7 +234,8 @@ Plugin event_plugin(std::shared_ptr<WindowHost> windows) {
   auto hub = std::make_shared<EventHub>(std::move(windows));
   return {
       "event", std::string(scripts::kEventPlugin),
-      [hub](const std::string& command, Invocation& call) { return hub->handle(command, call); }};
+      [hub](const std::string& command, Invocation& call) { return hub->handle(command, call); },
+      [hub](const std::string& window_label) { hub->forget_window(window_label); }};
 }
 
 std::string base_name(std::string_view path) {

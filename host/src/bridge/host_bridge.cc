@@ -123,8 +123,14 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
   }
   auto parsed = parse_posted_message(text);
   const std::string label = message.window_label;
+  // Answers go back to the frame that posted when the web view can reply; otherwise they
+  // run in the window's page.
+  platform::ScriptMessageReply reply = message.reply;
   if (auto* problem = std::get_if<std::string>(&parsed)) {
-    platform.evaluate_script(label, console_error_script(*problem));
+    if (reply)
+      reply(console_error_message(*problem));
+    else
+      platform.evaluate_script(label, console_error_script(*problem));
     return;
   }
   auto request = std::get<InvokeRequest>(std::move(parsed));
@@ -137,12 +143,19 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
   std::weak_ptr<BridgeState> weak = state;
   state->dispatcher->handle(
       std::move(request), sender,
-      [weak, &platform, callbacks = std::move(callbacks), inline_only,
-       label](InvokeResponse response) {
+      [weak, &platform, callbacks = std::move(callbacks), inline_only, label,
+       reply = std::move(reply)](InvokeResponse response) {
         auto alive = weak.lock();
         if (!alive) return;
+        if (reply) {
+          std::string text =
+              posted_reply_message(callbacks, response, *alive->channels, inline_only, label);
+          platform.post_to_main(
+              [reply, text = std::move(text)]() mutable { reply(std::move(text)); });
+          return;
+        }
         std::string script =
-            posted_reply_script(callbacks, response, *alive->channels, inline_only);
+            posted_reply_script(callbacks, response, *alive->channels, inline_only, label);
         platform.post_to_main([&platform, label, script = std::move(script)]() mutable {
           platform.evaluate_script(label, std::move(script));
         });
@@ -249,6 +262,11 @@ void attach_bridge(shell::Shell& shell) {
                                       [state, &platform](const platform::ScriptMessage& message) {
                                         handle_posted_message(state, platform, message);
                                       });
+  // What was kept for a page (event listeners, parked answers) goes when the page goes.
+  platform.add_page_committed_handler([state](const std::string& window_label) {
+    state->plugins.page_left(window_label);
+    state->channels->forget_window(window_label);
+  });
 
   InitScriptOptions options;
   options.with_global_api = context.config.app.with_global_api;

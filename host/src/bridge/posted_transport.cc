@@ -74,20 +74,46 @@ ParsedPost parse_posted_message(std::string_view text) {
 }
 
 std::string posted_reply_script(const InvokeRequest& request, const InvokeResponse& response,
-                                ChannelStore& store, bool inline_only) {
+                                ChannelStore& store, bool inline_only,
+                                const std::string& window_label) {
   const std::uint32_t target = response.ok ? request.callback : request.error;
   const std::string run = "window.__SHELL_INTERNALS__.runCallback(" + std::to_string(target) + ", ";
   std::string value = value_expression(response.value);
   if (inline_only || value.size() <= kInlineReplyLimit) return run + value + ");";
 
-  const std::string id = store.park(response.value);
+  const std::string id = store.park(response.value, window_label);
   return "window.__SHELL_INTERNALS__.invoke(" + js_literal(std::string(kChannelFetchCommand)) +
          ", null, {headers: {'Shell-Channel-Id': " + js_literal(id) + "}}).then((v) => " + run +
          "v), (e) => " + run + "e));";
 }
 
+std::string posted_reply_message(const InvokeRequest& request, const InvokeResponse& response,
+                                 ChannelStore& store, bool inline_only,
+                                 const std::string& window_label) {
+  const std::uint32_t target = response.ok ? request.callback : request.error;
+  json message = {{"callback", target}};
+  if (const json* value = std::get_if<json>(&response.value)) {
+    // Written out as text: the value is never copied into the message.
+    std::string text = js_literal(*value);
+    if (inline_only || text.size() <= kInlineReplyLimit)
+      return "{\"callback\":" + std::to_string(target) + ",\"value\":" + text + "}";
+  } else {
+    const Bytes& bytes = std::get<Bytes>(response.value);
+    if (inline_only || bytes.size() * 4 <= kInlineReplyLimit) {
+      message["bytes"] = bytes;
+      return js_literal(message);
+    }
+  }
+  message["channel"] = store.park(response.value, window_label);
+  return js_literal(message);
+}
+
 std::string console_error_script(std::string_view text) {
   return "console.error(" + js_literal(std::string(text)) + ");";
+}
+
+std::string console_error_message(std::string_view text) {
+  return js_literal(json{{"console", std::string(text)}});
 }
 
 }  // namespace quorvane::bridge
