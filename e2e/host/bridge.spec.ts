@@ -19,7 +19,7 @@ let display: Display;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  tools = await buildFixtureHost('host-bridge', join(__dirname, 'fixtures', 'bridge-site'));
+  tools = await buildFixtureHost('host-bridge', join(__dirname, 'fixtures', 'bridge-site'), { shiftPorts: true });
   display = await startDisplay();
 });
 
@@ -181,6 +181,8 @@ test('the bridge answers the application page, refuses what the table refuses an
       openPath: { error: 'Command plugin:opener|open_path not allowed by ACL', type: 'string' },
       title: { ok: 'quorvane' },
       long: 'whole',
+      emptyCommand: { error: 'Command  not found', type: 'string' },
+      frame: { ok: "Hello, frame! You've been greeted from the Quorvane desktop host!" },
     });
 
     const fromRemote = await remote.report('remote');

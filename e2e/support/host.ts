@@ -1,19 +1,42 @@
 // Helpers for tests that start the real desktop host under Xvfb.
 import { execFile, spawn, type ChildProcess } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
-import { mkdtempSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 
+import { shiftedPort } from './ports';
+
 const run = promisify(execFile);
 export const REPO_ROOT = resolve(__dirname, '..', '..');
 
-/** Builds (or reuses) a host that embeds `site`; returns the paths of the host and x11_close. */
-export async function buildFixtureHost(name: string, site: string) {
+/**
+ * A copy of a fixture site whose loopback helper ports ("127.0.0.1:28796") are moved by
+ * shiftedPort, so side-by-side checkouts never share them.
+ */
+function withShiftedPorts(site: string, into: string): string {
+  rmSync(into, { recursive: true, force: true });
+  cpSync(site, into, { recursive: true });
+  for (const entry of readdirSync(into, { recursive: true, withFileTypes: true })) {
+    if (!entry.isFile() || !/\.(html|js|mjs|json|css)$/.test(entry.name)) continue;
+    const file = join(entry.parentPath, entry.name);
+    const text = readFileSync(file, 'utf8');
+    const moved = text.replace(/127\.0\.0\.1:(\d{4,5})/g, (_m, port) => `127.0.0.1:${shiftedPort(Number(port))}`);
+    if (moved !== text) writeFileSync(file, moved);
+  }
+  return into;
+}
+
+/**
+ * Builds (or reuses) a host that embeds `site`; returns the paths of the host and x11_close.
+ * With `shiftPorts`, the site's fixed helper ports follow shiftedPort.
+ */
+export async function buildFixtureHost(name: string, site: string, options: { shiftPorts?: boolean } = {}) {
   const dir = join(REPO_ROOT, 'build-fixtures', name);
+  const embedded = options.shiftPorts ? withShiftedPorts(site, join(dir, 'site')) : site;
   await run('cmake', ['-S', join(REPO_ROOT, 'host'), '-B', dir, '-DCMAKE_BUILD_TYPE=Release',
-    `-DQUORVANE_WEB_DIST=${resolve(site)}`]);
+    `-DQUORVANE_WEB_DIST=${resolve(embedded)}`]);
   await run('cmake', ['--build', dir, '-j8', '--target', 'quorvane', 'x11_close'], {
     maxBuffer: 64 * 1024 * 1024,
   });

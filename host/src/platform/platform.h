@@ -37,7 +37,7 @@ using ScriptMessageReply = std::function<void(std::string text)>;
 struct ScriptMessage {
   std::string window_label;
   std::string page_uri;
-  std::string body;  // the posted value as JSON text
+  std::string body;  // the posted text (JSON), or "null" for a value that is not text
   // Empty when the web view cannot answer a message; the core then runs script in the page.
   ScriptMessageReply reply = {};
 };

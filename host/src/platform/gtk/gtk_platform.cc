@@ -73,10 +73,16 @@ gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                            WebKitScriptMessageReply* reply, gpointer data) {
   auto* entry = static_cast<GtkPlatform::MessageHandler*>(data);
   auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), kViewKey));
-  char* json = jsc_value_to_json(value, 0);
+  // The transport posts JSON text. Any other value is not converted: turning a deeply
+  // nested object into JSON would walk it recursively in this process.
+  std::string body = "null";
+  if (jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    body = text ? text : "null";
+    g_free(text);
+  }
   ScriptMessage message{view ? entry->owner->label_of(view) : "",
-                        view ? GtkPlatform::committed_page_uri(view) : "", json ? json : "null"};
-  g_free(json);
+                        view ? GtkPlatform::committed_page_uri(view) : "", std::move(body)};
   // The reply goes back to the frame that posted, whichever frame of the page that is.
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
   message.reply = [pending](std::string text) { pending->answer(text); };
