@@ -1,7 +1,9 @@
 // Helpers for tests that start the real desktop host under Xvfb.
 import { execFile, spawn, type ChildProcess } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync, cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
@@ -141,5 +143,40 @@ export async function startReportServer(port: number, origin: string) {
       return reports[count - 1] as { origin: string | undefined; body: any };
     },
     close: () => new Promise<void>((done) => server.close(() => done())),
+  };
+}
+
+/**
+ * A user environment whose default handler for https: and tel: addresses is a small
+ * script that appends each address it is given to a file.
+ */
+export function recordingDesktop(home: string) {
+  const record = join(home, 'opened.txt');
+  const script = join(home, 'record.sh');
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  chmodSync(script, 0o755);
+  const data = join(home, 'data');
+  const config = join(home, 'config');
+  mkdirSync(join(data, 'applications'), { recursive: true });
+  mkdirSync(config, { recursive: true });
+  writeFileSync(join(data, 'applications', 'quorvane-test-recorder.desktop'), [
+    '[Desktop Entry]',
+    'Type=Application',
+    'Name=Address recorder',
+    `Exec=${script} %u`,
+    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;',
+    'NoDisplay=true',
+    '',
+  ].join('\n'));
+  writeFileSync(join(config, 'mimeapps.list'), [
+    '[Default Applications]',
+    'x-scheme-handler/https=quorvane-test-recorder.desktop',
+    'x-scheme-handler/http=quorvane-test-recorder.desktop',
+    'x-scheme-handler/tel=quorvane-test-recorder.desktop',
+    '',
+  ].join('\n'));
+  return {
+    env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_DATA_DIRS: `${data}:/usr/share` },
+    opened: () => (existsSync(record) ? readFileSync(record, 'utf8').trim().split('\n') : []),
   };
 }
