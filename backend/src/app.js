@@ -6,9 +6,12 @@ import multipart from '@fastify/multipart';
 import fastifyStatic from '@fastify/static';
 import { HttpError } from './lib/errors.js';
 import { installFaults } from './lib/faults.js';
+import { installOddData } from './lib/oddData.js';
 import { isAppOrigin } from './lib/origins.js';
 import { installRequestLog } from './lib/requestLog.js';
 import accountRoutes from './routes/account.js';
+import articleRoutes from './routes/articles.js';
+import ticketRoutes, { ticketTestRoutes } from './routes/tickets.js';
 import authRoutes from './routes/auth.js';
 import courseRoutes from './routes/courses.js';
 import paymentRoutes from './routes/payments.js';
@@ -56,6 +59,7 @@ export async function buildApp({ printOtp = false } = {}) {
 
   installRequestLog(app);
   installFaults(app);
+  installOddData(app);
 
   app.setErrorHandler((error, request, reply) => {
     if (error instanceof HttpError) return reply.code(error.status).send(error.body);
@@ -72,6 +76,9 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });
   await app.register(accountRoutes, { prefix: '/api' });
+  await app.register(ticketRoutes, { prefix: '/api' });
+  await app.register(articleRoutes, { prefix: '/api' });
+  await app.register(ticketTestRoutes, { prefix: '/__test__' });
   await app.register(pageRoutes);
 
   // Uploaded avatars and review files, kept in memory until the next reset.

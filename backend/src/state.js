@@ -1,6 +1,9 @@
 import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
 import { seedNotifications } from './seed/notifications.js';
+import { seedArticles } from './seed/articles.js';
+import { seedContactChannels } from './seed/contact.js';
+import { seedTickets } from './seed/tickets.js';
 
 export const DEFAULT_CONFIG = Object.freeze({
   accessTokenTtlSeconds: 3600,
@@ -35,12 +38,18 @@ export function resetState(state) {
     reviews: seedReviews(),
     nextReviewId: 1000,
     notifications: seedNotifications(),
+    tickets: seedTickets(),
+    articles: seedArticles(),
+    contactChannels: seedContactChannels(),
+    contactMessages: [],
     // "<userId>:<resourceId>" of every session resource a user has viewed
     viewedResources: new Set(),
     uploads: new Map(),
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    // null, or the variant of odd replies every GET under /api/ gets (test only)
+    oddData: null,
   });
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {

@@ -44,6 +44,16 @@ export default async function testControl(app) {
     return { ok: true };
   });
 
+  // Odd data: { variant: 0 | 1 } turns it on, { variant: null } off.
+  app.post('/odd-data', async (request, reply) => {
+    const variant = request.body?.variant ?? null;
+    if (variant !== null && variant !== 0 && variant !== 1) {
+      return reply.code(400).send({ detail: 'variant must be 0, 1 or null' });
+    }
+    state.oddData = variant;
+    return { variant };
+  });
+
   app.get('/config', async () => state.config);
   app.post('/config', async (request, reply) => {
     const body = request.body ?? {};

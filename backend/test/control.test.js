@@ -125,3 +125,23 @@ test('CORS answers app origins, preflight included, and ignores others', async (
   const foreign = await server.call('GET', '/api/categories/', { headers: { origin: 'https://evil.example' } });
   assert.equal(foreign.headers.get('access-control-allow-origin'), null);
 });
+
+test('the odd-data switch makes every API reply odd until reset', async () => {
+  await server.call('POST', '/__test__/odd-data', { body: { variant: 0 } });
+  const { data: page } = await server.call('GET', '/api/catalog-courses/?page=1');
+  assert.equal(page.results[0], null);
+  assert.ok(page.results.some((item) => item && typeof item === 'object' && Object.keys(item).length === 0));
+  assert.ok(Object.hasOwn(page, '__proto__'));
+  assert.equal(page.constructor, 'odd');
+  const course = page.results.find((item) => item && item.id !== undefined);
+  assert.equal(typeof course.image === 'object' || typeof course.cover === 'object' || typeof course.thumbnail === 'object', true);
+
+  await server.call('POST', '/__test__/odd-data', { body: { variant: 1 } });
+  assert.equal(Object.hasOwn((await server.call('GET', '/api/catalog-courses/?page=1')).data, 'results'), false);
+  assert.equal((await server.call('POST', '/__test__/odd-data', { body: { variant: 2 } })).status, 400);
+
+  await server.call('POST', '/__test__/reset');
+  const { data: plain } = await server.call('GET', '/api/catalog-courses/?page=1');
+  assert.equal(Object.hasOwn(plain, '__proto__'), false);
+  assert.ok(plain.results.every((item) => item && typeof item === 'object'));
+});

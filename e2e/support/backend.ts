@@ -115,3 +115,8 @@ export async function signInThroughApi(
   if (!response.ok()) throw new Error(`sign-in answered ${response.status()}: ${await response.text()}`);
   return response.json();
 }
+
+// Odd data: every GET under /api/ answers odd shapes (variant 0 or 1) until reset or null.
+export async function setOddData(variant: 0 | 1 | null): Promise<void> {
+  await call('POST', 'odd-data', { variant });
+}

@@ -4,6 +4,7 @@ import { StyleSheet } from 'react-native';
 import { GestureHandlerRootView } from 'react-native-gesture-handler';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { RootStack } from '@/components/RootStack';
+import { RootErrorView } from '@/components/ScreenErrorBoundary';
 import { AudioProvider } from '@/providers/AudioProvider';
 import { AuthProvider } from '@/providers/AuthProvider';
 import { CartProvider } from '@/providers/CartProvider';
@@ -17,6 +18,10 @@ function useMounted(): boolean {
   useEffect(() => setMounted(true), []);
   return mounted;
 }
+
+// Whatever escapes the screens' own boundaries (a provider, the navigator) still
+// ends in the error view with a retry, never a blank window.
+export { RootErrorView as ErrorBoundary };
 
 export default function RootLayout() {
   const mounted = useMounted();

@@ -3,16 +3,19 @@ import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 import { PrimaryGradientButton } from './PrimaryGradientButton';
 
-type Props = { message?: string; onRetry?: () => void };
+// `english`: the English section's wording direction, font and retry label.
+type Props = { message?: string; onRetry?: () => void; english?: boolean };
 
-export function ErrorView({ message = 'ارتباط با سرور برقرار نشد.', onRetry }: Props) {
+export function ErrorView({ message = 'ارتباط با سرور برقرار نشد.', onRetry, english = false }: Props) {
   const { colors } = useTheme();
   return (
     <View style={[styles.box, { backgroundColor: colors.background }]}>
-      <Text style={styles.message}>{message}</Text>
+      <Text style={[styles.message, english && styles.englishText]}>{message}</Text>
       {onRetry ? (
         <PrimaryGradientButton onPress={onRetry} style={styles.retry} accessibilityRole="button">
-          <Text style={[styles.retryText, { color: colors.onPrimary }]}>تلاش مجدد</Text>
+          <Text style={[styles.retryText, english && styles.englishRetry, { color: colors.onPrimary }]}>
+            {english ? 'Try again' : 'تلاش مجدد'}
+          </Text>
         </PrimaryGradientButton>
       ) : null}
     </View>
@@ -38,4 +41,6 @@ const styles = StyleSheet.create({
     justifyContent: 'center',
   },
   retryText: { fontFamily: fonts.bold },
+  englishText: { fontFamily: undefined, writingDirection: 'ltr' },
+  englishRetry: { fontFamily: undefined, fontWeight: '700' },
 });

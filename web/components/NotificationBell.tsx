@@ -1,20 +1,61 @@
-// Minimal bell: shown to a signed-in user and opens the notifications page; the
-// unread count arrives with the notifications service.
 import { useRouter } from 'expo-router';
+import { NavigationContext } from 'expo-router/build/react-navigation/native';
+import { useContext, useEffect, useState } from 'react';
+
 import { useAuth } from '@/providers/AuthProvider';
+import { getNotifications } from '@/services/notifications';
 import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
+// The unread count is read each time the carrying screen gains focus and when
+// another user signs in while it is focused; a reply that arrives after the
+// screen lost focus is dropped, and a failure keeps the last count. Outside a
+// navigator (a screen drawn on its own) the bell counts as always focused.
 export function NotificationBell() {
   const { user } = useAuth();
   const router = useRouter();
-  if (!user) return null;
+  const navigation = useContext(NavigationContext);
+  const userId = user?.id;
+  const [count, setCount] = useState(0);
 
+  useEffect(() => {
+    if (userId === undefined || userId === null) {
+      setCount(0);
+      return;
+    }
+    let focused = false;
+    let latest = 0;
+    const load = () => {
+      focused = true;
+      const request = ++latest;
+      getNotifications().then(
+        (page) => {
+          if (focused && request === latest) setCount(page.unread_count);
+        },
+        () => {},
+      );
+    };
+    if (!navigation || navigation.isFocused()) load();
+    // The first focus event may follow a load already started at mount.
+    const offFocus = navigation?.addListener('focus', () => {
+      if (!focused) load();
+    });
+    const offBlur = navigation?.addListener('blur', () => {
+      focused = false;
+    });
+    return () => {
+      focused = false;
+      offFocus?.();
+      offBlur?.();
+    };
+  }, [navigation, userId]);
+
+  if (!user) return null;
   return (
     <BadgedIconButton
       icon="notifications-outline"
       label="اعلانها"
-      badge={countBadgeText(0)}
+      badge={countBadgeText(count)}
       onPress={() => router.push('/account/notifications')}
     />
   );

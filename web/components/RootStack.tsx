@@ -2,8 +2,14 @@ import { Stack, useRouter, type Href } from 'expo-router';
 import { StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { PaymentReturnHandler } from './PaymentReturnHandler';
+import { ScreenErrorBoundary } from './ScreenErrorBoundary';
 import { HEADERLESS_STACK_SCREENS, STACK_BACK_FALLBACKS, STACK_SCREENS, stackTitle } from './stackScreens';
 import { WebStackHeader } from './WebStackHeader';
+
+// The English section's pages: their group and the stack pages it pushes.
+function isEnglishRoute(name: string): boolean {
+  return name === '(foreign)' || name.startsWith('foreign-');
+}
 
 export function RootStack() {
   const { colors } = useTheme();
@@ -13,6 +19,9 @@ export function RootStack() {
     <View style={[styles.fill, { backgroundColor: colors.background }]}>
       <PaymentReturnHandler />
       <Stack
+        screenLayout={({ children, route }) => (
+          <ScreenErrorBoundary english={isEnglishRoute(route.name)}>{children}</ScreenErrorBoundary>
+        )}
         screenOptions={({ route, navigation }) => ({
           contentStyle: { backgroundColor: colors.background },
           header: () => {

@@ -14,9 +14,12 @@ const requests: string[] = [];
 
 const adapter: AxiosAdapter = async (config) => {
   requests.push(`${config.method?.toUpperCase()} ${config.url}`);
-  const { status, data } = String(config.url).endsWith('/auth/profile/')
+  const url = String(config.url);
+  const { status, data } = url.endsWith('/auth/profile/')
     ? await profileReply()
-    : { status: 200, data: { detail: 'ok' } };
+    : url.endsWith('/auth/token/')
+      ? { status: 200, data: { access: 'acc-b', refresh: 'ref-b', user: userB } }
+      : { status: 200, data: { detail: 'ok' } };
   const response: AxiosResponse = { status, statusText: '', data, headers: {}, config, request: {} };
   if (status >= 200 && status < 300) return response;
   throw new AxiosError('failed', AxiosError.ERR_BAD_REQUEST, config as InternalAxiosRequestConfig, {}, response);
@@ -33,6 +36,7 @@ afterAll(() => {
 });
 
 const cached = { id: 7, name: 'سارا', phone: '09121111111', has_password: true };
+const userB = { id: 8, name: 'رضا', phone: '09122222222', has_password: true };
 
 beforeEach(() => {
   localStorage.clear();
@@ -141,6 +145,34 @@ describe('validateSession', () => {
   });
 });
 
+describe('a check of the previous account', () => {
+  it.each([
+    ['a 401', { status: 401, data: {} }],
+    ['its profile', { status: 200, data: cached }],
+  ])('ending after another user signed in (%s) leaves that user signed in', async (_name, late) => {
+    signedIn();
+    const { result } = renderAuth();
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    let release: (reply: Reply) => void = () => undefined;
+    profileReply = () => new Promise((resolve) => (release = resolve));
+    let check: Promise<boolean> = Promise.resolve(true);
+    act(() => {
+      check = result.current.validateSession();
+    });
+    await act(async () => {
+      await result.current.signOut();
+      await result.current.signInWithPassword({ phone: userB.phone, password: 'x' });
+    });
+    await act(async () => {
+      release(late as Reply);
+      await check;
+    });
+    expect(result.current.user).toEqual(userB);
+    expect(localStorage.getItem('quorvane.access')).toBe('acc-b');
+    expect(mockReplace).not.toHaveBeenCalled();
+  });
+});
+
 describe('periodic checks', () => {
   beforeEach(() => jest.useFakeTimers());
   afterEach(() => jest.useRealTimers());
@@ -200,3 +232,24 @@ it('refuses to work outside the provider', () => {
 });
 
 export type { AuthContextValue };
+
+describe('sign-out whose storage step fails', () => {
+  it('still drops the user in memory and lets the failure reach the caller', async () => {
+    signedIn();
+    const { result } = renderAuth();
+    await waitFor(() => expect(result.current.user).not.toBeNull());
+    const spy = jest.spyOn(Storage.prototype, 'removeItem').mockImplementation(() => {
+      throw new Error('storage');
+    });
+    let outcome: unknown = null;
+    try {
+      await act(async () => {
+        outcome = await result.current.signOut().catch((error: Error) => error.message);
+      });
+    } finally {
+      spy.mockRestore();
+    }
+    expect(outcome).toBe('storage');
+    expect(result.current.user).toBeNull();
+  });
+});

@@ -72,24 +72,30 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const load = useCallback(async () => {
+    // Everything below belongs to the session current now; a sign-in or
+    // sign-out meanwhile makes its outcome moot.
+    const generation = getSessionGeneration();
+    const current = () => generation === getSessionGeneration() && mounted.current;
     setLoading(true);
     try {
       if (!(await getAccessToken())) {
+        if (!current()) return;
         await clearCachedUser();
         setUser(null);
         return;
       }
-      const generation = getSessionGeneration();
       const cached = await getCachedUser();
+      if (!current()) return;
       if (cached) setUser(cached);
       try {
         const profile = await getProfile();
-        if (generation !== getSessionGeneration()) return;
+        if (!current()) return;
         setUser(profile);
         await saveCachedUser(profile);
       } catch {
+        if (!current()) return;
         // Unreachable backend: a stored session keeps its cached record. No
-        // token left means the session was given up or signed out meanwhile.
+        // token left means the session was given up meanwhile.
         if (await getAccessToken()) {
           if (!cached) setUser(null);
         } else {
@@ -105,23 +111,24 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   const validateSession = useCallback(async (): Promise<boolean> => {
     const generation = getSessionGeneration();
     if (!(await getAccessToken())) {
+      if (generation !== getSessionGeneration()) return false;
       await invalidateSession();
       return false;
     }
     try {
       const profile = await getProfile();
-      // A sign-out that happened meanwhile must not be undone by this reply.
+      // A sign-in or sign-out that happened meanwhile must not be undone by this reply.
       if (generation !== getSessionGeneration()) return false;
       setUser({ ...profile });
       await saveCachedUser(profile);
       return true;
     } catch (error) {
+      // The outcome of an earlier session's check never ends the current one,
+      // even though a token exists again by now.
+      if (generation !== getSessionGeneration()) return false;
       const status = axios.isAxiosError(error) ? error.response?.status : undefined;
       if ((await getAccessToken()) && status !== 401 && status !== 403) return true;
-      if (generation !== getSessionGeneration() && !(await getAccessToken())) {
-        // The session already ended elsewhere (sign-out or the client gave up).
-        return false;
-      }
+      if (generation !== getSessionGeneration()) return false;
       await invalidateSession();
       return false;
     }
@@ -175,9 +182,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     setUser(await verifyRegistrationCode(phone, code));
   }, []);
 
+  // The user leaves memory even when the storage step fails; the failure still
+  // reaches the caller.
   const signOut = useCallback(async () => {
-    await logout();
-    setUser(null);
+    try {
+      await logout();
+    } finally {
+      setUser(null);
+    }
   }, []);
 
   const value = useMemo<AuthContextValue>(

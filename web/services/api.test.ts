@@ -1,8 +1,9 @@
 import axios, { AxiosError, type AxiosAdapter, type AxiosResponse, type InternalAxiosRequestConfig } from 'axios';
 
-import { api, apiError, serializeParams, subscribeAuthInvalidated } from '@/services/api';
+import { api, apiError, DEFAULT_ERROR_TEXT, serializeParams, subscribeAuthInvalidated } from '@/services/api';
+import { logout } from '@/services/auth';
 import { env } from '@/services/env';
-import { clearTokens } from '@/services/tokenStore';
+import { clearTokens, saveSignInTokens } from '@/services/tokenStore';
 
 type Handler = (config: InternalAxiosRequestConfig) => { status: number; data?: unknown } | Promise<{ status: number; data?: unknown }>;
 
@@ -196,6 +197,78 @@ describe('token refresh', () => {
     expect(localStorage.getItem('quorvane.refresh')).toBeNull();
     expect(listener).not.toHaveBeenCalled();
     expect(seen.filter((config) => !isRefresh(config))).toHaveLength(1);
+  });
+});
+
+describe('session generations', () => {
+  it('a late 401 of the previous account neither refreshes nor signs out the account signed in since', async () => {
+    storeTokens('tok-a', 'ref-a');
+    let answerA: () => void = () => undefined;
+    handler = (config) =>
+      auth(config) === 'Bearer tok-a'
+        ? new Promise((resolve) => {
+            answerA = () => resolve({ status: 401, data: {} });
+          })
+        : { status: 200, data: {} };
+    const { listener, unsubscribe } = listen();
+    const lateA = api.get('/auth/profile/');
+    await tick();
+    await clearTokens();
+    await saveSignInTokens({ access: 'tok-b', refresh: 'ref-b' });
+    answerA();
+    await expect(lateA).rejects.toMatchObject({ response: { status: 401 } });
+    unsubscribe();
+
+    expect(seen.filter(isRefresh)).toHaveLength(0);
+    expect(listener).not.toHaveBeenCalled();
+    expect(localStorage.getItem('quorvane.access')).toBe('tok-b');
+  });
+
+  it('a new sign-in over a stored session also makes earlier requests moot', async () => {
+    storeTokens('tok-a', 'ref-a');
+    let answer: () => void = () => undefined;
+    handler = () =>
+      new Promise((resolve) => {
+        answer = () => resolve({ status: 401, data: {} });
+      });
+    const pending = api.get('/courses/mine/');
+    await tick();
+    await saveSignInTokens({ access: 'tok-b', refresh: 'ref-b' });
+    answer();
+    await expect(pending).rejects.toMatchObject({ response: { status: 401 } });
+    expect(seen.filter(isRefresh)).toHaveLength(0);
+    expect(localStorage.getItem('quorvane.refresh')).toBe('ref-b');
+  });
+
+  it('never refreshes or replays the sign-out request, and its late 401 ends nothing', async () => {
+    storeTokens('tok-a', 'ref-a');
+    let answer: () => void = () => undefined;
+    handler = (config) =>
+      String(config.url) === '/auth/logout/'
+        ? new Promise((resolve) => {
+            answer = () => resolve({ status: 401, data: {} });
+          })
+        : { status: 401, data: {} };
+    const { listener, unsubscribe } = listen();
+    await logout();
+    await tick();
+    await saveSignInTokens({ access: 'tok-b', refresh: 'ref-b' });
+    answer();
+    await tick();
+    unsubscribe();
+    expect(seen.map((config) => String(config.url))).toEqual(['/auth/logout/']);
+    expect(listener).not.toHaveBeenCalled();
+    expect(localStorage.getItem('quorvane.access')).toBe('tok-b');
+  });
+
+  it('a refresh reply without an access token fails without any of its body', async () => {
+    storeTokens('old', 'secret-refresh');
+    handler = (config) =>
+      isRefresh(config) ? { status: 200, data: { detail: 'secret-refresh', refresh: 'secret-refresh' } } : { status: 401, data: {} };
+    const failure = await api.get('/private/').catch((error: unknown) => error);
+    expect(apiError(failure)).toBe(DEFAULT_ERROR_TEXT);
+    expect(JSON.stringify(failure, Object.getOwnPropertyNames(failure))).not.toContain('secret-refresh');
+    expect(localStorage.getItem('quorvane.access')).toBeNull();
   });
 });
 

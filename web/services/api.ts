@@ -17,8 +17,16 @@ const DUPLICATE_TEXT = 'این شماره موبایل قبلاً ثبت شده 
 const BAD_CREDENTIALS_TEXT = 'شماره موبایل یا رمز عبور صحیح نیست.';
 const NO_ACCOUNT_TEXT = 'حسابی با این شماره موبایل پیدا نشد.';
 const TIMEOUT_TEXT = 'زمان پاسخگویی سرور تمام شد.';
+const REFRESH_FAILED = 'TOKEN_REFRESH_FAILED';
 
-type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean };
+declare module 'axios' {
+  interface AxiosRequestConfig {
+    // A 401 to this request ends nothing and is not refreshed (the sign-out request).
+    skipSessionRecovery?: boolean;
+  }
+}
+
+type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean; _generation?: number };
 
 // ---- query parameters -------------------------------------------------------
 
@@ -98,6 +106,9 @@ export const api: AxiosInstance = axios.create({
 });
 
 api.interceptors.request.use(async (config) => {
+  // The session this request belongs to; its outcome counts only while it lasts.
+  const retriable = config as RetriableConfig;
+  if (retriable._generation === undefined) retriable._generation = getSessionGeneration();
   const token = await getAccessToken();
   if (token && targetsApiOrigin(config.url)) {
     config.headers.set('Authorization', `Bearer ${token}`);
@@ -114,8 +125,7 @@ api.interceptors.request.use(async (config) => {
 
 let pendingRefresh: Promise<string> | null = null;
 
-async function runRefresh(trigger: AxiosError): Promise<string> {
-  const generation = getSessionGeneration();
+async function runRefresh(trigger: AxiosError, generation: number): Promise<string> {
   const refresh = await getRefreshToken();
   if (!refresh) {
     await giveUpSessionOnce(generation);
@@ -136,23 +146,25 @@ async function runRefresh(trigger: AxiosError): Promise<string> {
   }
   // Signing out wins over a refresh that was still in flight.
   if (generation !== getSessionGeneration()) throw trigger;
-  const pair = { access: reply.data?.access, refresh: reply.data?.refresh || refresh };
+  const data: unknown = reply.data;
+  const access = data && typeof data === 'object' ? (data as { access?: unknown }).access : undefined;
+  const rotated = data && typeof data === 'object' ? (data as { refresh?: unknown }).refresh : undefined;
   try {
-    if (typeof pair.access !== 'string' || !pair.access) {
-      throw new AxiosError('Refresh reply without access token', AxiosError.ERR_BAD_RESPONSE, reply.config, reply.request, reply);
-    }
-    await saveTokens({ access: pair.access, refresh: pair.refresh });
+    // A reply without an access token is a failed refresh; its body (which may
+    // hold the refresh token) must never reach an error text.
+    if (typeof access !== 'string' || !access) throw new Error(REFRESH_FAILED);
+    await saveTokens({ access, refresh: typeof rotated === 'string' && rotated ? rotated : refresh });
   } catch (error) {
     if (generation === getSessionGeneration()) await giveUpSession();
     throw error;
   }
-  return pair.access;
+  return access;
 }
 
-function refreshAccessToken(trigger: AxiosError): Promise<string> {
+function refreshAccessToken(trigger: AxiosError, generation: number): Promise<string> {
   if (!pendingRefresh) {
     // Chained so that waiters resume only after the slot is empty again.
-    pendingRefresh = runRefresh(trigger).finally(() => {
+    pendingRefresh = runRefresh(trigger, generation).finally(() => {
       pendingRefresh = null;
     });
   }
@@ -165,12 +177,17 @@ api.interceptors.response.use(undefined, async (error: unknown) => {
   if (!config || error.response?.status !== 401) throw error;
   // Another host's 401 says nothing about our session: no token went there.
   if (!targetsApiOrigin(config.url)) throw error;
+  if (config.skipSessionRecovery) throw error;
+  // A late 401 of an earlier session (signed out, or another user signed in
+  // since) says nothing about the current one.
+  const generation = config._generation ?? getSessionGeneration();
+  if (generation !== getSessionGeneration()) throw error;
   if (config._retry) {
-    await giveUpSessionOnce(getSessionGeneration());
+    await giveUpSessionOnce(generation);
     throw error;
   }
   config._retry = true;
-  const token = await refreshAccessToken(error);
+  const token = await refreshAccessToken(error, generation);
   config.headers.set('Authorization', `Bearer ${token}`);
   return api.request(config);
 });

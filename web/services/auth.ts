@@ -1,6 +1,6 @@
 import { api } from '@/services/api';
 import { getDeviceMetadata } from '@/services/device';
-import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveTokens } from '@/services/tokenStore';
+import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveSignInTokens } from '@/services/tokenStore';
 
 export type TokenPair = {
   access: string;
@@ -46,7 +46,7 @@ export type DeviceMetadata = {
 
 // A reply that signs a user in: keep the pair first, then the user record.
 async function storeTokenReply(reply: AuthTokens): Promise<User> {
-  await saveTokens({ access: reply.access, refresh: reply.refresh });
+  await saveSignInTokens({ access: reply.access, refresh: reply.refresh });
   await saveCachedUser(reply.user);
   return reply.user;
 }
@@ -105,14 +105,22 @@ export async function getProfile(): Promise<User> {
   return data;
 }
 
-// Local sign-out comes first and always happens; telling the backend is a
-// courtesy whose outcome nobody waits for.
+// Local sign-out comes first; telling the backend is a courtesy whose outcome
+// nobody waits for, and a 401 to it is never refreshed or replayed (the session
+// it names is over already). It is sent even when clearing the storage failed,
+// so that a token left behind is already dead on the server.
 export async function logout(): Promise<void> {
   const [access, refresh] = await Promise.all([getAccessToken(), getRefreshToken()]);
-  await clearTokens();
+  let clearFailure: unknown = null;
+  try {
+    await clearTokens();
+  } catch (error) {
+    clearFailure = error ?? new Error('clearTokens failed');
+  }
   if (access && refresh) {
     api
-      .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` } })
+      .post('/auth/logout/', { refresh }, { headers: { Authorization: `Bearer ${access}` }, skipSessionRecovery: true })
       .catch(() => undefined);
   }
+  if (clearFailure) throw clearFailure;
 }

@@ -39,7 +39,7 @@ describe('catalogue query', () => {
   it('sends the built query on the catalogue path and returns the body', async () => {
     const body = { results: [], count: 0, total_pages: 0 };
     get.mockResolvedValue({ data: body });
-    await expect(getCatalogCourses({ type: 'online' })).resolves.toBe(body);
+    await expect(getCatalogCourses({ type: 'online' })).resolves.toEqual(body);
     expect(get).toHaveBeenCalledWith('/catalog-courses/?type=online&page=1');
   });
 });
@@ -48,7 +48,10 @@ describe('list unwrapping and paths', () => {
   it.each([
     ['a bare list is returned unchanged', [{ id: 1 }], [{ id: 1 }]],
     ['results is taken when present', { results: [{ id: 2 }] }, [{ id: 2 }]],
-    ['a null results returns the object', { results: null, x: 1 }, { results: null, x: 1 }],
+    ['a null results is an empty list', { results: null, x: 1 }, []],
+    ['missing results is an empty list', { x: 1 }, []],
+    ['items that are not objects are dropped', { results: [null, 3, 'x', [], { id: 4 }] }, [{ id: 4 }]],
+    ['a reply that is no list is an empty list', 'oops', []],
   ])('%s', async (_name, reply, expected) => {
     get.mockResolvedValue({ data: reply });
     await expect(getCourses()).resolves.toEqual(expected);
@@ -101,6 +104,16 @@ describe('searchCourses', () => {
       [4, 'in_person'],
     ]);
     expect((await searchCourses('xa b')).map((c) => c.id)).toEqual([3]);
+  });
+
+  it('takes odd parts of the reply as empty lists', async () => {
+    reply({
+      '/courses/': { results: 'none' },
+      '/in-person-courses/': [null, { id: 5, title: 'ecu', teacher: 7, category: { name: 12 } }],
+    });
+    await expect(searchCourses('ecu')).resolves.toEqual([
+      { id: 5, title: 'ecu', teacher: 7, category: { name: 12 }, course_type: 'in_person' },
+    ]);
   });
 
   it('survives one failed list and fails when both fail', async () => {

@@ -19,6 +19,7 @@ import type {
   PickedFile,
 } from '@/services/courseRecords';
 import { encodeQueryPart } from '@/services/queryString';
+import { finiteNumberOr, isRecord, listReply, recordItems, recordReply } from '@/services/replyShapes';
 
 export * from '@/services/courseRecords';
 
@@ -49,12 +50,9 @@ export function buildCatalogQuery(params: QueryParams = {}, page = 1): string {
   return pairs.map(([k, v]) => `${encodeQueryPart(k)}=${encodeQueryPart(v)}`).join('&');
 }
 
+// Lists keep their object items only; a reply without a list is an empty one.
 function unwrapList<T>(data: unknown): T[] {
-  if (data && typeof data === 'object' && !Array.isArray(data)) {
-    const results = (data as { results?: unknown }).results;
-    if (results !== undefined && results !== null) return results as T[];
-  }
-  return data as T[];
+  return listReply<T>(data);
 }
 
 // Session replies must never come from a cache; two requests in the same
@@ -78,7 +76,13 @@ export async function getInPersonCourses(params: QueryParams = {}): Promise<Cour
 
 export async function getCatalogCourses(params: QueryParams = {}, page = 1): Promise<CatalogPage> {
   const { data } = await api.get(`/catalog-courses/?${buildCatalogQuery(params, page)}`);
-  return data as CatalogPage;
+  const reply = isRecord(data) ? data : {};
+  return {
+    ...reply,
+    results: recordItems<CourseSummary>(reply.results),
+    count: finiteNumberOr(reply.count),
+    total_pages: finiteNumberOr(reply.total_pages),
+  } as CatalogPage;
 }
 
 export const COURSE_SEARCH_UNAVAILABLE = 'COURSE_SEARCH_UNAVAILABLE';
@@ -110,7 +114,7 @@ export async function searchCourses(query: string | null | undefined): Promise<C
 
 export async function getCourse(id: number | string, signal?: AbortSignal): Promise<CourseDetail> {
   const { data } = await api.get(`/courses/${seg(id)}/`, { signal });
-  return data as CourseDetail;
+  return recordReply<CourseDetail>(data);
 }
 
 export async function getInPersonCourse(
@@ -118,7 +122,7 @@ export async function getInPersonCourse(
   signal?: AbortSignal,
 ): Promise<InPersonCourseDetail> {
   const { data } = await api.get(`/in-person-courses/${seg(id)}/`, { signal });
-  return data as InPersonCourseDetail;
+  return recordReply<InPersonCourseDetail>(data);
 }
 
 export async function submitInPersonRegistration(
@@ -304,15 +308,15 @@ export async function getCategories(): Promise<CourseCategory[]> {
 
 export async function getCatalogFilters(): Promise<CatalogFilterGroup[]> {
   const { data } = await api.get('/catalog-filters/');
-  return data as CatalogFilterGroup[];
+  return recordItems<CatalogFilterGroup>(data).map((group) => ({
+    ...group,
+    options: recordItems(group.options),
+  })) as CatalogFilterGroup[];
 }
 
 export async function getPaymentHistory(): Promise<PaymentHistoryItem[]> {
   const { data } = await api.get('/payments/history/');
-  if (data && typeof data === 'object' && 'results' in data) {
-    return (data as { results: PaymentHistoryItem[] }).results;
-  }
-  return data as PaymentHistoryItem[];
+  return listReply<PaymentHistoryItem>(data);
 }
 
 export async function getAttachment(attachmentId: number | string): Promise<AttachmentAccess> {

@@ -12,6 +12,9 @@ describe('resolveMediaUrl', () => {
     [' media/a b.jpg', 'https://api.example.ir/ media/a b.jpg'],
     ['', undefined],
     [null, undefined],
+    [{ url: '/media/a.jpg' }, undefined],
+    [12, undefined],
+    [['/media/a.jpg'], undefined],
   ])('resolves %p', (path, expected) => {
     expect(resolveMediaUrl(path, apiUrl)).toBe(expected);
   });

@@ -8,8 +8,9 @@ export function apiOrigin(apiUrl: string = env.apiUrl): string | null {
 }
 
 // Media paths in replies are either absolute already or relative to the API host.
-export function resolveMediaUrl(path: string | null | undefined, apiUrl: string = env.apiUrl): string | undefined {
-  if (!path) return undefined;
+// Anything that is not a non-empty text (an object or a number from an odd reply) is no address.
+export function resolveMediaUrl(path: unknown, apiUrl: string = env.apiUrl): string | undefined {
+  if (typeof path !== 'string' || !path) return undefined;
   if (PASS_THROUGH.test(path)) return path;
   const origin = apiOrigin(apiUrl);
   if (!origin) return path;

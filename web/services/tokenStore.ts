@@ -37,13 +37,25 @@ function store(): KeyValueStore {
   return {
     get: async (key) => local.getItem(key),
     set: async (key, value) => local.setItem(key, value),
-    remove: async (keys) => keys.forEach((key) => local.removeItem(key)),
+    // Every key is tried, so one that cannot be removed does not keep the others.
+    remove: async (keys) => {
+      let failure: unknown = null;
+      for (const key of keys) {
+        try {
+          local.removeItem(key);
+        } catch (error) {
+          failure ??= error;
+        }
+      }
+      if (failure) throw failure;
+    },
   };
 }
 
-// Bumped whenever the credentials are cleared. Work that started before a
-// sign-out (a token refresh, a session check) compares it before writing, so
-// signing out always wins over anything still in flight.
+// Bumped whenever the credentials are cleared or a sign-in stores new ones. Work
+// that started before (a request, a token refresh, a session check) compares it
+// before acting on its outcome, so a late reply of an earlier session never
+// signs out or replaces the current one.
 let sessionGeneration = 0;
 
 export function getSessionGeneration(): number {
@@ -61,6 +73,12 @@ export async function writeItem(key: string, value: string): Promise<void> {
 export async function saveTokens(pair: { access: string; refresh: string }): Promise<void> {
   const target = store();
   await Promise.all([target.set(ACCESS_KEY, pair.access), target.set(REFRESH_KEY, pair.refresh)]);
+}
+
+// Credentials of a new sign-in (or a password change) start a session of their own.
+export async function saveSignInTokens(pair: { access: string; refresh: string }): Promise<void> {
+  sessionGeneration += 1;
+  await saveTokens(pair);
 }
 
 export async function getAccessToken(): Promise<string | null> {

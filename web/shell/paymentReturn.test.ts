@@ -49,6 +49,24 @@ describe('parsePaymentReturn', () => {
     ],
     ['a return without course or draft', 'quorvane://payment-result?status=success', false, { kind: 'scheme', route: null }],
     ['a key not after a separator', 'http://app.localhost/?xqv_course_id=5', true, null],
+    [
+      'an empty value counts as absent',
+      'http://app.localhost/?qv_shop_draft_id=&qv_course_id=&qv_course_id=6&payment_status=&status=failed',
+      true,
+      { kind: 'host', route: { pathname: '/course/[id]', params: { id: '6', payment_status: '' } } },
+    ],
+    [
+      'an empty payment_status falls back to status',
+      'quorvane://payment-result?shop_draft_id=4&payment_status=&status=failed',
+      false,
+      { kind: 'scheme', route: { pathname: '/checkout', params: { draft_id: '4', payment_status: 'failed' } } },
+    ],
+    [
+      'a key inside the path is no member',
+      'quorvane://payment-result/course_id=8?status=success',
+      false,
+      { kind: 'scheme', route: null },
+    ],
   ])('handles %s', (_name, address, insideShell, expected) => {
     expect(parsePaymentReturn(address, insideShell)).toEqual(expected);
   });

@@ -9,23 +9,27 @@ export type PaymentReturn = {
   route: PaymentReturnRoute | null;
 };
 
-// The value after `key` where it stands right after "?" or "&", up to the next
-// "&"; left percent-encoded, as it came.
-function readValue(address: string, key: string): string | null {
-  let best = -1;
-  for (const separator of ['?', '&']) {
-    const at = address.indexOf(separator + key);
-    if (at >= 0 && (best < 0 || at < best)) best = at;
+// Every member of the address's query, read in one pass: a key starts right
+// after "?" or "&" and its value runs to the next "&" or the end of the address
+// (a fragment stays part of it), left percent-encoded as it came. Only the first
+// non-empty value of a key counts; an empty value is as good as none.
+export function readReturnQuery(address: string): Map<string, string> {
+  const values = new Map<string, string>();
+  const members = address.split(/[?&]/);
+  // The text before the first separator is the path, never a member.
+  for (const member of members.slice(1)) {
+    const equals = member.indexOf('=');
+    if (equals <= 0) continue;
+    const key = member.slice(0, equals);
+    const value = member.slice(equals + 1);
+    if (value && !values.has(key)) values.set(key, value);
   }
-  if (best < 0) return null;
-  const start = best + 1 + key.length;
-  const end = address.indexOf('&', start);
-  return address.slice(start, end < 0 ? undefined : end);
+  return values;
 }
 
-function readFirst(address: string, keys: string[]): string | null {
+function readFirst(query: Map<string, string>, keys: string[]): string | null {
   for (const key of keys) {
-    const value = readValue(address, key);
+    const value = query.get(key);
     if (value) return value;
   }
   return null;
@@ -40,16 +44,17 @@ export function parsePaymentReturn(address: string | null | undefined, insideShe
   else if (insideShell && HOST_RETURN.test(address)) kind = 'host';
   else return null;
 
-  const draft = readFirst(address, ['qv_shop_draft_id=', 'shop_draft_id=']);
-  const status = readValue(address, 'status=');
-  const paymentStatus = readValue(address, 'payment_status=');
+  const query = readReturnQuery(address);
+  const draft = readFirst(query, ['qv_shop_draft_id', 'shop_draft_id']);
+  const status = query.get('status');
+  const paymentStatus = query.get('payment_status');
   if (draft) {
     return {
       kind,
       route: { pathname: '/checkout', params: { draft_id: draft, payment_status: paymentStatus || status || '' } },
     };
   }
-  const course = readFirst(address, ['qv_course_id=', 'course_id=']);
+  const course = readFirst(query, ['qv_course_id', 'course_id']);
   if (!course) return { kind, route: null };
   if (kind === 'host') {
     return { kind, route: { pathname: '/course/[id]', params: { id: course, payment_status: paymentStatus || '' } } };

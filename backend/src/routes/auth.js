@@ -153,14 +153,19 @@ export default async function authRoutes(app) {
     const user = requireUser(request, state);
     const body = request.body ?? {};
     const name = typeof body.name === 'string' ? body.name : body.name?.value;
-    if (name !== undefined) {
-      if (!String(name).trim()) throw fieldError('name', 'نام نمی‌تواند خالی باشد.');
-      user.name = String(name).trim();
-    }
+    if (name !== undefined && !String(name).trim()) throw fieldError('name', 'نام نمی‌تواند خالی باشد.');
+    // Everything is checked before anything changes: a refused picture keeps the old name too.
+    let upload = null;
     if (body.avatar !== undefined && body.avatar !== null && typeof body.avatar === 'object') {
-      const upload = await readUpload(state, body.avatar, { prefix: `avatar-${user.id}`, imageOnly: true });
-      user.avatar = upload.path;
+      upload = await readUpload(state, body.avatar, {
+        prefix: `avatar-${user.id}`,
+        imageOnly: true,
+        // Raster pictures only: an SVG served from this origin could carry script.
+        types: ['image/png', 'image/jpeg', 'image/webp'],
+      });
     }
+    if (name !== undefined) user.name = String(name).trim();
+    if (upload) user.avatar = upload.path;
     return publicUser(user);
   });
 

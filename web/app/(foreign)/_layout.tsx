@@ -1,6 +1,7 @@
 import { Tabs } from 'expo-router/js-tabs';
 import { StyleSheet, View } from 'react-native';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
+import { screenInBoundary } from '@/components/ScreenErrorBoundary';
 import { ThemeToggle } from '@/components/ThemeToggle';
 import { useTheme } from '@/theme/ThemeProvider';
 
@@ -11,11 +12,14 @@ const FOREIGN_TAB_SCREENS: readonly { name: string; title: string; header: boole
   { name: 'contact', title: 'Contact', header: true },
 ];
 
+const EnglishScreen = screenInBoundary(true);
+
 export default function ForeignLayout() {
   const { colors } = useTheme();
   return (
     <Tabs
       tabBar={(props) => <FuturisticTabBar state={props.state} navigation={props.navigation} variant="foreign" />}
+      screenLayout={EnglishScreen}
       screenOptions={{
         sceneStyle: { backgroundColor: colors.background },
         headerTitleAlign: 'center',

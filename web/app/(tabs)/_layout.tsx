@@ -2,6 +2,7 @@ import { Tabs } from 'expo-router/js-tabs';
 import { useEffect } from 'react';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
 import { PersianOnly } from '@/components/PersianOnly';
+import { screenInBoundary } from '@/components/ScreenErrorBoundary';
 import { TabScreenHeader } from '@/components/TabScreenHeader';
 import { useAuth } from '@/providers/AuthProvider';
 import { useTheme } from '@/theme/ThemeProvider';
@@ -14,6 +15,8 @@ const TAB_HEADERS: readonly { name: string; title?: string; subTitle?: string }[
   { name: 'profile', title: 'پروفایل', subTitle: 'حساب کاربری من' },
   { name: 'blogs', title: 'مجله', subTitle: 'مطالب کوتاه و کاربردی برای عیبیابی بهتر خودرو.' },
 ];
+
+const PersianScreen = screenInBoundary();
 
 function PersianTabs() {
   const { user, loading, validateSession } = useAuth();
@@ -30,6 +33,7 @@ function PersianTabs() {
     <Tabs
       tabBar={(props) => <FuturisticTabBar state={props.state} navigation={props.navigation} variant="iranian" />}
       screenOptions={{ sceneStyle: { backgroundColor: colors.background } }}
+      screenLayout={PersianScreen}
     >
       {TAB_HEADERS.map(({ name, title, subTitle }) => (
         <Tabs.Screen

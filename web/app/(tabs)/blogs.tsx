@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { BlogsScreen } from '@/screens/articles/BlogsScreen';
 
 export default function BlogsScreenRoute() {
-  return <PlaceholderScreen name="BlogsScreen" />;
+  return <BlogsScreen />;
 }

@@ -1,10 +1,10 @@
 import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ChangePasswordScreen } from '@/screens/account/ChangePasswordScreen';
 
 export default function ChangePasswordScreenRoute() {
   return (
     <PersianOnly>
-      <PlaceholderScreen name="ChangePasswordScreen" />
+      <ChangePasswordScreen />
     </PersianOnly>
   );
 }

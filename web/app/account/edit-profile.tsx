@@ -1,10 +1,10 @@
 import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { EditProfileScreen } from '@/screens/account/EditProfileScreen';
 
 export default function EditProfileScreenRoute() {
   return (
     <PersianOnly>
-      <PlaceholderScreen name="EditProfileScreen" />
+      <EditProfileScreen />
     </PersianOnly>
   );
 }

@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
+
+import { ArticleScreen } from '@/screens/articles/ArticleScreen';
 
 export default function ArticleScreenRoute() {
-  return <PlaceholderScreen name="ArticleScreen" />;
+  const { id } = useLocalSearchParams<{ id?: string | string[] }>();
+  return <ArticleScreen id={(Array.isArray(id) ? id[0] : id) || undefined} />;
 }

@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
+
+import { InfoPageScreen } from '@/screens/info/InfoPageScreen';
 
 export default function InfoPageScreenRoute() {
-  return <PlaceholderScreen name="InfoPageScreen" />;
+  const { page } = useLocalSearchParams<{ page?: string | string[] }>();
+  return <InfoPageScreen page={Array.isArray(page) ? page[0] : page} />;
 }

@@ -62,7 +62,8 @@ it('refuses another country and a bad number without asking the backend', async 
   fireEvent.click(await screen.findByRole('button', { name: 'ایران، +98' }));
   await waitFor(() => expect(screen.queryByText(SMS_UNAVAILABLE_MESSAGE)).toBeNull());
   expect(request).not.toHaveBeenCalled();
-});
+  // Role queries over the whole country list are slow in jsdom, more so on a busy machine.
+}, 20_000);
 
 it('asks for a code with the normalised number and opens the code screen', async () => {
   jest.spyOn(authService, 'requestAuthenticationCode').mockResolvedValue({ phone: '09121111111' });

@@ -6,6 +6,7 @@ import { AppVideo, type AppVideoHandle } from '@/components/AppVideo';
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import type { VideoSource } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
+import { recordItems } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
 
 export const VIDEO_ERROR_TEXT = 'پخش ویدیو ممکن نشد. اتصال اینترنت را بررسی کنید.';
@@ -18,10 +19,11 @@ interface Props {
 
 export function IntroVideoPlayer({ video, sources, cover }: Props) {
   const { colors } = useTheme();
-  const list = Array.isArray(sources) ? sources : [];
+  const list = recordItems<VideoSource>(sources);
   const [chosenUrl, setChosenUrl] = useState<string | null>(null);
-  const currentSourceUrl = chosenUrl ?? list[0]?.url;
-  const uri = resolveMediaUrl(currentSourceUrl ?? video);
+  const currentSourceUrl = chosenUrl || list[0]?.url;
+  // An empty or non-text source address falls back to the plain video address.
+  const uri = resolveMediaUrl(currentSourceUrl) ?? resolveMediaUrl(video);
   const poster = resolveMediaUrl(cover);
 
   const active = usePlaybackActive();

@@ -152,3 +152,65 @@ it('shows the payment result for a non-empty status, also when it changes', () =
   rerender({ status: 'failed' });
   expect(result.current.message).toBe(PURCHASE_TEXT.paymentFailed);
 });
+
+function deferred<T>() {
+  let resolve!: (value: T) => void;
+  const promise = new Promise<T>((done) => {
+    resolve = done;
+  });
+  return { promise, resolve };
+}
+
+it('drops a discount reply for a code the field no longer holds and lets the new code be checked', async () => {
+  const older = deferred<object>();
+  validate.mockReturnValueOnce(older.promise).mockResolvedValueOnce({ code: 'NEW', detail: 'new ok' });
+  const { result } = mount();
+  act(() => result.current.changeCode('old'));
+  let olderCheck: Promise<void> = Promise.resolve();
+  act(() => {
+    olderCheck = result.current.applyCode();
+  });
+  act(() => result.current.changeCode('new'));
+  expect(result.current.validating).toBe(false);
+  await act(() => result.current.applyCode());
+  await act(async () => {
+    older.resolve({ code: 'OLD', detail: 'old ok' });
+    await olderCheck;
+  });
+  expect(result.current.code).toBe('NEW');
+  expect(result.current.validation?.code).toBe('NEW');
+  expect(result.current.discountMessage).toBe('new ok');
+});
+
+it('takes an odd discount reply whole or not at all', async () => {
+  validate.mockResolvedValue({ code: { x: 1 }, detail: ['not', 'text'] });
+  const { result } = mount();
+  act(() => result.current.changeCode('spring'));
+  await act(() => result.current.applyCode());
+  expect(result.current.code).toBe('SPRING');
+  expect(result.current.discountMessage).toBe('');
+  expect(result.current.validation).toMatchObject({ code: 'SPRING', detail: '' });
+});
+
+it('follows no payment reply that arrives after the page went away', async () => {
+  const reply = deferred<object>();
+  start.mockReturnValue(reply.promise);
+  const errors = jest.spyOn(console, 'error').mockImplementation(() => undefined);
+  jest.useFakeTimers();
+  const { result, unmount } = mount();
+  let buying: Promise<void> = Promise.resolve();
+  act(() => {
+    buying = result.current.buy();
+  });
+  unmount();
+  await act(async () => {
+    reply.resolve({ fully_discounted: true });
+    await buying;
+  });
+  jest.advanceTimersByTime(1000);
+  jest.useRealTimers();
+  expect(mockRouter.replace).not.toHaveBeenCalled();
+  expect(openPaymentUrl).not.toHaveBeenCalled();
+  expect(errors).not.toHaveBeenCalled();
+  errors.mockRestore();
+});

@@ -70,47 +70,76 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
   const validatingRef = useRef(false);
   const buyingRef = useRef(false);
   const replaceTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const mounted = useRef(true);
+  // The code in the field right now, and a ticket per discount check: a reply
+  // applies only while both still match what was sent.
+  const codeRef = useRef('');
+  const checkTicket = useRef(0);
 
   useEffect(() => {
     const text = paymentStatusMessage(paymentStatus);
     if (text) setMessage(text);
   }, [paymentStatus]);
 
-  // A page that went away must not replace whatever route came after it.
-  useEffect(
-    () => () => {
+  // A page that went away must not replace whatever route came after it, nor
+  // take a late reply into its state.
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
       if (replaceTimer.current) clearTimeout(replaceTimer.current);
-    },
-    [],
-  );
-
-  const changeCode = useCallback((text: string) => {
-    setCode(text.toUpperCase());
-    setValidation(null);
-    setDiscountMessage('');
+    };
   }, []);
+
+  const setCodeText = useCallback((text: string) => {
+    codeRef.current = text;
+    setCode(text);
+  }, []);
+
+  const changeCode = useCallback(
+    (text: string) => {
+      setCodeText(text.toUpperCase());
+      setValidation(null);
+      setDiscountMessage('');
+      // A check of the previous text no longer matters: let the new one start.
+      checkTicket.current += 1;
+      validatingRef.current = false;
+      setValidating(false);
+    },
+    [setCodeText],
+  );
 
   const applyCode = useCallback(async () => {
     const trimmed = code.trim().toUpperCase();
     if (!trimmed || validatingRef.current) return;
+    checkTicket.current += 1;
+    const ticket = checkTicket.current;
+    const stillCurrent = () =>
+      mounted.current && ticket === checkTicket.current && codeRef.current.trim().toUpperCase() === trimmed;
     validatingRef.current = true;
     setValidating(true);
     setDiscountMessage('');
     try {
       const reply = await validateDiscountCode(courseId, trimmed);
-      // A reply without a code keeps what was checked, so the payment sends that.
+      if (!stillCurrent()) return;
+      // Read the whole reply before changing anything, so an odd reply never
+      // leaves half of it applied. A reply without a code keeps what was checked.
       const accepted = typeof reply?.code === 'string' && reply.code ? reply.code : trimmed;
-      setCode(accepted);
-      setValidation({ ...reply, code: accepted });
-      setDiscountMessage(reply?.detail ?? '');
+      const detail = typeof reply?.detail === 'string' ? reply.detail : '';
+      setCodeText(accepted);
+      setValidation({ ...reply, code: accepted, detail });
+      setDiscountMessage(detail);
     } catch (error) {
+      if (!stillCurrent()) return;
       setValidation(null);
       setDiscountMessage(apiError(error, PURCHASE_TEXT.invalidCode));
     } finally {
-      validatingRef.current = false;
-      setValidating(false);
+      if (ticket === checkTicket.current && mounted.current) {
+        validatingRef.current = false;
+        setValidating(false);
+      }
     }
-  }, [code, courseId]);
+  }, [code, courseId, setCodeText]);
 
   const buy = useCallback(async () => {
     if (buyingRef.current) return;
@@ -125,6 +154,7 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
     try {
       if (course.is_free) {
         await enroll(courseId);
+        if (!mounted.current) return;
         setMessage(PURCHASE_TEXT.enrolled);
         onEnrolled();
         return;
@@ -132,11 +162,13 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
       const returnUrl = isShellRuntime() ? getShellPaymentReturnUrl() : PAYMENT_RESULT_URL;
       const discountCode = validation ? validation.code : code.trim();
       const reply = await startCoursePayment(courseId, returnUrl, discountCode);
-      if (reply?.already_paid) {
+      // The user left the page meanwhile: nothing of this reply is shown or followed.
+      if (!mounted.current) return;
+      if (reply?.already_paid === true) {
         setMessage(PURCHASE_TEXT.alreadyPaid);
         return;
       }
-      if (reply?.fully_discounted) {
+      if (reply?.fully_discounted === true) {
         setMessage(PURCHASE_TEXT.fullyDiscounted);
         replaceTimer.current = setTimeout(() => {
           replaceTimer.current = null;
@@ -147,10 +179,10 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
       if (!isGatewayUrl(reply?.checkout_url)) throw new Error(PAYMENT_URL_MISSING);
       await openPaymentUrl(reply.checkout_url.trim());
     } catch (error) {
-      setMessage(apiError(error, PURCHASE_TEXT.paymentFailedToStart));
+      if (mounted.current) setMessage(apiError(error, PURCHASE_TEXT.paymentFailedToStart));
     } finally {
       buyingRef.current = false;
-      setBuying(false);
+      if (mounted.current) setBuying(false);
     }
   }, [code, course.is_free, courseId, onEnrolled, router, user, validation]);
 

@@ -6,8 +6,10 @@ it.each([
   ['discount price of 0 is still shown', { price_toman: 500000, discount_price_toman: 0 }, '۰ تومان'],
   ['list price without discount', { price_toman: 1250000, discount_price_toman: null }, '۱,۲۵۰,۰۰۰ تومان'],
   ['no price at all', {}, '۰ تومان'],
+  ['a price that is not a number', { price_toman: 'abc', discount_price_toman: { x: 1 } }, '۰ تومان'],
 ])('price: %s', (_name, course, expected) => {
-  expect(coursePriceText(course)).toBe(expected);
+  // Odd replies may carry any type in these fields.
+  expect(coursePriceText(course as Parameters<typeof coursePriceText>[0])).toBe(expected);
 });
 
 it.each([
@@ -31,6 +33,10 @@ it.each([
   ['expert', '', 'expert'],
   ['', '', '—'],
   [null, '', '—'],
+  ['__proto__', '', '__proto__'],
+  ['constructor', '', 'constructor'],
+  ['toString', '', 'toString'],
+  [12, '', '—'],
 ])('level %s', (level, cardLabel, pageLabel) => {
   expect(courseLevelLabel(level)).toBe(cardLabel);
   expect(inPersonLevelLabel(level)).toBe(pageLabel);

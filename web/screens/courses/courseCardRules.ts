@@ -1,5 +1,6 @@
 import { formatToman } from '@/format';
 import type { CourseSummary } from '@/services/courseRecords';
+import { finiteNumberOr, ownValue } from '@/services/replyShapes';
 
 type PricedCourse = Pick<CourseSummary, 'is_free' | 'price_toman' | 'discount_price_toman'>;
 
@@ -7,9 +8,10 @@ export const FREE_PRICE_LABEL = 'رایگان';
 
 // Shared by every course list and the course page's price line.
 export function coursePriceText(course: PricedCourse): string {
-  if (course.is_free) return FREE_PRICE_LABEL;
-  const amount = course.discount_price_toman ?? course.price_toman ?? 0;
-  return formatToman(amount);
+  if (course.is_free === true) return FREE_PRICE_LABEL;
+  const discount = course.discount_price_toman;
+  const amount = discount !== null && discount !== undefined ? discount : course.price_toman;
+  return formatToman(finiteNumberOr(amount));
 }
 
 export function courseTypeLabel(courseType: string | null | undefined): string {
@@ -25,14 +27,14 @@ const LEVEL_LABELS: Record<string, string> = {
 };
 
 // Catalogue cards: an unknown level shows nothing.
-export function courseLevelLabel(level: string | null | undefined): string {
-  return (level && LEVEL_LABELS[level]) || '';
+export function courseLevelLabel(level: unknown): string {
+  return ownValue(LEVEL_LABELS, level) ?? '';
 }
 
 // The in-person course page shows an unknown value as written, and "—" for none.
-export function inPersonLevelLabel(level: string | null | undefined): string {
-  if (!level) return '—';
-  return LEVEL_LABELS[level] ?? level;
+export function inPersonLevelLabel(level: unknown): string {
+  if (typeof level !== 'string' || !level) return '—';
+  return ownValue(LEVEL_LABELS, level) ?? level;
 }
 
 export interface CourseRoute {

@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { TicketsScreen } from '@/screens/tickets/TicketsScreen';
 
 export default function TicketsScreenRoute() {
-  return <PlaceholderScreen name="TicketsScreen" />;
+  return <TicketsScreen />;
 }

@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { NewTicketScreen } from '@/screens/tickets/NewTicketScreen';
 
 export default function NewTicketScreenRoute() {
-  return <PlaceholderScreen name="NewTicketScreen" />;
+  return <NewTicketScreen />;
 }

@@ -1,0 +1,25 @@
+import { Ionicons } from '@expo/vector-icons';
+import type { ComponentProps } from 'react';
+import { StyleSheet, Text, View } from 'react-native';
+
+import { fonts, useTheme } from '@/theme';
+
+export function InfoHero({ icon, title }: { icon: ComponentProps<typeof Ionicons>['name']; title: string }) {
+  const { colors } = useTheme();
+  return (
+    <View style={styles.hero}>
+      <View style={[styles.iconBox, { backgroundColor: colors.surfaceSoft }]}>
+        <Ionicons name={icon} size={30} color={colors.primaryDark} />
+      </View>
+      <Text accessibilityRole="header" style={[styles.title, { color: colors.text }]}>
+        {title}
+      </Text>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  hero: { alignItems: 'center', gap: 10, paddingTop: 8 },
+  iconBox: { width: 64, height: 64, borderRadius: 20, alignItems: 'center', justifyContent: 'center' },
+  title: { fontFamily: fonts.bold, fontSize: 20, textAlign: 'center' },
+});

@@ -1,0 +1,26 @@
+import { api } from '@/services/api';
+import { asRecords, ownField, textField } from '@/services/replyFields';
+
+export type ContactChannel = { id: string; title: string; value: string };
+
+export type ContactMessage = {
+  name: string;
+  phone: string;
+  email: string;
+  subject: string;
+  message: string;
+};
+
+export async function getContactChannels(): Promise<ContactChannel[]> {
+  const { data } = await api.get('/contact/');
+  return asRecords(ownField(data, 'results')).map((raw, index) => ({
+    id: textField(raw, 'id') || `#${index}`,
+    title: textField(raw, 'title'),
+    value: textField(raw, 'value'),
+  }));
+}
+
+// Sent exactly as typed; the reply is not read.
+export async function sendContactMessage(message: ContactMessage): Promise<void> {
+  await api.post('/contact/', message);
+}

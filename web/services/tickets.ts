@@ -1,0 +1,87 @@
+import { api } from '@/services/api';
+import { asRecords, idSegment, numberField, ownField, textField } from '@/services/replyFields';
+
+export type TicketStatus = 'open' | 'answered' | 'closed' | string;
+
+export type TicketSummary = {
+  id: number;
+  subject: string;
+  status: TicketStatus;
+  status_label: string;
+  category_label: string;
+  message_count: number;
+  last_message_at: string;
+};
+
+export type TicketMessage = {
+  id: string;
+  message: string;
+  sender_name: string;
+  is_staff_reply: boolean;
+  created_at: string;
+};
+
+export type Ticket = TicketSummary & {
+  priority_label: string;
+  created_at: string;
+  messages: TicketMessage[];
+};
+
+export type NewTicket = {
+  subject: string;
+  message: string;
+  category: string;
+  priority: string;
+};
+
+function readSummary(raw: unknown): TicketSummary {
+  return {
+    id: numberField(raw, 'id') ?? 0,
+    subject: textField(raw, 'subject'),
+    status: textField(raw, 'status'),
+    status_label: textField(raw, 'status_label'),
+    category_label: textField(raw, 'category_label'),
+    message_count: numberField(raw, 'message_count') ?? 0,
+    last_message_at: textField(raw, 'last_message_at'),
+  };
+}
+
+export function readTicketMessage(raw: unknown, index = 0): TicketMessage {
+  return {
+    id: textField(raw, 'id') || `#${index}`,
+    message: textField(raw, 'message'),
+    sender_name: textField(raw, 'sender_name'),
+    is_staff_reply: ownField(raw, 'is_staff_reply') === true,
+    created_at: textField(raw, 'created_at'),
+  };
+}
+
+export function readTicket(raw: unknown): Ticket {
+  return {
+    ...readSummary(raw),
+    priority_label: textField(raw, 'priority_label'),
+    created_at: textField(raw, 'created_at'),
+    messages: asRecords(ownField(raw, 'messages')).map(readTicketMessage),
+  };
+}
+
+// Only the first page is ever read.
+export async function getTickets(): Promise<TicketSummary[]> {
+  const { data } = await api.get('/tickets/');
+  return asRecords(ownField(data, 'results')).map(readSummary);
+}
+
+export async function getTicket(id: number): Promise<Ticket> {
+  const { data } = await api.get(`/tickets/${idSegment(id)}/`);
+  return readTicket(data);
+}
+
+export async function createTicket(ticket: NewTicket): Promise<{ id: number | undefined }> {
+  const { data } = await api.post('/tickets/', ticket);
+  return { id: numberField(data, 'id') };
+}
+
+export async function replyToTicket(id: number, message: string): Promise<TicketMessage> {
+  const { data } = await api.post(`/tickets/${idSegment(id)}/`, { message });
+  return readTicketMessage(data);
+}
