@@ -239,6 +239,12 @@ function replyErrorText(response: { data: unknown; headers?: unknown }): string 
   return firstErrorText(response.data);
 }
 
+// The server's own text in a failed reply, as `apiError` finds it: none for markup.
+export function serverErrorText(error: unknown): string | null {
+  if (!axios.isAxiosError(error) || !error.response) return null;
+  return replyErrorText(error.response);
+}
+
 export function apiError(error: unknown, fallback: string = DEFAULT_ERROR_TEXT): string {
   if (!axios.isAxiosError(error)) return fallback;
   const response = error.response;
