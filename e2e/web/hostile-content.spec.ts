@@ -91,6 +91,17 @@ test.describe('hostile rich content', () => {
     });
   }
 
+  test('1 MB of "<script>" is prepared and shown without freezing the page', async ({ page }) => {
+    await serveDescription(page, 2, `<p>${MARKER}</p>${'<script>'.repeat(131_072)}`);
+    const started = Date.now();
+    await page.goto('/course/2');
+    await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
+    const shownAfter = Date.now() - started;
+    // A benchmark line, not a limit: the page load above already waits only the usual few seconds.
+    console.log(`course page with 1 MB of "<script>" in its description: shown after ${shownAfter} ms`);
+    await expect(page.getByTestId('course-title')).toBeVisible();
+  });
+
   test('an element named like the host bridge does not switch a purchase to the host return', async ({ page, context }) => {
     await signInContext(context);
     await serveDescription(page, 5, `<div id="__SHELL_INTERNALS__"><a name="invoke">x</a></div><p>${MARKER}</p>`);
