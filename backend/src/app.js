@@ -16,6 +16,7 @@ import authRoutes from './routes/auth.js';
 import courseRoutes from './routes/courses.js';
 import paymentRoutes from './routes/payments.js';
 import sessionRoutes from './routes/sessions.js';
+import sessionMediaRoutes, { sessionMediaControl } from './routes/sessionMedia.js';
 import teacherRoutes from './routes/teachers.js';
 import pageRoutes from './routes/pages.js';
 import { createState } from './state.js';
@@ -70,6 +71,7 @@ export async function buildApp({ printOtp = false } = {}) {
   app.setNotFoundHandler((request, reply) => reply.code(404).send({ detail: 'Not found.' }));
 
   await app.register(testControl, { prefix: '/__test__' });
+  await app.register(sessionMediaControl, { prefix: '/__test__' });
   await app.register(authRoutes, { prefix: '/api' });
   await app.register(courseRoutes, { prefix: '/api' });
   await app.register(paymentRoutes, { prefix: '/api' });
@@ -80,6 +82,7 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(articleRoutes, { prefix: '/api' });
   await app.register(ticketTestRoutes, { prefix: '/__test__' });
   await app.register(pageRoutes);
+  await app.register(sessionMediaRoutes);
 
   // Uploaded avatars and review files, kept in memory until the next reset.
   app.get('/media/uploads/:name', async (request, reply) => {

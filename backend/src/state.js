@@ -11,6 +11,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // Pause between the parts of a session file's body (0: sent at once).
+  slowMediaBodyMs: 0,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.
@@ -48,6 +50,8 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    // requests the second media origin received
+    mirrorLog: [],
     // null, or the variant of odd replies every GET under /api/ gets (test only)
     oddData: null,
   });

@@ -1,4 +1,5 @@
 import { INTRO_SOURCES } from './courses.js';
+import { MEDIA_KIT_SESSION_ID, mediaKitResources } from './sessionMedia.js';
 
 const VIDEO = '/media/videos/intro-360.webm';
 const VIDEO_HD = '/media/videos/intro-720.webm';
@@ -96,6 +97,7 @@ export const SESSION_RESOURCES = {
     },
   ],
   103: [],
+  [MEDIA_KIT_SESSION_ID]: mediaKitResources(),
 };
 
 export const STANDALONE = {

@@ -1,5 +1,7 @@
 #include "platform/gtk/gtk_platform.h"
 
+#include "platform/gtk/gtk_downloads.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -198,6 +200,7 @@ WebKitWebContext* GtkPlatform::web_context(const std::string& data_directory) {
                                       "base-cache-directory", cache.c_str(), nullptr));
   context_ = GObjectPtr<WebKitWebContext>(
       webkit_web_context_new_with_website_data_manager(data_manager_.get()));
+  save_downloads_to_folder(context_.get());
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
   for (auto& scheme : schemes_) {
     webkit_web_context_register_uri_scheme(context_.get(), scheme->name.c_str(), on_scheme_request,

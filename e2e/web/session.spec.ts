@@ -1,0 +1,229 @@
+import { expect, test, type BrowserContext, type Page } from '@playwright/test';
+
+import { addFault, clearRequests, getRequests, headerOf, resetBackend, signInThroughApi } from '../support/backend';
+import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
+import { BACKEND_URL, shiftedPort } from '../support/ports';
+
+// Course 6 holds session 605 with every kind of resource; the seeded user is enrolled.
+const COURSE = 6;
+const KIT = 605;
+const MIRROR_URL = `http://127.0.0.1:${shiftedPort(8797)}`;
+const RES = { video: 6051, pdf: 6052, audio: 6053, image: 6054, archive: 6055, hlsMirror: 6056, hlsNone: 6057 };
+
+test.use({ ...PERSIAN, viewport: { width: 1100, height: 900 } });
+
+test.beforeEach(async () => {
+  await resetBackend();
+});
+
+async function setSlowBody(ms: number) {
+  const reply = await fetch(`${BACKEND_URL}/__test__/config`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: JSON.stringify({ slowMediaBodyMs: ms }),
+  });
+  expect(reply.ok).toBe(true);
+}
+
+async function openKit(page: Page) {
+  await page.goto(`/session/${KIT}?courseId=${COURSE}`);
+  await expect(page.getByTestId('session-title')).toContainText('جلسه');
+}
+
+function chip(page: Page, id: number) {
+  return page.getByTestId(`resource-chip-${id}`);
+}
+
+// Sum of the drawn canvas's pixels away from white: a blank page is 0.
+async function firstCanvasInk(page: Page): Promise<number> {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('[data-testid="pdf-pages"] canvas') as HTMLCanvasElement | null;
+    if (!canvas) return 0;
+    const context = canvas.getContext('2d');
+    if (!context) return 0;
+    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+    let ink = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200) ink += 1;
+    return ink;
+  });
+}
+
+async function cutNetwork(context: BrowserContext) {
+  await context.route(`${BACKEND_URL}/**`, (route) => route.abort('internetdisconnected'));
+  await context.route(`${MIRROR_URL}/**`, (route) => route.abort('internetdisconnected'));
+}
+
+test('a session opens from the course page; resources, quality and speed switch in place', async ({ page, context }) => {
+  await signInContext(context);
+  await page.goto(`/course/${COURSE}`);
+  await page.getByTestId(`session-row-${KIT}`).click();
+  await expect(page).toHaveURL(new RegExp(`/session/${KIT}\\?courseId=${COURSE}$`));
+  await expect(page.getByTestId('session-title')).toContainText('جلسه 5');
+  await expect(page.getByText(`${toPersianDigits(8)} فایل`)).toBeVisible();
+
+  // The video plays from its overlay; switching quality keeps the position.
+  const player = page.getByTestId('session-video');
+  await player.getByRole('button', { name: 'پخش ویدیو' }).click();
+  const video = player.locator('video');
+  await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.readyState)).toBeGreaterThan(0);
+  await video.evaluate((v: HTMLVideoElement) => {
+    v.currentTime = 2.5;
+  });
+  await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThan(2.4);
+  await page.getByRole('button', { name: '720p', exact: true }).click();
+  await expect(video).toHaveAttribute('src', /intro-720\.webm$/);
+  await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThan(2.4);
+
+  // The speed chip changes the same element's rate without a reload.
+  const src = await video.getAttribute('src');
+  await page.getByRole('button', { name: '2x', exact: true }).click();
+  await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.playbackRate)).toBe(2);
+  expect(await video.getAttribute('src')).toBe(src);
+
+  // Switching resources shows each view; a PDF counts as viewed at once.
+  await clearRequests();
+  await chip(page, RES.pdf).click();
+  await expect(page.getByTestId('pdf-card')).toBeVisible();
+  await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+  await expect
+    .poll(async () => (await getRequests({ method: 'POST' })).map((r) => r.path))
+    .toContain(`/api/courses/${COURSE}/sessions/${KIT}/resources/${RES.pdf}/view/`);
+  // Zoom: a double click doubles, the fit button returns to 100 %; full screen hides the header.
+  await page.getByTestId('pdf-pages').dblclick();
+  await expect(page.getByTestId('pdf-zoom')).toHaveText('۲۰۰٪');
+  await page.getByRole('button', { name: 'تنظیم PDF با عرض صفحه' }).click();
+  await expect(page.getByTestId('pdf-zoom')).toHaveText('۱۰۰٪');
+  await page.getByRole('button', { name: 'نمایش PDF تمام صفحه' }).click();
+  await expect(page.getByTestId('pdf-full-screen').locator('canvas').first()).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'پخش جلسه' })).toHaveCount(0);
+  await page.getByRole('button', { name: 'خروج از نمایش تمام صفحه PDF' }).click();
+  await expect(page.getByRole('heading', { name: 'پخش جلسه' })).toBeVisible();
+
+  await chip(page, RES.hlsNone).click();
+  await expect(page.getByText('نسخه قابل دانلود این فایل در دسترس نیست.')).toBeVisible();
+  await chip(page, RES.archive).click();
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'دانلود فایل' }).click();
+  expect((await download).suggestedFilename()).toBe('فایلهای تمرین-نسخه ۲.zip');
+});
+
+test('a downloaded session plays and reads from the store with the network cut', async ({ page, context }) => {
+  await signInContext(context);
+  await setSlowBody(150);
+  await openKit(page);
+
+  const block = page.getByTestId('offline-block');
+  await block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(block).toContainText(/در حال دانلود: [۰-۹]+٪/);
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین', { timeout: 10_000 });
+  await expect(page.locator('video')).toHaveAttribute('src', /^blob:/);
+
+  await setSlowBody(0);
+  await chip(page, RES.pdf).click();
+  await block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+
+  await cutNetwork(context);
+  await page.reload();
+  await expect(page.getByTestId('session-title')).toContainText('جلسه 5');
+  const video = page.getByTestId('session-video').locator('video');
+  await expect(video).toHaveAttribute('src', /^blob:/);
+  await page.getByTestId('session-video').getByRole('button', { name: 'پخش ویدیو' }).click();
+  await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThan(0.2);
+
+  await chip(page, RES.pdf).click();
+  await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+  await expect.poll(() => firstCanvasInk(page)).toBeGreaterThan(500);
+});
+
+test('deleting a stored audio file closes the audio bar that plays it', async ({ page, context }) => {
+  await signInContext(context);
+  await openKit(page);
+  await chip(page, RES.audio).click();
+  const block = page.getByTestId('offline-block');
+  await block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+
+  await page.getByTestId('audio-card').click();
+  await expect(page.getByTestId('audio-bar')).toBeVisible();
+  await expect(page.locator('audio')).toHaveAttribute('src', /^blob:/);
+
+  await block.getByRole('button', { name: 'حذف فایل دانلودشده از دستگاه' }).click();
+  await expect(page.getByText('حذف فایل دانلودشده', { exact: true })).toBeVisible();
+  await page.getByRole('button', { name: 'حذف فایل', exact: true }).last().click();
+  await expect(page.getByTestId('audio-bar')).toHaveCount(0);
+  await expect(block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' })).toBeVisible();
+});
+
+test('a PDF answered with an HTML page shows the viewer error', async ({ page, context }) => {
+  await signInContext(context);
+  await addFault({ method: 'GET', path: '/media/session-files/notes.pdf', status: 200, body: '<!doctype html><p>login</p>' });
+  await openKit(page);
+  await chip(page, RES.pdf).click();
+  await expect(page.getByTestId('pdf-status')).toHaveText(
+    'نمایش PDF انجام نشد. پاسخ دریافتشده یک فایل PDF معتبر نیست.',
+  );
+});
+
+test('an offline copy from the second origin goes without the token', async ({ page, context }) => {
+  await signInContext(context);
+  await openKit(page);
+  await clearRequests();
+  await chip(page, RES.hlsMirror).click();
+  const block = page.getByTestId('offline-block');
+  await block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+
+  const mirror = (await (await fetch(`${BACKEND_URL}/__test__/mirror-requests`)).json()) as {
+    method: string;
+    headers: Record<string, string>;
+  }[];
+  const gets = mirror.filter((r) => r.method === 'GET');
+  expect(gets).toHaveLength(1);
+  expect(gets[0].headers.authorization).toBeUndefined();
+  expect(gets[0].headers.cookie).toBeUndefined();
+  // No profile check either: nothing goes to the API for another origin's file.
+  expect(await getRequests({ path: '/api/auth/profile/' })).toHaveLength(0);
+});
+
+test('an offline copy on the API origin carries the token after a profile check', async ({ page, context }) => {
+  await signInContext(context);
+  await openKit(page);
+  await clearRequests();
+  await page.getByTestId('offline-block').getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(page.getByTestId('offline-block')).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+  const profile = await getRequests({ path: '/api/auth/profile/' });
+  expect(profile).toHaveLength(1);
+  expect(headerOf(profile[0], 'authorization')).toMatch(/^Bearer /);
+});
+
+test('a locked session shows its lock and offers nothing to download', async ({ page, context }) => {
+  const tokens = await signInThroughApi('09123333333');
+  await context.addInitScript((t) => {
+    localStorage.setItem('quorvane.access', t.access);
+    localStorage.setItem('quorvane.refresh', t.refresh);
+    localStorage.setItem('quorvane.user', JSON.stringify(t.user));
+  }, tokens);
+  await openKit(page);
+  await expect(page.getByText('فایل ویدیو برای این جلسه در دسترس نیست.')).toBeVisible();
+  await expect(page.locator('video')).toHaveCount(0);
+  await chip(page, RES.audio).click();
+  await expect(page.getByText('برای دسترسی به این فایل ابتدا دوره را تهیه کنید.')).toBeVisible();
+  await expect(page.getByTestId('offline-block')).toHaveCount(0);
+});
+
+test('malformed ids show the id error and send nothing', async ({ page, context }) => {
+  await signInContext(context);
+  for (const path of [`/session/1:2?courseId=${COURSE}`, `/session/05x?courseId=${COURSE}`, `/session/${KIT}?courseId=6a`]) {
+    await clearRequests();
+    await page.goto(path);
+    await expect(page.getByTestId('session-error')).toHaveText('شناسه دوره برای نمایش جلسه لازم است.');
+    await page.waitForTimeout(300);
+    expect((await getRequests()).filter((r) => /sessions/.test(r.path))).toEqual([]);
+  }
+});
+
+test('a signed-out visitor is sent to sign in', async ({ page }) => {
+  await page.goto(`/session/${KIT}?courseId=${COURSE}`);
+  await expect(page).toHaveURL(/\/auth\/sign-in/);
+});
