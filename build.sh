@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Builds the web export (when web/ exists) and then the desktop host that embeds it.
-#   EXPO_PUBLIC_API_URL  API root compiled into the web app (default: the sample backend on loopback)
-#   WEB_DIST             folder the host embeds (default: web/dist)
-#   BUILD_DIR            CMake build folder (default: build)
+# Builds the web export (when web/ exists) and then the desktop host that embeds it. Each step
+# runs only when something it depends on changed, and prints one line saying so.
+#   EXPO_PUBLIC_API_URL    API root compiled into the web app (default: the sample backend on loopback)
+#   QUORVANE_FORCE_EXPORT  set to 1 to export from scratch (./test.sh does)
+#   WEB_DIST               folder the host embeds (default: web/dist)
+#   BUILD_DIR              CMake build folder (default: build)
 set -euo pipefail
 cd "$(dirname "$0")"
-export EXPO_NO_TELEMETRY=1 EXPO_OFFLINE=1
+. scripts/stamps.sh
 if [ -d web ] && [ -f web/package.json ]; then
-  # --clear: Metro caches transforms, and EXPO_PUBLIC_API_URL is inlined at transform time.
-  (cd web && npm run --silent export -- --clear)
+  scripts/export-web.sh
 fi
 if [ -f host/CMakeLists.txt ]; then
   build_dir=${BUILD_DIR:-build}
-  cmake -S host -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WEB_DIST="$(realpath "${WEB_DIST:-web/dist}")"
-  cmake --build "$build_dir" -j"$(nproc)"
+  dist=$(realpath "${WEB_DIST:-web/dist}")
+  # Configuring again is only needed for a new build folder or another embedded folder; the
+  # build itself re-runs CMake when a CMakeLists.txt changed.
+  configured=$(sed -n 's/^QUORVANE_WEB_DIST:PATH=//p' "$build_dir/CMakeCache.txt" 2>/dev/null || true)
+  if [ "$configured" = "$dist" ]; then
+    say_step "host configure" "skipped (build folder $build_dir already set up)"
+  else
+    say_step "host configure" "running (${configured:+embedded folder changed}${configured:-new build folder})"
+    cmake -S host -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WEB_DIST="$dist" >/dev/null
+  fi
+  say_step "host build" "incremental (repacks and recompiles only what changed)"
+  cmake --build "$build_dir" -j"$(nproc)" | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 fi

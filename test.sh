@@ -18,9 +18,16 @@ step "web: type-check and unit tests"
 step "sample backend tests"
 (cd backend && npm test)
 
+step "build scripts: stamp rules"
+scripts/tests/stamp-rules.sh
+
 step "build: web export and host"
-./build.sh
+# From scratch: a stamp left by an earlier local run must never stand in for a build.
+QUORVANE_FORCE_EXPORT=1 ./build.sh
 (cd web && npm run --silent bundle-size)
+
+step "export settings: a second export with another API root"
+scripts/tests/export-settings.sh
 
 if [ -f build/CTestTestfile.cmake ]; then
   step "host unit tests"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks for building and testing, then the npm packages.
+# Installs what a fresh Debian 12 machine lacks for building and testing, then the npm packages
+# of each folder whose package-lock.json differs from the one last installed there. Prints one
+# line per step it runs or skips.
+#   QUORVANE_SKIP_PACKAGES=1  leave the Debian packages alone (tests of the stamp rules)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/stamps.sh
 
 packages=(
   build-essential cmake pkg-config clang-format
@@ -11,6 +15,7 @@ packages=(
   chromium nodejs npm
 )
 missing=()
+[ -n "${QUORVANE_SKIP_PACKAGES:-}" ] && packages=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
@@ -19,13 +24,24 @@ command -v node >/dev/null && missing=("${missing[@]/nodejs}")
 command -v npm >/dev/null && missing=("${missing[@]/npm}")
 read -r -a missing <<<"${missing[*]}"
 if ((${#missing[@]})); then
+  say_step "packages" "installing ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+elif [ -z "${QUORVANE_SKIP_PACKAGES:-}" ]; then
+  say_step "packages" "skipped (all Debian packages present)"
 fi
 
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 EXPO_NO_TELEMETRY=1
 for dir in web backend e2e; do
-  [ -f "$dir/package-lock.json" ] && (cd "$dir" && npm ci --no-audit --no-fund)
+  [ -f "$dir/package-lock.json" ] || continue
+  reason=$(install_reason "$dir")
+  if [ -z "$reason" ]; then
+    say_step "npm $dir" "skipped (package-lock.json unchanged)"
+    continue
+  fi
+  say_step "npm $dir" "npm ci ($reason)"
+  (cd "$dir" && npm_cmd ci --no-audit --no-fund)
+  record_install "$dir"
 done

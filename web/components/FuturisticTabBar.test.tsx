@@ -1,10 +1,12 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { act, fireEvent, render, screen } from '@testing-library/react';
 import type { ComponentProps, ReactNode } from 'react';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { ThemeProvider } from '@/theme/ThemeProvider';
 import { FuturisticTabBar } from './FuturisticTabBar';
 
 jest.mock('@/theme/audience', () => ({ isUserIranian: () => true }));
+const mockActive = { value: true };
+jest.mock('@/hooks/usePlaybackActive', () => ({ usePlaybackActive: () => mockActive.value }));
 // Icon font files are not bundled under jest.
 jest.mock('expo-font', () => ({ ...jest.requireActual('expo-font'), isLoaded: () => true, loadAsync: async () => {} }));
 
@@ -55,4 +57,45 @@ describe('FuturisticTabBar', () => {
     expect(buttons.map((b) => b.getAttribute('aria-label'))).toEqual(['دورهها', 'دورههای من', 'خانه', 'فروشگاه', 'پروفایل']);
     expect(buttons.every((b) => b.getAttribute('aria-selected') === 'false')).toBe(true);
   });
+
+  describe('ambient traces', () => {
+    beforeEach(() => jest.useFakeTimers());
+    afterEach(() => {
+      jest.useRealTimers();
+      mockActive.value = true;
+    });
+
+    const leftStreakStyle = () => (screen.getByTestId('tab-bar-trace-left') as HTMLElement).style;
+
+    it('moves the streak by writing its style while the app is active', () => {
+      renderBar('index');
+      act(() => jest.advanceTimersByTime(3500));
+      expect(leftStreakStyle().opacity).toBe('1');
+      expect(leftStreakStyle().transform).toMatch(/^translateY\(-\d+px\)$/);
+    });
+
+    it('keeps the streaks hidden and still when the user asks for reduced motion', () => {
+      const matchMedia = jest.fn(() => ({ matches: true, addEventListener: jest.fn(), removeEventListener: jest.fn() }));
+      Object.defineProperty(window, 'matchMedia', { configurable: true, value: matchMedia });
+      try {
+        renderBar('index');
+        act(() => jest.advanceTimersByTime(3500));
+        expect(matchMedia).toHaveBeenCalledWith('(prefers-reduced-motion: reduce)');
+        expect(leftStreakStyle().opacity).toBe('0');
+        expect(leftStreakStyle().transform).toBe('translateY(0px)');
+        expect(jest.getTimerCount()).toBe(0);
+      } finally {
+        delete (window as { matchMedia?: unknown }).matchMedia;
+      }
+    });
+
+    it('writes nothing while the app is inactive', () => {
+      mockActive.value = false;
+      renderBar('index');
+      act(() => jest.advanceTimersByTime(3500));
+      expect(leftStreakStyle().transform).toBe('');
+      expect(jest.getTimerCount()).toBe(0);
+    });
+  });
 });
+

@@ -1,63 +1,15 @@
 import type { BottomTabBarProps } from 'expo-router/js-tabs';
-import { useEffect, useRef } from 'react';
-import { Animated, Easing, StyleSheet, View, useWindowDimensions } from 'react-native';
+import { StyleSheet, View, useWindowDimensions } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { getWebContentWidth, isDesktopWidth, WEB_TAB_BAR_MAX_WIDTH } from '@/theme/metrics';
 import { useTheme } from '@/theme/ThemeProvider';
-import { glow } from './color';
+import { AmbientTraces } from './AmbientTraces';
 import { FuturisticTabItem } from './FuturisticTabItem';
 import { FOREIGN_TABS, IRANIAN_TABS } from './tabTables';
 
 export type TabBarVariant = 'iranian' | 'foreign';
 
 type Props = Pick<BottomTabBarProps, 'state' | 'navigation'> & { variant?: TabBarVariant };
-
-const TRACE_CYCLE_MS = 14000;
-
-function AmbientTraces({ color, travel }: { color: string; travel: number }) {
-  const progress = useRef(new Animated.Value(0)).current;
-
-  useEffect(() => {
-    const loop = Animated.loop(
-      Animated.timing(progress, {
-        toValue: 1,
-        duration: TRACE_CYCLE_MS,
-        easing: Easing.inOut(Easing.ease),
-        useNativeDriver: false,
-      }),
-    );
-    loop.start();
-    return () => loop.stop();
-  }, [progress]);
-
-  const streak = { backgroundColor: color, boxShadow: glow(color, 5) };
-  return (
-    <View pointerEvents="none" style={styles.traces}>
-      <Animated.View
-        style={[
-          styles.streak,
-          styles.leftStreak,
-          streak,
-          {
-            opacity: progress.interpolate({ inputRange: [0, 0.015, 0.485, 0.5, 1], outputRange: [0, 1, 1, 0, 0] }),
-            transform: [{ translateY: progress.interpolate({ inputRange: [0, 0.5, 1], outputRange: [0, -travel, -travel] }) }],
-          },
-        ]}
-      />
-      <Animated.View
-        style={[
-          styles.streak,
-          styles.rightStreak,
-          streak,
-          {
-            opacity: progress.interpolate({ inputRange: [0, 0.5, 0.515, 0.985, 1], outputRange: [0, 0, 1, 1, 0] }),
-            transform: [{ translateY: progress.interpolate({ inputRange: [0, 0.5, 1], outputRange: [0, 0, travel] }) }],
-          },
-        ]}
-      />
-    </View>
-  );
-}
 
 export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Props) {
   const { colors, isDark } = useTheme();
@@ -131,9 +83,5 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
 
 const styles = StyleSheet.create({
   wrap: { position: 'absolute', left: 0, right: 0, bottom: 10, zIndex: 1000 },
-  traces: { position: 'absolute', top: 0, right: 0, bottom: 0, left: 0, borderRadius: 28, overflow: 'hidden' },
-  streak: { position: 'absolute', width: 1, height: 18, borderRadius: 2 },
-  leftStreak: { left: 0, bottom: 0 },
-  rightStreak: { right: 0, top: 0 },
   buttons: { flex: 1, alignItems: 'stretch' },
 });

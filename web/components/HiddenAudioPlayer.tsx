@@ -76,13 +76,15 @@ export function HiddenAudioPlayer({
     }
   }, [seekRequest]);
 
+  // The poll runs only while the bar plays: a paused bar left open costs nothing.
   useEffect(() => {
+    if (paused) return;
     const timer = setInterval(() => {
       const media = mediaRef.current;
       if (media && !media.paused) callbacks.current.onProgress(media.currentTime);
     }, PROGRESS_INTERVAL_MS);
     return () => clearInterval(timer);
-  }, []);
+  }, [paused]);
 
   useReleaseMediaOnUnmount(mediaRef);
 

@@ -129,13 +129,15 @@ describe('useAudio', () => {
     expect(audio().playing).toBe(false);
   });
 
-  it('toggles from the bar and closes it', () => {
+  it('toggles from the bar and closes it, polling the position only while playing', () => {
     const { audio, element } = setup();
     act(() => audio().playAudio(lesson));
     const player = element();
+    expect(jest.getTimerCount()).toBe(1);
     fireEvent.click(screen.getByTestId('audio-bar-toggle'));
     expect(audio().playing).toBe(false);
     expect(player.paused).toBe(true);
+    expect(jest.getTimerCount()).toBe(0);
 
     fireEvent.click(screen.getByTestId('audio-bar-close'));
     expect(audio()).toMatchObject({ track: null, playing: false, position: 0, duration: 0 });

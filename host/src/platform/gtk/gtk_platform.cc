@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/drawing_path.h"
+
 namespace quorvane::platform {
 namespace {
 
@@ -248,6 +250,12 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
+  // Composited through software GL, an animated frame costs whole cores; draw directly instead.
+  static const DrawingPath drawing = choose_drawing_path(read_drawing_facts());
+  if (drawing == DrawingPath::kSoftware) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   apply_window_record(GTK_WINDOW(window), config);
