@@ -22,6 +22,9 @@ step "build scripts: stamp rules"
 scripts/tests/stamp-rules.sh
 
 step "build: web export and host"
+# The English lessons' media come from the test media host that the browser tests start on
+# loopback (its port moves with the backend's, as every test port does).
+export EXPO_PUBLIC_FOREIGN_MEDIA_URL="${EXPO_PUBLIC_FOREIGN_MEDIA_URL:-http://127.0.0.1:$((8790 + ${E2E_BACKEND_PORT:-8787} - 8787))}"
 # From scratch: a stamp left by an earlier local run must never stand in for a build.
 QUORVANE_FORCE_EXPORT=1 ./build.sh
 (cd web && npm run --silent bundle-size)

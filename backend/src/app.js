@@ -14,6 +14,7 @@ import articleRoutes from './routes/articles.js';
 import ticketRoutes, { ticketTestRoutes } from './routes/tickets.js';
 import authRoutes from './routes/auth.js';
 import courseRoutes from './routes/courses.js';
+import learningRoutes from './routes/learning.js';
 import paymentRoutes from './routes/payments.js';
 import sessionRoutes from './routes/sessions.js';
 import sessionMediaRoutes, { sessionMediaControl } from './routes/sessionMedia.js';
@@ -74,6 +75,7 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(sessionMediaControl, { prefix: '/__test__' });
   await app.register(authRoutes, { prefix: '/api' });
   await app.register(courseRoutes, { prefix: '/api' });
+  await app.register(learningRoutes, { prefix: '/api' });
   await app.register(paymentRoutes, { prefix: '/api' });
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });

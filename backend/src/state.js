@@ -1,5 +1,6 @@
 import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
+import { seedLearning } from './seed/learning.js';
 import { seedNotifications } from './seed/notifications.js';
 import { seedArticles } from './seed/articles.js';
 import { seedContactChannels } from './seed/contact.js';
@@ -11,6 +12,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // How many of the seeded app banners GET /banners/ serves (0 to 3).
+  appBannerCount: 3,
   // Pause between the parts of a session file's body (0: sent at once).
   slowMediaBodyMs: 0,
 });
@@ -55,6 +58,7 @@ export function resetState(state) {
     // null, or the variant of odd replies every GET under /api/ gets (test only)
     oddData: null,
   });
+  seedLearning(state, users[0].passwordHash);
   for (const e of seedEnrolments()) {
     state.enrolments.set(`${e.userId}:${e.courseId}`, {
       ...e,

@@ -11,3 +11,8 @@ export const BACKEND_URL = `http://127.0.0.1:${BACKEND_PORT}`;
 export function shiftedPort(base: number): number {
   return base + (BACKEND_PORT - 8787);
 }
+
+// The stand-in for the platform's media host that the English lessons name. The export must
+// be built with EXPO_PUBLIC_FOREIGN_MEDIA_URL set to MEDIA_URL.
+export const MEDIA_PORT = Number(process.env.E2E_MEDIA_PORT ?? shiftedPort(8790));
+export const MEDIA_URL = `http://127.0.0.1:${MEDIA_PORT}`;

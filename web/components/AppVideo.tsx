@@ -33,6 +33,8 @@ export type AppVideoProps = {
   onLoad?: (data: { duration: number }) => void;
   onEnd?: () => void;
   onError?: (event: SyntheticEvent<HTMLVideoElement, Event>) => void;
+  /** "anonymous": fetch without cookies (the file's host must allow it by CORS). */
+  crossOrigin?: 'anonymous';
 };
 
 export const BAR_HIDE_MS = 2600;
@@ -55,6 +57,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     onLoad,
     onEnd,
     onError,
+    crossOrigin,
   },
   ref,
 ) {
@@ -165,6 +168,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
         <video
           ref={videoRef}
           src={uri}
+          crossOrigin={crossOrigin}
           poster={poster}
           controls={false}
           playsInline

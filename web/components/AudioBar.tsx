@@ -100,6 +100,7 @@ export function AudioBar({
       <HiddenAudioPlayer
         key={loadId}
         uri={track.uri}
+        crossOrigin={track.withoutCredentials ? 'anonymous' : undefined}
         paused={!playing}
         seekRequest={seekRequest}
         onLoad={(length) => send({ type: 'loaded', duration: length })}

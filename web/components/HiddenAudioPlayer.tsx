@@ -6,6 +6,8 @@ export const PROGRESS_INTERVAL_MS = 500;
 
 export type HiddenAudioPlayerProps = {
   uri: string;
+  /** "anonymous": fetch without cookies (the file's host must allow it by CORS). */
+  crossOrigin?: 'anonymous';
   paused: boolean;
   // A new id asks the player to move to `time`.
   seekRequest: { id: number; time: number } | null;
@@ -31,6 +33,7 @@ const hiddenStyle = {
  */
 export function HiddenAudioPlayer({
   uri,
+  crossOrigin,
   paused,
   seekRequest,
   onLoad,
@@ -100,6 +103,7 @@ export function HiddenAudioPlayer({
     <audio
       ref={mediaRef}
       src={uri}
+      crossOrigin={crossOrigin}
       preload="auto"
       style={hiddenStyle}
       data-testid="audio-player"

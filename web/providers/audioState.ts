@@ -6,6 +6,8 @@ export type AudioTrack = {
   uri: string;
   title: string;
   subtitle?: string;
+  /** Fetch the file without cookies (a file on another platform host that allows it by CORS). */
+  withoutCredentials?: boolean;
 };
 
 export type AudioState = {

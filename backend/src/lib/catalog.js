@@ -78,6 +78,7 @@ export function sessionsOf(courseId) {
 
 export function progressOf(courseId, enrolment) {
   if (!enrolment) return null;
+  if (enrolment.progressOverride) return { ...enrolment.progressOverride };
   const total = sessionsOf(courseId).length;
   const completed = enrolment.completedSessions.length;
   return {
@@ -119,10 +120,10 @@ export function onlineDetail(course, enrolment) {
     description: extras.description ?? shortDescription(course.title),
     intro_video: extras.intro_video ?? null,
     intro_video_cover: extras.intro_video_cover ?? null,
-    attachments: (extras.attachments ?? []).map(({ path, ...a }) => ({
-      ...a,
-      accessible: a.accessible || Boolean(enrolment),
-    })),
+    // `accessible` stays absent where the seed leaves it out: the client reads that as open.
+    attachments: (extras.attachments ?? []).map(({ path, alwaysLocked, ...a }) =>
+      a.accessible === undefined ? a : { ...a, accessible: !alwaysLocked && (a.accessible || Boolean(enrolment)) },
+    ),
     prerequisite_courses: (extras.prerequisiteIds ?? []).map((id) => courseSummary(findCourse(id))),
     sections: sectionTree(course.id, enrolment),
     exam: null,

@@ -22,7 +22,12 @@ export function installRequestLog(app) {
   });
 
   app.addHook('preHandler', async (request) => {
-    if (request.logEntry) request.logEntry.body = loggedBody(request);
+    if (!request.logEntry) return;
+    request.logEntry.body = loggedBody(request);
+    // The names of a multipart body's parts in the order they arrived.
+    if (request.isMultipart?.() && request.body && typeof request.body === 'object') {
+      request.logEntry.parts = Object.keys(request.body);
+    }
   });
 
   app.addHook('onResponse', async (request, reply) => {

@@ -17,9 +17,19 @@ import { BANNERS, CATEGORIES, FILTER_GROUPS } from '../seed/catalog.js';
 import { CATALOG_ORDER, COURSES } from '../seed/courses.js';
 import { publicReview } from '../seed/reviews.js';
 import { publicUser } from '../seed/users.js';
+import { withLearning } from './learning.js';
 
 
 const COURSE_MISSING = 'دوره پیدا نشد.';
+
+// A library entry; a seeded enrolment may carry a raw `progress` of its own (out of
+// range, or null to leave the field out) the way a faulty backend would send it.
+function libraryEntry(summary, enrolment) {
+  if (!Object.prototype.hasOwnProperty.call(enrolment, 'progress')) {
+    return { ...summary, progress: progressOf(enrolment.courseId, enrolment) };
+  }
+  return enrolment.progress === null ? summary : { ...summary, progress: enrolment.progress };
+}
 const TYPES = new Set(['online', 'package', 'in_person']);
 
 // Filters shared by the lists: q, category, type (or course_type), level, price,
@@ -75,7 +85,9 @@ export default async function courseRoutes(app) {
   app.get('/banners/', async (request) => {
     authenticate(request, state);
     const placement = one(request.query.placement);
-    return { results: BANNERS.filter((b) => !placement || b.placement === placement) };
+    const app = BANNERS.filter((b) => b.placement === 'app').slice(0, state.config.appBannerCount);
+    const site = BANNERS.filter((b) => b.placement !== 'app');
+    return { results: [...app, ...site].filter((b) => !placement || b.placement === placement) };
   });
 
   app.get('/catalog-courses/', async (request) => {
@@ -115,20 +127,15 @@ export default async function courseRoutes(app) {
     const user = requireUser(request, state);
     const results = [...state.enrolments.values()]
       .filter((e) => e.userId === user.id)
-      .map((e) => ({ ...courseSummary(findOnlineCourse(e.courseId)), progress: progressOf(e.courseId, e) }));
+      .map((e) => libraryEntry(courseSummary(findOnlineCourse(e.courseId)), e));
     return { count: results.length, results };
-  });
-
-  app.get('/certificates/mine/', async (request) => {
-    requireUser(request, state);
-    return [];
   });
 
   app.get('/courses/:id/', async (request) => {
     const user = authenticate(request, state);
     const course = findOnlineCourse(idParam(request.params.id, 'دوره'));
     if (!course) throw notFound(COURSE_MISSING);
-    return onlineDetail(course, enrolmentOf(user, course.id));
+    return withLearning(state, request, user, onlineDetail(course, enrolmentOf(user, course.id)), course.id);
   });
 
   app.get('/courses/:id/progress/', async (request) => {
@@ -165,6 +172,8 @@ export default async function courseRoutes(app) {
     const name = typeof body.contact_name === 'string' ? body.contact_name.trim() : '';
     const phone = typeof body.contact_phone === 'string' ? body.contact_phone.trim() : '';
     if (!name || !phone) throw badRequest({ detail: 'نام و شماره تماس را وارد کنید.' });
+    // Course 205 is full; course 203 answers without saying whether the request is new.
+    if (course.id === 205) throw badRequest({ detail: 'ظرفیت این دوره تکمیل شده است.' });
     const existing = state.registrationRequests.find((r) => r.userId === user.id && r.courseId === course.id);
     if (existing) return { created: false, id: existing.id, detail: 'درخواست شما قبلاً ثبت شده است.' };
     const record = {
@@ -177,6 +186,7 @@ export default async function courseRoutes(app) {
       created_at: new Date().toISOString(),
     };
     state.registrationRequests.push(record);
+    if (course.id === 203) return reply.code(201).send({ id: record.id });
     return reply.code(201).send({ created: true, id: record.id, detail: 'درخواست شما ثبت شد.' });
   });
 
@@ -279,7 +289,7 @@ export default async function courseRoutes(app) {
     const found = attachmentById(idParam(request.params.id, 'فایل'));
     if (!found) throw notFound('فایل پیدا نشد.');
     const { courseId, attachment } = found;
-    if (!attachment.accessible && !enrolmentOf(user, courseId)) {
+    if (attachment.alwaysLocked || (attachment.accessible === false && !enrolmentOf(user, courseId))) {
       throw forbidden('برای دریافت این فایل ابتدا دوره را تهیه کنید.');
     }
     const origin = `${request.protocol}://${request.headers.host}`;

@@ -1,6 +1,8 @@
 // Sample catalogue. Course 1 is the complete online record, course 2 the bare one,
 // course 3 free, course 6 holds the seeded user's progress; in-person course 201 is the
 // complete in-person record and 202 the bare one.
+import { PACKAGE_EXTRAS, PACKAGE_SECTIONS } from './learning.js';
+
 const VIDEO_360 = '/media/videos/intro-360.webm';
 const VIDEO_720 = '/media/videos/intro-720.webm';
 
@@ -77,6 +79,7 @@ export const shortDescription = (title) => `<p>دوره «${title}» به زبا
 
 // Syllabus trees; sessions marked free_preview are open to everyone.
 export const SECTIONS = {
+  4: PACKAGE_SECTIONS,
   1: [
     {
       id: 11,
@@ -150,6 +153,7 @@ export const SECTIONS = {
 
 // Rich fields of the complete records; other courses get a short description only.
 export const ONLINE_EXTRAS = {
+  4: PACKAGE_EXTRAS,
   1: {
     description: LONG_DESCRIPTION,
     intro_video: VIDEO_360,

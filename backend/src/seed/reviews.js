@@ -37,6 +37,18 @@ export function seedReviews() {
       admin_reply: '',
       created_at: '2025-12-01T12:00:00+03:30',
     },
+    {
+      id: 4,
+      kind: 'in_person',
+      courseId: 201,
+      userId: 2,
+      student_name: 'رضا کریمی',
+      rating: 4,
+      comment: 'جزوه کارگاه را پیوست کردم.',
+      attachment_url: '/media/files/handout.pdf',
+      admin_reply: 'ممنون؛ نسخه به‌روز جزوه در دوره بعد ارائه می‌شود.',
+      created_at: '2025-12-02T09:30:00+03:30',
+    },
   ];
 }
 

@@ -1,5 +1,3 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ForeignBlogsScreen } from '@/screens/foreign/ForeignBlogsScreen';
 
-export default function ForeignBlogsScreenRoute() {
-  return <PlaceholderScreen name="ForeignBlogsScreen" english />;
-}
+export default ForeignBlogsScreen;

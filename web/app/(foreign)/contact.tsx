@@ -1,5 +1,3 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { CourseRequestScreen } from '@/screens/foreign/CourseRequestScreen';
 
-export default function CourseRequestScreenRoute() {
-  return <PlaceholderScreen name="CourseRequestScreen" english />;
-}
+export default CourseRequestScreen;

@@ -1,5 +1,3 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ForeignCoursesScreen } from '@/screens/foreign/ForeignCoursesScreen';
 
-export default function ForeignCoursesScreenRoute() {
-  return <PlaceholderScreen name="ForeignCoursesScreen" english />;
-}
+export default ForeignCoursesScreen;

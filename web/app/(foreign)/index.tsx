@@ -1,5 +1,3 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ForeignHomeScreen } from '@/screens/foreign/ForeignHomeScreen';
 
-export default function ForeignHomeScreenRoute() {
-  return <PlaceholderScreen name="ForeignHomeScreen" english />;
-}
+export default ForeignHomeScreen;

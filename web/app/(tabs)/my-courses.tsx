@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { MyCoursesScreen } from '@/screens/learning/MyCoursesScreen';
 
 export default function MyCoursesScreenRoute() {
-  return <PlaceholderScreen name="MyCoursesScreen" />;
+  return <MyCoursesScreen />;
 }

@@ -1,5 +1,10 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { PersianOnly } from '@/components/PersianOnly';
+import { CertificatesScreen } from '@/screens/learning/CertificatesScreen';
 
 export default function CertificatesScreenRoute() {
-  return <PlaceholderScreen name="CertificatesScreen" />;
+  return (
+    <PersianOnly>
+      <CertificatesScreen />
+    </PersianOnly>
+  );
 }

@@ -1,5 +1,3 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { ForeignBlogScreen } from '@/screens/foreign/ForeignBlogScreen';
 
-export default function ForeignBlogScreenRoute() {
-  return <PlaceholderScreen name="ForeignBlogScreen" english />;
-}
+export default ForeignBlogScreen;

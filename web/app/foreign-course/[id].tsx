@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
+import { ForeignCourseScreen } from '@/screens/foreign/ForeignCourseScreen';
+import { firstParam } from '@/screens/foreign/foreignRules';
 
-export default function ForeignCourseScreenRoute() {
-  return <PlaceholderScreen name="ForeignCourseScreen" english />;
+export default function ForeignCourseRoute() {
+  const { id } = useLocalSearchParams<{ id: string | string[] }>();
+  return <ForeignCourseScreen id={firstParam(id)} />;
 }

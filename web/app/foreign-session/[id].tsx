@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
+import { ForeignSessionScreen } from '@/screens/foreign/ForeignSessionScreen';
+import { firstParam } from '@/screens/foreign/foreignRules';
 
-export default function ForeignSessionScreenRoute() {
-  return <PlaceholderScreen name="ForeignSessionScreen" english />;
+export default function ForeignSessionRoute() {
+  const { id } = useLocalSearchParams<{ id: string | string[] }>();
+  return <ForeignSessionScreen id={firstParam(id)} />;
 }

@@ -1,5 +1,6 @@
 #include "platform/gtk/gtk_platform.h"
 
+#include "platform/gtk/gtk_new_window.h"
 #include "platform/gtk/gtk_downloads.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -246,6 +247,7 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
                                             "user-content-manager", content.get(), nullptr));
   g_object_set_data(G_OBJECT(content.get()), kViewKey, view);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+  install_new_window_handling(view, &open_in_browser_);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);

@@ -88,6 +88,10 @@ class GtkPlatform : public Platform {
   GObjectPtr<WebKitWebsiteDataManager> data_manager_;
   GObjectPtr<WebKitWebContext> context_;
   std::map<std::string, Window> windows_;
+  // Where the views send addresses meant for a new window (gtk_new_window.cc).
+  const std::function<void(const std::string&)> open_in_browser_ = [this](const std::string& uri) {
+    (void)open_with_default_handler(uri);
+  };
 };
 
 // Hands one WebKit scheme request to `scheme`'s handler (gtk_scheme.cc).

@@ -1,0 +1,2 @@
+// The dynamic import that makes three.js and its loaders a chunk of their own.
+export const loadEcuModelCanvas = () => import('./EcuModelCanvas');

@@ -1,0 +1,8 @@
+// A route id is a whole number written in decimal digits only ("12", not "12.5",
+// "1e3", " 7" or "-3"); anything else is no id.
+export function parseRouteId(value: unknown): number | null {
+  const text = Array.isArray(value) ? value[0] : value;
+  if (typeof text !== 'string' || !/^\d{1,15}$/.test(text)) return null;
+  const id = Number(text);
+  return Number.isSafeInteger(id) ? id : null;
+}

@@ -1,0 +1,100 @@
+import { Image } from 'expo-image';
+import { useEffect, useRef, useState } from 'react';
+import { FlatList, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
+import { usePlaybackActive } from '@/hooks/usePlaybackActive';
+import { useTheme } from '@/theme';
+import { FOREIGN_BANNERS, type ForeignBanner } from './content';
+import { CAROUSEL_STEP_MS, carouselIndexAt, carouselItemWidth } from './foreignRules';
+import { FOREIGN_ACCENT, foreignText } from './foreignStyle';
+
+const BANNER_HEIGHT = 220;
+
+export function ForeignBannerCarousel() {
+  const { colors } = useTheme();
+  const { width: windowWidth } = useWindowDimensions();
+  const [measured, setMeasured] = useState<number | null>(null);
+  const [index, setIndex] = useState(0);
+  const indexRef = useRef(0);
+  const listRef = useRef<FlatList<ForeignBanner>>(null);
+  const active = usePlaybackActive();
+  const itemWidth = carouselItemWidth(measured, windowWidth);
+  const count = FOREIGN_BANNERS.length;
+
+  const show = (next: number) => {
+    indexRef.current = next;
+    setIndex(next);
+  };
+
+  // Advances only once the section knows its width; a new width restarts the timer. It
+  // also rests while the home is not the shown tab or the window is hidden.
+  useEffect(() => {
+    if (measured === null || !active) return;
+    const timer = setInterval(() => {
+      const next = (indexRef.current + 1) % count;
+      show(next);
+      listRef.current?.scrollToOffset({ offset: next * measured, animated: true });
+    }, CAROUSEL_STEP_MS);
+    return () => clearInterval(timer);
+  }, [measured, count, active]);
+
+  return (
+    <View
+      testID="foreign-banner-carousel"
+      onLayout={(event) => {
+        const width = Math.round(event.nativeEvent.layout.width);
+        if (width > 0) setMeasured(width);
+      }}
+    >
+      <FlatList
+        ref={listRef}
+        data={FOREIGN_BANNERS}
+        keyExtractor={(banner) => banner.id}
+        horizontal
+        pagingEnabled
+        showsHorizontalScrollIndicator={false}
+        scrollEventThrottle={16}
+        getItemLayout={(_data, at) => ({ length: itemWidth, offset: itemWidth * at, index: at })}
+        // The web list reports no momentum end; the offset where scrolling stops decides.
+        onScroll={(event) => {
+          const next = carouselIndexAt(event.nativeEvent.contentOffset.x, itemWidth, count);
+          if (next !== indexRef.current) show(next);
+        }}
+        renderItem={({ item }) => (
+          <View
+            testID="foreign-banner"
+            style={[styles.item, { width: itemWidth, backgroundColor: colors.surfaceSoft }]}
+          >
+            <Image source={{ uri: item.image.uri }} contentFit="cover" style={[StyleSheet.absoluteFill, styles.image]} />
+            <View style={[StyleSheet.absoluteFill, styles.shade]} />
+            <View style={styles.caption}>
+              <Text style={[foreignText.bold, styles.eyebrow]}>{item.eyebrow}</Text>
+              <Text style={[foreignText.bold, styles.title]}>{item.title}</Text>
+              <Text style={[foreignText.regular, styles.subtitle]}>{item.subtitle}</Text>
+            </View>
+          </View>
+        )}
+      />
+      <View style={styles.dots}>
+        {FOREIGN_BANNERS.map((banner, at) => (
+          <View
+            key={banner.id}
+            testID={at === index ? 'foreign-banner-dot-active' : 'foreign-banner-dot'}
+            style={[styles.dot, { backgroundColor: at === index ? FOREIGN_ACCENT : colors.borderStrong }]}
+          />
+        ))}
+      </View>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  item: { height: BANNER_HEIGHT, paddingHorizontal: 1, borderRadius: 21, overflow: 'hidden' },
+  image: { borderRadius: 21 },
+  shade: { backgroundColor: 'rgba(0,0,0,0.38)', borderRadius: 21 },
+  caption: { position: 'absolute', left: 19, bottom: 19, maxWidth: '78%' },
+  eyebrow: { fontSize: 9, color: FOREIGN_ACCENT },
+  title: { fontSize: 21, lineHeight: 29, color: '#FFFFFF', marginTop: 4 },
+  subtitle: { fontSize: 11, lineHeight: 18, color: '#EEF5EF', marginTop: 4 },
+  dots: { flexDirection: 'row', justifyContent: 'center', gap: 5, marginTop: 9 },
+  dot: { width: 18, height: 4, borderRadius: 3 },
+});
