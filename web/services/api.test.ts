@@ -274,12 +274,12 @@ describe('session generations', () => {
 
 describe('apiError', () => {
   const fallback = 'ذخیره پروفایل انجام نشد.';
-  const withReply = (status: number, data: unknown) =>
+  const withReply = (status: number, data: unknown, headers: Record<string, string> = {}) =>
     new AxiosError('failed', AxiosError.ERR_BAD_REQUEST, undefined, {}, {
       status,
       statusText: '',
       data,
-      headers: {},
+      headers,
       config: {} as InternalAxiosRequestConfig,
     });
 
@@ -294,6 +294,12 @@ describe('apiError', () => {
     ['a plain-text body', withReply(502, 'Bad Gateway'), 'Bad Gateway'],
     ['numbers only', withReply(400, { a: 1, b: [2, null, true] }), `${fallback} (خطای 400)`],
     ['an empty 500 body', withReply(500, ''), `${fallback} (خطای 500)`],
+    ['an HTML error page', withReply(502, '<html><body><h1>502 Bad Gateway</h1></body></html>', { 'content-type': 'text/html' }), `${fallback} (خطای 502)`],
+    ['an HTML page sent as plain text', withReply(500, '\n  <!DOCTYPE html><title>Error</title>'), `${fallback} (خطای 500)`],
+    ['a text/html reply that does not start with markup', withReply(503, 'Service Unavailable', { 'Content-Type': 'text/html; charset=utf-8' }), `${fallback} (خطای 503)`],
+    ['echoed credentials only', withReply(400, { access: 'eyJ.a.b', refresh: 'r-1', nested: [{ Refresh_Token: 't', AccessToken: 'u' }], REFRESH: 'x' }), `${fallback} (خطای 400)`],
+    ['credentials before a message', withReply(401, { token: 'secret', errors: { id_token: 'secret', detail: 'نشست منقضی شد.' } }), 'نشست منقضی شد.'],
+    ['a member merely near a credential name', withReply(400, { accessible: 'Shown', access: 'hidden' }), 'Shown'],
     ['a timeout', new AxiosError('timeout', 'ECONNABORTED'), 'زمان پاسخگویی سرور تمام شد.'],
     ['a network failure', new AxiosError('Network Error', AxiosError.ERR_NETWORK), 'ارتباط با سرور برقرار نشد.'],
     ['an error raised by a screen', new Error('PAYMENT_URL_MISSING'), fallback],

@@ -194,6 +194,12 @@ api.interceptors.response.use(undefined, async (error: unknown) => {
 
 // ---- error texts ----------------------------------------------------------------
 
+// Members that may echo credentials back; their texts are never shown.
+function isCredentialMember(name: string): boolean {
+  const lower = name.toLowerCase();
+  return lower === 'access' || lower === 'refresh' || lower.includes('token');
+}
+
 export function firstErrorText(body: unknown): string | null {
   if (typeof body === 'string') return body.length > 0 ? body : null;
   if (Array.isArray(body)) {
@@ -206,6 +212,7 @@ export function firstErrorText(body: unknown): string | null {
   if (body && typeof body === 'object') {
     // Object key order already puts array-index names first, ascending.
     for (const key of Object.keys(body)) {
+      if (isCredentialMember(key)) continue;
       const text = firstErrorText((body as Record<string, unknown>)[key]);
       if (text) return text;
     }
@@ -213,10 +220,35 @@ export function firstErrorText(body: unknown): string | null {
   return null;
 }
 
+// A proxy's or server's error page is markup, not a message: it has no text to show.
+function isMarkupReply(contentType: unknown, body: unknown): boolean {
+  if (typeof contentType === 'string' && contentType.toLowerCase().includes('text/html')) return true;
+  return typeof body === 'string' && body.trimStart().startsWith('<');
+}
+
+function contentTypeOf(headers: unknown): unknown {
+  if (!headers || typeof headers !== 'object') return undefined;
+  const get = (headers as { get?: unknown }).get;
+  if (typeof get === 'function') return get.call(headers, 'content-type');
+  const name = Object.keys(headers).find((key) => key.toLowerCase() === 'content-type');
+  return name === undefined ? undefined : (headers as Record<string, unknown>)[name];
+}
+
+function replyErrorText(response: { data: unknown; headers?: unknown }): string | null {
+  if (isMarkupReply(contentTypeOf(response.headers), response.data)) return null;
+  return firstErrorText(response.data);
+}
+
+// The server's own text in a failed reply, as `apiError` finds it: none for markup.
+export function serverErrorText(error: unknown): string | null {
+  if (!axios.isAxiosError(error) || !error.response) return null;
+  return replyErrorText(error.response);
+}
+
 export function apiError(error: unknown, fallback: string = DEFAULT_ERROR_TEXT): string {
   if (!axios.isAxiosError(error)) return fallback;
   const response = error.response;
-  const text = response ? firstErrorText(response.data) : null;
+  const text = response ? replyErrorText(response) : null;
   if (text) {
     const lower = text.toLowerCase();
     if (['already exists', 'unique', 'already registered', 'duplicate'].some((word) => lower.includes(word))) {
