@@ -160,6 +160,28 @@ describe('token refresh', () => {
     expect(localStorage.getItem('quorvane.user')).toBeNull();
   });
 
+  it('replays a request refused after the refresh already ran with the new token, without refreshing again', async () => {
+    storeTokens('old', 'ref');
+    let answerLate: () => void = () => undefined;
+    handler = (config) => {
+      if (isRefresh(config)) return { status: 200, data: { access: 'new' } };
+      if (auth(config) === 'Bearer new') return { status: 200, data: { ok: true } };
+      if (String(config.url) === '/late/') {
+        return new Promise((resolve) => {
+          answerLate = () => resolve({ status: 401, data: {} });
+        });
+      }
+      return { status: 401, data: {} };
+    };
+    const late = api.get('/late/');
+    await tick();
+    await expect(api.get('/early/')).resolves.toMatchObject({ data: { ok: true } });
+    answerLate();
+    await expect(late).resolves.toMatchObject({ data: { ok: true } });
+    expect(seen.filter(isRefresh)).toHaveLength(1);
+    expect(auth(seen[seen.length - 1])).toBe('Bearer new');
+  });
+
   it('leaves a signed-out client alone on 401 and never refreshes a 403 or another host', async () => {
     handler = () => ({ status: 401, data: { detail: 'No active account found with the given credentials' } });
     const { listener, unsubscribe } = listen();

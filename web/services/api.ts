@@ -26,7 +26,7 @@ declare module 'axios' {
   }
 }
 
-type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean; _generation?: number };
+type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean; _generation?: number; _sentToken?: string | null };
 
 // ---- query parameters -------------------------------------------------------
 
@@ -110,6 +110,7 @@ api.interceptors.request.use(async (config) => {
   const retriable = config as RetriableConfig;
   if (retriable._generation === undefined) retriable._generation = getSessionGeneration();
   const token = await getAccessToken();
+  retriable._sentToken = token;
   if (token && targetsApiOrigin(config.url)) {
     config.headers.set('Authorization', `Bearer ${token}`);
   }
@@ -182,6 +183,15 @@ api.interceptors.response.use(undefined, async (error: unknown) => {
   // since) says nothing about the current one.
   const generation = config._generation ?? getSessionGeneration();
   if (generation !== getSessionGeneration()) throw error;
+  // Refused for a token that a refresh has replaced meanwhile: replay with the
+  // new one instead of refreshing again.
+  if (!config._retry && config._sentToken) {
+    const current = await getAccessToken();
+    if (current && current !== config._sentToken && generation === getSessionGeneration()) {
+      config._retry = true;
+      return api.request(config);
+    }
+  }
   if (config._retry) {
     await giveUpSessionOnce(generation);
     throw error;
