@@ -16,6 +16,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   // The shop's status reply: "open", "closed", "missing" (no is_closed field) or "failing".
   shopStatus: 'open',
   shopPageSize: 6,
+  // How many of the seeded app banners GET /banners/ serves (0 to 3).
+  appBannerCount: 3,
   // Pause between the parts of a session file's body (0: sent at once).
   slowMediaBodyMs: 0,
 });

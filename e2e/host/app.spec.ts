@@ -4,10 +4,12 @@ import { existsSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import {
-  API_ROOT, BACKEND_ORIGIN, getOtp, getRequests, headerOf, resetBackend,
+  API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, getRequests, headerOf, resetBackend,
   type LoggedRequest,
 } from '../support/backend';
-import { REPO_ROOT, closeWindow, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import {
+  REPO_ROOT, closeWindow, freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
+} from '../support/host';
 import {
   XWindow, centre, findGradientBar, findPixels, hexColour, near, poll, type Box, type Point, type Shot,
 } from '../support/host-input';
@@ -37,6 +39,7 @@ const isCoverPurple = ([r, g, b]: readonly number[]) => r >= 45 && r <= 125 && g
 let display: Display;
 let host: HostRun;
 let home: ReturnType<typeof freshHome>;
+let desktop: ReturnType<typeof recordingDesktop>;
 let win: XWindow;
 
 test.describe.configure({ mode: 'serial' });
@@ -51,7 +54,8 @@ test.beforeAll(async () => {
   await resetBackend();
   display = await startDisplay();
   home = freshHome();
-  host = startHost(HOST, { ...display.env, ...home, TZ: 'Asia/Tehran' });
+  desktop = recordingDesktop(home.HOME);
+  host = startHost(HOST, { ...display.env, ...home, ...desktop.env, TZ: 'Asia/Tehran' });
   win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
 });
 
@@ -275,10 +279,54 @@ test('after paying, the window comes back to the course page as the same user', 
   expect(await enrolled()).toBe(true);
 });
 
+const RICH_LINK = 'https://example.test/ecu-guide?from=description';
+const LINK_MAGENTA = hexColour('#ff00ff');
+
+/** Moves the keyboard focus to a window of another client and back, as a user switching windows does. */
+async function refocusWindow() {
+  const env = { ...process.env, ...display.env };
+  const other = execFile('xmessage', ['-geometry', '120x40+700+700', 'elsewhere'], { env });
+  try {
+    const away = await poll(async () => (await listWindows(display.env)).find((w) => w.name === 'xmessage'),
+      10_000, 'the other window');
+    await run('xdotool', ['windowfocus', '--sync', away.id], { env });
+    await run('xdotool', ['windowfocus', '--sync', win.id], { env });
+  } finally {
+    other.kill();
+  }
+}
+
+test('a link in a course description opens with the system handler while the window stays', async () => {
+  const reply = await fetch(`${API_ROOT}/courses/${PAID_COURSE}/`, { headers: { Authorization: authorization! } });
+  const course = (await reply.json()) as Record<string, unknown>;
+  const description = `<p><a href="${RICH_LINK}" style="display:block;height:90px;background-color:#ff00ff">راهنما</a></p>`;
+  await addFault({ method: 'GET', path: `/courses/${PAID_COURSE}/`, status: 200, body: { ...course, description } });
+  try {
+    startLog();
+    // The course page reads its course again when the window regains the focus.
+    await refocusWindow();
+    await logged(isCall('GET', `/api/courses/${PAID_COURSE}/`), 'the course page to reload on focus');
+    const findLink = (shot: Shot) => findPixels(shot, (c) => near(c, LINK_MAGENTA, 6), { minPixels: 2_000 });
+    const link = await poll(async () => {
+      if (findLink(await win.shot())) return win.waitFor(findLink, 'the link to stop moving', 5_000);
+      await win.wheel({ x: win.width / 2, y: 300 }, 1);
+      return null;
+    }, 30_000, 'the description link to scroll into view', 250);
+    await win.click(centre(link));
+    await poll(async () => (desktop.opened().includes(RICH_LINK) ? true : undefined), 10_000,
+      'the system handler to be given the link');
+    // The window is still on the course page, link and all.
+    await win.waitFor(findLink, 'the course page after the press', 5_000);
+    expect(desktop.opened()).toEqual([RICH_LINK]);
+  } finally {
+    await clearFaults();
+  }
+});
+
 // ---- the shop, from the course page's suggestions to a paid order ----
 
-// The suggested training kit's picture is flat magenta; nothing else on these pages is.
-const isKitMagenta = ([r, g, b]: readonly number[]) => r >= 235 && g <= 30 && b >= 235;
+// The suggested training kit's picture is flat yellow; nothing else on these pages is.
+const isKitYellow = ([r, g, b]: readonly number[]) => r >= 235 && g >= 235 && b <= 30;
 
 async function api<T>(method: string, path: string, body?: unknown): Promise<T> {
   const reply = await fetch(`${API_ROOT}${path}`, {
@@ -312,7 +360,7 @@ test('a shop payment goes to the gateway and back to the checkout result', async
   });
 
   startLog();
-  await scrollAndPress((shot) => findPixels(shot, isKitMagenta, { minPixels: 1_500, area: { top: 60, bottom: shot.height - 10 } }),
+  await scrollAndPress((shot) => findPixels(shot, isKitYellow, { minPixels: 1_500, area: { top: 60, bottom: shot.height - 10 } }),
     'the suggested kit on the course page');
   await logged(isCall('GET', '/api/shop/products/105/'), 'the product page');
   await scrollAndPress(gradientButton(500), 'the add-to-cart button');

@@ -1,10 +1,10 @@
 import { expect, test } from '@playwright/test';
 import { shiftedPort } from '../support/ports';
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { join } from 'node:path';
 import {
-  buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, startReportServer,
+  buildFixtureHost, closeWindow, freshHome, recordingDesktop, startDisplay, startHost, startReportServer,
   type Display,
 } from '../support/host';
 
@@ -19,46 +19,11 @@ let display: Display;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  tools = await buildFixtureHost('host-bridge', join(__dirname, 'fixtures', 'bridge-site'));
+  tools = await buildFixtureHost('host-bridge', join(__dirname, 'fixtures', 'bridge-site'), { shiftPorts: true });
   display = await startDisplay();
 });
 
 test.afterAll(() => display?.stop());
-
-/**
- * A user environment whose default handler for https: and tel: addresses is a small
- * script that appends each address it is given to a file.
- */
-function recordingDesktop(home: string) {
-  const record = join(home, 'opened.txt');
-  const script = join(home, 'record.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
-  chmodSync(script, 0o755);
-  const data = join(home, 'data');
-  const config = join(home, 'config');
-  mkdirSync(join(data, 'applications'), { recursive: true });
-  mkdirSync(config, { recursive: true });
-  writeFileSync(join(data, 'applications', 'quorvane-test-recorder.desktop'), [
-    '[Desktop Entry]',
-    'Type=Application',
-    'Name=Address recorder',
-    `Exec=${script} %u`,
-    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;',
-    'NoDisplay=true',
-    '',
-  ].join('\n'));
-  writeFileSync(join(config, 'mimeapps.list'), [
-    '[Default Applications]',
-    'x-scheme-handler/https=quorvane-test-recorder.desktop',
-    'x-scheme-handler/http=quorvane-test-recorder.desktop',
-    'x-scheme-handler/tel=quorvane-test-recorder.desktop',
-    '',
-  ].join('\n'));
-  return {
-    env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_DATA_DIRS: `${data}:/usr/share` },
-    opened: () => (existsSync(record) ? readFileSync(record, 'utf8').trim().split('\n') : []),
-  };
-}
 
 /** Serves the remote page and collects what it reports, on its own origin. */
 async function startRemoteSite() {
@@ -181,6 +146,8 @@ test('the bridge answers the application page, refuses what the table refuses an
       openPath: { error: 'Command plugin:opener|open_path not allowed by ACL', type: 'string' },
       title: { ok: 'quorvane' },
       long: 'whole',
+      emptyCommand: { error: 'Command  not found', type: 'string' },
+      frame: { ok: "Hello, frame! You've been greeted from the Quorvane desktop host!" },
     });
 
     const fromRemote = await remote.report('remote');

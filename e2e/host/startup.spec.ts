@@ -15,7 +15,7 @@ let display: Display;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  tools = await buildFixtureHost('host-startup', join(__dirname, 'fixtures', 'startup-site'));
+  tools = await buildFixtureHost('host-startup', join(__dirname, 'fixtures', 'startup-site'), { shiftPorts: true });
   display = await startDisplay();
 });
 

@@ -34,7 +34,7 @@ export type Fault = {
   times?: number;
 };
 
-export type BackendConfig = { accessTokenTtlSeconds?: number };
+export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };
 
 let shared: APIRequestContext | null = null;
 

@@ -1,19 +1,44 @@
 // Helpers for tests that start the real desktop host under Xvfb.
 import { execFile, spawn, type ChildProcess } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
-import { mkdtempSync } from 'node:fs';
+import {
+  chmodSync, cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
 
+import { shiftedPort } from './ports';
+
 const run = promisify(execFile);
 export const REPO_ROOT = resolve(__dirname, '..', '..');
 
-/** Builds (or reuses) a host that embeds `site`; returns the paths of the host and x11_close. */
-export async function buildFixtureHost(name: string, site: string) {
+/**
+ * A copy of a fixture site whose loopback helper ports ("127.0.0.1:28796") are moved by
+ * shiftedPort, so side-by-side checkouts never share them.
+ */
+function withShiftedPorts(site: string, into: string): string {
+  rmSync(into, { recursive: true, force: true });
+  cpSync(site, into, { recursive: true });
+  for (const entry of readdirSync(into, { recursive: true, withFileTypes: true })) {
+    if (!entry.isFile() || !/\.(html|js|mjs|json|css)$/.test(entry.name)) continue;
+    const file = join(entry.parentPath, entry.name);
+    const text = readFileSync(file, 'utf8');
+    const moved = text.replace(/127\.0\.0\.1:(\d{4,5})/g, (_m, port) => `127.0.0.1:${shiftedPort(Number(port))}`);
+    if (moved !== text) writeFileSync(file, moved);
+  }
+  return into;
+}
+
+/**
+ * Builds (or reuses) a host that embeds `site`; returns the paths of the host and x11_close.
+ * With `shiftPorts`, the site's fixed helper ports follow shiftedPort.
+ */
+export async function buildFixtureHost(name: string, site: string, options: { shiftPorts?: boolean } = {}) {
   const dir = join(REPO_ROOT, 'build-fixtures', name);
+  const embedded = options.shiftPorts ? withShiftedPorts(site, join(dir, 'site')) : site;
   await run('cmake', ['-S', join(REPO_ROOT, 'host'), '-B', dir, '-DCMAKE_BUILD_TYPE=Release',
-    `-DQUORVANE_WEB_DIST=${resolve(site)}`]);
+    `-DQUORVANE_WEB_DIST=${resolve(embedded)}`]);
   await run('cmake', ['--build', dir, '-j8', '--target', 'quorvane', 'x11_close'], {
     maxBuffer: 64 * 1024 * 1024,
   });
@@ -118,5 +143,40 @@ export async function startReportServer(port: number, origin: string) {
       return reports[count - 1] as { origin: string | undefined; body: any };
     },
     close: () => new Promise<void>((done) => server.close(() => done())),
+  };
+}
+
+/**
+ * A user environment whose default handler for https: and tel: addresses is a small
+ * script that appends each address it is given to a file.
+ */
+export function recordingDesktop(home: string) {
+  const record = join(home, 'opened.txt');
+  const script = join(home, 'record.sh');
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  chmodSync(script, 0o755);
+  const data = join(home, 'data');
+  const config = join(home, 'config');
+  mkdirSync(join(data, 'applications'), { recursive: true });
+  mkdirSync(config, { recursive: true });
+  writeFileSync(join(data, 'applications', 'quorvane-test-recorder.desktop'), [
+    '[Desktop Entry]',
+    'Type=Application',
+    'Name=Address recorder',
+    `Exec=${script} %u`,
+    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;',
+    'NoDisplay=true',
+    '',
+  ].join('\n'));
+  writeFileSync(join(config, 'mimeapps.list'), [
+    '[Default Applications]',
+    'x-scheme-handler/https=quorvane-test-recorder.desktop',
+    'x-scheme-handler/http=quorvane-test-recorder.desktop',
+    'x-scheme-handler/tel=quorvane-test-recorder.desktop',
+    '',
+  ].join('\n'));
+  return {
+    env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_DATA_DIRS: `${data}:/usr/share` },
+    opened: () => (existsSync(record) ? readFileSync(record, 'utf8').trim().split('\n') : []),
   };
 }

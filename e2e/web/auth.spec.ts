@@ -54,7 +54,7 @@ async function seedSession(page: Page, tokens: { access: string; refresh: string
 
 async function expectTabGroup(page: Page) {
   await expect.poll(() => new URL(page.url()).pathname).toBe('/');
-  await expect(page.getByRole('button', { name: 'پروفایل' })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'پروفایل', exact: true })).toBeVisible();
 }
 
 test.beforeEach(async () => {

@@ -134,7 +134,7 @@ test('the category rail starts at the right; a category without a usable picture
 }) => {
   const categories = await fetchApi<{ results: { id: number; name: string }[] }>('/categories/');
   const artwork = (id: number) =>
-    page.getByLabel(`دستهبندی ${categories.results.find((c) => c.id === id)!.name}`, { exact: true });
+    page.getByTestId('category-rail').getByLabel(`دستهبندی ${categories.results.find((c) => c.id === id)!.name}`, { exact: true });
   await openCoursesTab(page);
   const all = await page.getByTestId('category-rail').getByText('همه', { exact: true }).boundingBox();
   const firstCategory = await artwork(categories.results[0].id).boundingBox();

@@ -27,8 +27,10 @@ async function navigateInApp(page: Page, path: string) {
 // Either the screen's content or its error view with a retry: never a blank window.
 async function expectDrawn(page: Page, what: string) {
   await page.waitForLoadState('networkidle');
-  const text = await page.locator('#root').innerText();
-  expect(text.trim(), `${what} is blank`).not.toBe('');
+  // The last replies may still be drawing when the network goes quiet.
+  await expect
+    .poll(async () => (await page.locator('#root').innerText()).trim(), { message: `${what} is blank` })
+    .not.toBe('');
   const failed = await page.getByText(RETRY).count();
   if (failed > 0) await expect(page.getByText(RETRY).first(), what).toBeVisible();
 }

@@ -150,5 +150,64 @@ TEST_F(AttachedBridge, LongPostedAnswersWaitInAChannelUntilThePageFetchesThem) {
   EXPECT_NE(text(fetched).find(name), std::string::npos);
 }
 
+TEST_F(AttachedBridge, PostedCallsAreAnsweredInTheFrameThatPostedThem) {
+  std::vector<std::string> replies;
+  const std::string name(10000, 'n');
+  platform::SchemeResponse fetched;
+  run([&](FakePlatform& p) {
+    auto send = [&](const json& call) {
+      platform::ScriptMessage message{"main", "app://localhost/", call.dump()};
+      message.reply = [&](std::string text) { replies.push_back(std::move(text)); };
+      p.message_handlers.at("ipc")(message);
+    };
+    json call = {{"cmd", "greet"},
+                 {"callback", 5},
+                 {"error", 6},
+                 {"payload", {{"name", "p"}}},
+                 {"__SHELL_INVOKE_KEY__", key}};
+    send(call);
+    call["cmd"] = "";
+    send(call);
+    call["cmd"] = "greet";
+    call["payload"] = {{"name", name}};
+    send(call);
+    send(json{{"cmd", 1}});
+    call["__SHELL_INVOKE_KEY__"] = "not-the-key";
+    send(call);
+    fetched =
+        post(p, "plugin%3A__SHELL_CHANNEL__%7Cfetch", "null", key, {{"Shell-Channel-Id", "1"}});
+  });
+  EXPECT_TRUE(evaluated().empty()) << "nothing runs in the top page";
+  ASSERT_EQ(replies.size(), 4u) << "a wrong key is never answered";
+  EXPECT_EQ(json::parse(replies[0]),
+            (json{{"callback", 5},
+                  {"value", "Hello, p! You've been greeted from the Quorvane desktop host!"}}));
+  EXPECT_EQ(json::parse(replies[1]), (json{{"callback", 6}, {"value", "Command  not found"}}));
+  EXPECT_EQ(json::parse(replies[2]), (json{{"callback", 5}, {"channel", "1"}}));
+  EXPECT_TRUE(json::parse(replies[3]).contains("console"));
+  EXPECT_NE(text(fetched).find(name), std::string::npos);
+}
+
+TEST_F(AttachedBridge, ANewPageStartsWithoutTheOldPagesListenersAndParkedAnswers) {
+  platform::SchemeResponse fetched;
+  run([&](FakePlatform& p) {
+    post(p, "plugin%3Aevent%7Clisten", R"({"event":"ping","handler":9})", key);
+    const json long_call = {{"cmd", "greet"},
+                            {"callback", 5},
+                            {"error", 6},
+                            {"payload", {{"name", std::string(10000, 'n')}}},
+                            {"__SHELL_INVOKE_KEY__", key}};
+    p.message_handlers.at("ipc")({"main", "app://localhost/", long_call.dump()});
+    p.commit_page("main");
+    post(p, "plugin%3Aevent%7Cemit", R"({"event":"ping","payload":1})", key);
+    fetched =
+        post(p, "plugin%3A__SHELL_CHANNEL__%7Cfetch", "null", key, {{"Shell-Channel-Id", "1"}});
+  });
+  const auto scripts = evaluated();
+  ASSERT_EQ(scripts.size(), 1u) << "only the parking script; no event reaches the new page";
+  EXPECT_NE(scripts[0].find("'Shell-Channel-Id': \"1\""), std::string::npos);
+  EXPECT_EQ(text(fetched), R"("channel 1 not found")");
+}
+
 }  // namespace
 }  // namespace quorvane::bridge

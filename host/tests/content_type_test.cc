@@ -21,6 +21,13 @@ TEST(ContentType, SniffsSignaturesThenFallsBackToTheExtension) {
       {"page", "\r\n<DIV class=x>", "text/html"},
       {"notes.txt", "<!-- comment -->", "text/html"},
       {"script.js", "<abbr>not a tag we know</abbr>", "text/javascript"},
+      // A tag also ends at a line break, a tab or the end of the body; a comment needs no gap.
+      {"page.js", "<html\n<body>", "text/html"},
+      {"page.js", "\n<HEAD\t>", "text/html"},
+      {"page.js", "<!--[if IE]>", "text/html"},
+      {"page.js", "  <p", "text/html"},
+      {"page.js", "<Basic>", "text/javascript"},
+      {"page.js", "<brx", "text/javascript"},
       {"a.png", "\x89PNG\r\n\x1a\n...."sv, "image/png"},
       {"a.jpg", "\xff\xd8\xff\xe0...."sv, "image/jpeg"},
       {"a.webp", "RIFF\x10\0\0\0WEBPVP8 "sv, "image/webp"},

@@ -13,21 +13,30 @@ int main(int argc, char** argv) {
   }
   const auto files = quorvane::tools::read_folder(argv[1]);
   if (!files) {
-    std::cerr << "pack_web_dist: cannot read the folder " << argv[1] << "\n";
+    std::cerr << "pack_web_dist: " << files.error().text << "\n";
     return 1;
   }
-  const std::string source = quorvane::tools::emit_source(quorvane::tools::pack_files(*files));
+  const std::string source =
+      quorvane::tools::emit_source(quorvane::tools::pack_files(files.value()));
   std::ifstream existing(argv[2], std::ios::binary);
   std::ostringstream old;
   old << existing.rdbuf();
   if (existing && old.str() == source) return 0;
-  std::filesystem::create_directories(std::filesystem::path(argv[2]).parent_path());
-  std::ofstream out(argv[2], std::ios::binary);
+  // A bare output name has no folder to make.
+  const std::filesystem::path output(argv[2]);
+  std::error_code code;
+  if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path(), code);
+  if (code) {
+    std::cerr << "pack_web_dist: cannot make the folder " << output.parent_path().string() << " ("
+              << code.message() << ")\n";
+    return 1;
+  }
+  std::ofstream out(output, std::ios::binary);
   out << source;
   if (!out) {
     std::cerr << "pack_web_dist: cannot write " << argv[2] << "\n";
     return 1;
   }
-  std::cout << "packed " << files->size() << " files\n";
+  std::cout << "packed " << files.value().size() << " files\n";
   return 0;
 }

@@ -159,22 +159,82 @@ PackedTable pack_files(std::vector<std::pair<std::string, std::string>> files, i
   return table;
 }
 
-std::optional<std::vector<std::pair<std::string, std::string>>> read_folder(
-    const std::filesystem::path& folder) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) return std::nullopt;
-  std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& item : fs::recursive_directory_iterator(folder, error)) {
-    if (!item.is_regular_file()) continue;
-    std::ifstream in(item.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return std::nullopt;
-    std::string key = "/";
-    key += fs::relative(item.path(), folder).generic_string();
-    files.emplace_back(std::move(key), std::move(bytes));
+namespace {
+
+namespace fs = std::filesystem;
+
+Error path_error(const fs::path& path, const std::string& what, const std::error_code& code = {}) {
+  std::string text = path.string() + ": " + what;
+  if (code) text += " (" + code.message() + ")";
+  return Error{std::move(text)};
+}
+
+bool lies_inside(const fs::path& path, const fs::path& folder) {
+  auto inner = path.begin();
+  for (auto part = folder.begin(); part != folder.end(); ++part, ++inner) {
+    if (part->empty()) continue;  // the trailing "" of a folder written with a final "/"
+    if (inner == path.end() || *inner != *part) return false;
   }
-  if (error) return std::nullopt;
+  return true;
+}
+
+// The bytes a folder entry stands for. A link is stored under its own path, and only
+// when it leads to a regular file inside the folder.
+Result<std::optional<std::string>> read_entry(const fs::directory_entry& item,
+                                              const fs::path& canonical_folder) {
+  std::error_code code;
+  const fs::path& path = item.path();
+  const bool is_link = item.is_symlink(code);
+  if (code) return path_error(path, "cannot read its type", code);
+  if (is_link) {
+    const fs::path target = fs::canonical(path, code);
+    if (code) return path_error(path, "symbolic link cannot be resolved", code);
+    if (!lies_inside(target, canonical_folder))
+      return path_error(path, "symbolic link leads outside the folder, to " + target.string());
+  }
+  const fs::file_status status = item.status(code);
+  if (code) return path_error(path, "cannot read its type", code);
+  if (!fs::is_regular_file(status)) return std::optional<std::string>();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path_error(path, "cannot open the file");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return path_error(path, "cannot read the file");
+  return std::optional<std::string>(std::move(bytes));
+}
+
+}  // namespace
+
+Result<std::vector<std::pair<std::string, std::string>>> read_folder(const fs::path& folder) {
+  std::error_code code;
+  if (!fs::is_directory(folder, code)) return path_error(folder, "not a folder", code);
+  const fs::path canonical_folder = fs::canonical(folder, code);
+  if (code) return path_error(folder, "cannot resolve the folder", code);
+
+  std::vector<std::pair<std::string, std::string>> files;
+  // Directory links are not descended into, so a loop of them cannot trap the walk.
+  fs::recursive_directory_iterator walk(folder, fs::directory_options::none, code);
+  if (code) return path_error(folder, "cannot read the folder", code);
+  // A failed step leaves the walk at its end; the folder it failed on is the one it was
+  // about to enter, or the folder of the last entry.
+  fs::path last = folder;
+  bool last_is_folder = true;
+  for (; walk != fs::recursive_directory_iterator(); walk.increment(code)) {
+    if (code) break;
+    const fs::directory_entry& item = *walk;
+    last = item.path();
+    last_is_folder = item.is_directory(code) && !item.is_symlink(code);
+    code.clear();
+    auto bytes = read_entry(item, canonical_folder);
+    if (!bytes) return bytes.error();
+    if (!bytes.value()) continue;
+    // The key comes from the path as it lies in the folder, never from a link's target.
+    const std::string relative = item.path().lexically_relative(folder).generic_string();
+    if (relative.find('\\') != std::string::npos)
+      return path_error(item.path(), "a file name holding \"\\\" can never be served");
+    files.emplace_back("/" + relative, std::move(*bytes.value()));
+  }
+  if (code)
+    return path_error(last_is_folder ? last : last.parent_path(), "cannot read the folder", code);
   return files;
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/result.h"
+
 namespace quorvane::tools {
 
 struct PackedEntry {
@@ -28,7 +30,9 @@ struct PackedTable {
 PackedTable pack_files(std::vector<std::pair<std::string, std::string>> files, int quality = 11);
 
 // Every regular file below `folder`, keyed by its absolute path inside it ("/index.html").
-std::optional<std::vector<std::pair<std::string, std::string>>> read_folder(
+// A folder that cannot be read whole, a link that cannot be resolved or leads outside the
+// folder, and a name that can never be served fail with a text naming the path.
+Result<std::vector<std::pair<std::string, std::string>>> read_folder(
     const std::filesystem::path& folder);
 
 // C++ source that defines the table as quorvane::assets::kEmbeddedFileTable.

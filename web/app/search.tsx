@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { SearchScreen } from '@/screens/search/SearchScreen';
 
 export default function SearchScreenRoute() {
-  return <PlaceholderScreen name="SearchScreen" />;
+  return <SearchScreen />;
 }

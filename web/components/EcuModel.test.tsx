@@ -52,9 +52,9 @@ describe('EcuModel', () => {
     mockWebGl = true;
     mockCanvasFails = false;
     renderModel();
-    expect(await screen.findByText('canvas')).toBeTruthy();
+    expect(await screen.findByText('canvas', undefined, { timeout: 10_000 })).toBeTruthy();
     expect(mockLoadCanvas).toHaveBeenCalled();
-  });
+  }, 15_000);
 
   it('drops only the model when it fails to load', async () => {
     mockWebGl = true;

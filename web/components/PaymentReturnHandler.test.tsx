@@ -17,7 +17,7 @@ afterEach(() => {
 });
 
 it('opens the paid course inside the host and clears the query from the address bar', () => {
-  (window as unknown as ShellGlobals).__SHELL_INTERNALS__ = {};
+  (window as unknown as ShellGlobals).__SHELL_INTERNALS__ = { invoke: async () => null };
   window.history.replaceState(null, '', '/?qv_course_id=5&payment_status=failed');
   render(<PaymentReturnHandler />);
   expect(mockReplace).toHaveBeenCalledWith({ pathname: '/course/[id]', params: { id: '5', payment_status: 'failed' } });

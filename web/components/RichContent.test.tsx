@@ -1,5 +1,9 @@
-import { render } from '@testing-library/react';
+import { fireEvent, render } from '@testing-library/react';
+import { openExternalUrl } from '@/shell';
 import { RichContent } from './RichContent';
+import { cleanStyleDeclarations } from './styleDeclarations';
+
+jest.mock('@/shell', () => ({ openExternalUrl: jest.fn(() => Promise.resolve()) }));
 
 const palette = {
   textColor: '#111111',
@@ -15,6 +19,8 @@ function renderHtml(html: string) {
   if (!root) throw new Error('rich content was not drawn');
   return root as HTMLElement;
 }
+
+beforeEach(() => jest.mocked(openExternalUrl).mockClear());
 
 describe('RichContent', () => {
   it.each(['', '   \n\t '])('draws nothing for %p', (html) => {
@@ -81,5 +87,86 @@ describe('RichContent', () => {
     render(<RichContent html="<p>x</p>" {...palette} onContentHeight={onContentHeight} />);
     expect(onContentHeight).toHaveBeenCalledWith(121);
     spy.mockRestore();
+  });
+
+  // Ways server HTML could lay itself over the app, open a layer or pose as a page global.
+  it.each([
+    ['a style element', '<style>*{display:none}</style>', 'style'],
+    ['a style element inside svg', '<svg><style>body{opacity:0}</style><circle r="1"/></svg>', 'style'],
+    ['a style element after text', 'x<div>y</div><style>@import "https://evil.example/a.css";</style>', 'style'],
+    ['an open dialog', '<dialog open>pay here</dialog>', 'dialog'],
+    ['a popover', '<div popover id="p">x</div><button popovertarget="p">b</button>', '[popover], [popovertarget]'],
+    ['a command button', '<button commandfor="d" command="show-modal">b</button>', '[commandfor], [command]'],
+  ])('drops %s', (_name, payload, selector) => {
+    const root = renderHtml(`<p>safe</p>${payload}`);
+    expect(root.querySelector('p')?.textContent).toBe('safe');
+    expect(root.querySelectorAll(selector)).toHaveLength(0);
+  });
+
+  it('renames ids and names so that none shadows a page global', () => {
+    const root = renderHtml('<div id="__SHELL_INTERNALS__">x</div><img name="isShell" src="https://cdn.example/a.png">');
+    expect(root.querySelector('div')?.id).toBe('user-content-__SHELL_INTERNALS__');
+    expect(root.querySelector('img')?.getAttribute('name')).toBe('user-content-isShell');
+  });
+
+  it.each([
+    ['png', 'data:image/png;base64,iVBORw0KGgo=', true],
+    ['jpeg', 'data:image/jpeg;base64,/9j/4AAQ', true],
+    ['gif', 'data:image/gif;base64,R0lGODlh', true],
+    ['webp', 'data:image/webp;base64,UklGRg==', true],
+    ['svg', 'data:image/svg+xml;base64,PHN2Zy8+', false],
+    ['html', 'data:text/html,<script>alert(1)</script>', false],
+    ['a png look-alike type', 'data:image/pngx;base64,AAAA', false],
+  ])('keeps a %s data address on an image only when it is a raster picture', (_kind, address, kept) => {
+    const root = renderHtml(`<img src="${address}"><a href="${address}">x</a><video poster="${address}"></video>`);
+    expect(root.querySelector('img')?.getAttribute('src')).toBe(kept ? address : null);
+    expect(root.querySelector('a')?.getAttribute('href')).toBeNull();
+    expect(root.querySelector('video')?.getAttribute('poster')).toBeNull();
+  });
+
+  it('isolates the block so nothing inside can paint over the app', () => {
+    const root = renderHtml('<p>x</p>');
+    const block = root.parentElement as HTMLElement;
+    expect(block.style.contain).toBe('paint');
+    expect(block.style.isolation).toBe('isolate');
+  });
+
+  it.each([
+    ['https', 'https://example.com/a?b=1', 'https://example.com/a?b=1'],
+    ['root-relative, on the API host', '/media/a.pdf', 'http://127.0.0.1:8787/media/a.pdf'],
+    ['mail', 'mailto:a@example.com', 'mailto:a@example.com'],
+    ['telephone', 'tel:+982100000000', 'tel:+982100000000'],
+    ['a relative address', 'media/a.pdf', null],
+    ['a custom scheme', 'quorvane://payment-result?status=success', null],
+    ['a fragment', '#part-2', null],
+  ])('a press on a %s link never navigates the page and opens only outside addresses', (_kind, href, opened) => {
+    const root = renderHtml(`<p><a href="${href}"><b>پیوند</b></a></p>`);
+    const event = new MouseEvent('click', { bubbles: true, cancelable: true, button: 0 });
+    root.querySelector('b')?.dispatchEvent(event);
+    expect(event.defaultPrevented).toBe(true);
+    if (opened) expect(openExternalUrl).toHaveBeenCalledWith(opened);
+    else expect(openExternalUrl).not.toHaveBeenCalled();
+  });
+
+  it('leaves presses outside links alone', () => {
+    const root = renderHtml('<p>متن</p>');
+    expect(fireEvent.click(root.querySelector('p') as HTMLElement)).toBe(true);
+    expect(openExternalUrl).not.toHaveBeenCalled();
+  });
+});
+
+describe('cleanStyleDeclarations', () => {
+  it.each([
+    ['formatting only', 'color: red; font-weight:700', 'color:red;font-weight:700'],
+    ['position relative and static', 'position:relative;position: STATIC', 'position:relative;position:STATIC'],
+    ['position fixed, absolute or sticky', 'position:fixed;position:absolute;position:sticky;color:red', 'color:red'],
+    ['a stacking order', 'z-index:2147483647;color:red', 'color:red'],
+    ['loads and bindings', 'background:url(https://x/a.png);background-image:image-set("a.png" 1x);behavior:url(x.htc);-moz-binding:url(x);width:expression(alert(1))', ''],
+    ['escapes and comments hiding a word', 'background:u\\72l(x);color:/**/red;color:blue', 'color:blue'],
+    ['an import in a value', 'font-family:@import', ''],
+    ['an escaped property name', 'pos\\ition:fixed', ''],
+    ['an unbalanced quote', 'font-family:"a;color:red', 'color:red'],
+  ])('%s', (_name, style, expected) => {
+    expect(cleanStyleDeclarations(style)).toBe(expected);
   });
 });

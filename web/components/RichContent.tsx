@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef } from 'react';
 import { StyleSheet, View } from 'react-native';
+import { openRichLink } from './richLinks';
 import { prepareRichHtml } from './richHtml';
 import { sanitizeHtml } from './sanitizeHtml';
 
@@ -64,13 +65,32 @@ export function RichContent({ html, textColor, mutedColor, borderColor, surfaceC
     };
   }, [markup, wantsHeight]);
 
+  useEffect(() => {
+    const element = hostRef.current;
+    if (!markup || !element) return undefined;
+    const onClick = (event: MouseEvent) => openRichLink(event, element);
+    element.addEventListener('click', onClick);
+    return () => element.removeEventListener('click', onClick);
+  }, [markup]);
+
   if (!markup) return null;
   return (
     <View style={styles.host}>
-      <div ref={hostRef} style={{ width: '100%', minWidth: 0 }} dangerouslySetInnerHTML={{ __html: markup }} />
+      <div ref={hostRef} style={ISOLATED_BLOCK} dangerouslySetInnerHTML={{ __html: markup }} />
     </View>
   );
 }
+
+// Paint containment clips the block and is the containing block of anything fixed
+// inside it, and isolation keeps its stacking order to itself: nothing of the server's
+// markup can be drawn over the rest of the app.
+const ISOLATED_BLOCK = {
+  width: '100%',
+  minWidth: 0,
+  position: 'relative',
+  contain: 'paint',
+  isolation: 'isolate',
+} as const;
 
 const styles = StyleSheet.create({
   host: { width: '100%', minWidth: 0, flexShrink: 1 },

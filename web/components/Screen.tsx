@@ -25,6 +25,9 @@ export type ScreenProps = {
   scrollable?: boolean;
   refreshing?: boolean;
   onRefresh?: () => void;
+  // The web view reports every scroll as a drag: a screen whose content shrinks while
+  // the user types (and so scrolls by itself) turns this off to keep the field focused.
+  dismissKeyboardOnScroll?: boolean;
 };
 
 const KEYBOARD_ROOM = 72;
@@ -42,6 +45,7 @@ export function Screen({
   scrollable = true,
   refreshing = false,
   onRefresh,
+  dismissKeyboardOnScroll = true,
 }: ScreenProps) {
   const { colors } = useTheme();
   const insets = useSafeAreaInsets();
@@ -67,7 +71,7 @@ export function Screen({
           contentContainerStyle={[styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}
           showsVerticalScrollIndicator={false}
           keyboardShouldPersistTaps="handled"
-          keyboardDismissMode="on-drag"
+          keyboardDismissMode={dismissKeyboardOnScroll ? 'on-drag' : 'none'}
           scrollEventThrottle={16}
           onScroll={onScrollY ? (e) => onScrollY(e.nativeEvent.contentOffset.y) : undefined}
           onScrollBeginDrag={onScrollBeginDragY ? (e) => onScrollBeginDragY(e.nativeEvent.contentOffset.y) : undefined}

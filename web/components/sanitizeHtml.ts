@@ -1,8 +1,26 @@
 import createDOMPurify, { type DOMPurify } from 'dompurify';
 
+import { cleanStyleDeclarations } from './styleDeclarations';
+
 // The page holds the sign-in tokens and the desktop host's bridge, so server HTML
-// may format text and show media but never run code, load frames or post forms.
-const FORBIDDEN_TAGS = ['script', 'iframe', 'frame', 'frameset', 'object', 'embed', 'form', 'base', 'meta', 'link'];
+// may format text and show media but never run code, load frames, post forms, lay
+// anything over the app or open a layer of its own.
+const FORBIDDEN_TAGS = [
+  'script',
+  'iframe',
+  'frame',
+  'frameset',
+  'object',
+  'embed',
+  'form',
+  'base',
+  'meta',
+  'link',
+  'style',
+  'dialog',
+];
+
+const FORBIDDEN_ATTRIBUTES = ['popover', 'popovertarget', 'popovertargetaction', 'commandfor', 'command'];
 
 const URL_ATTRIBUTES = new Set([
   'href',
@@ -20,9 +38,16 @@ const URL_ATTRIBUTES = new Set([
 // Lets through http(s), mail and telephone links and relative addresses only.
 const ALLOWED_URI = /^(?:(?:https?|mailto|tel):|[^a-z]|[a-z+.-]+(?:[^a-z+.\-:]|$))/i;
 
+// Inline pictures of the common raster kinds; SVG and every other data: address stay out.
+const INLINE_IMAGE = /^data:image\/(?:png|jpeg|gif|webp)[;,]/;
+
 // Browsers ignore whitespace and control characters inside a scheme.
 function compact(value: string): string {
   return value.replace(/[\u0000-\u0020\u00A0\u1680\u180E\u2000-\u2029\u205F\u3000]/g, '').toLowerCase();
+}
+
+function isInlineImage(node: Element, attribute: string, value: string): boolean {
+  return attribute === 'src' && node.nodeName === 'IMG' && INLINE_IMAGE.test(value);
 }
 
 let purifier: DOMPurify | null = null;
@@ -31,11 +56,17 @@ function getPurifier(): DOMPurify | null {
   if (purifier) return purifier;
   if (typeof window === 'undefined') return null;
   const instance = createDOMPurify(window);
-  instance.addHook('uponSanitizeAttribute', (_node, data) => {
+  instance.addHook('uponSanitizeAttribute', (node, data) => {
+    if (data.attrName === 'style') {
+      const kept = cleanStyleDeclarations(data.attrValue);
+      if (kept) data.attrValue = kept;
+      else data.keepAttr = false;
+      return;
+    }
     if (!URL_ATTRIBUTES.has(data.attrName)) return;
     const value = compact(data.attrValue);
     const unsafe =
-      value.startsWith('data:') ||
+      (value.startsWith('data:') && !isInlineImage(node, data.attrName, value)) ||
       (data.attrName === 'srcset' && (value.includes('data:') || value.includes('javascript:')));
     if (unsafe) {
       data.keepAttr = false;
@@ -50,7 +81,10 @@ export function sanitizeHtml(html: string): string {
   if (!instance) return '';
   return instance.sanitize(html, {
     FORBID_TAGS: FORBIDDEN_TAGS,
+    FORBID_ATTR: FORBIDDEN_ATTRIBUTES,
     ALLOWED_URI_REGEXP: ALLOWED_URI,
     ALLOW_DATA_ATTR: false,
+    // Ids and names become "user-content-…", so no element can stand in for a page global.
+    SANITIZE_NAMED_PROPS: true,
   });
 }

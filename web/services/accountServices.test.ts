@@ -46,6 +46,7 @@ describe('errors on screens that are not about accounts', () => {
     [400, { email: ['Duplicate entry'] }, 'دریافت مقاله انجام نشد.'],
     [404, { detail: 'مقاله پیدا نشد.' }, 'مقاله پیدا نشد.'],
     [500, '', 'دریافت مقاله انجام نشد. (خطای 500)'],
+    [502, '<html><body>Bad Gateway</body></html>', 'دریافت مقاله انجام نشد. (خطای 502)'],
   ])('%i %j reads %p', async (status, body, text) => {
     expect(plainApiError(await failure(status, body), 'دریافت مقاله انجام نشد.')).toBe(text);
   });

@@ -160,6 +160,28 @@ describe('token refresh', () => {
     expect(localStorage.getItem('quorvane.user')).toBeNull();
   });
 
+  it('replays a request refused after the refresh already ran with the new token, without refreshing again', async () => {
+    storeTokens('old', 'ref');
+    let answerLate: () => void = () => undefined;
+    handler = (config) => {
+      if (isRefresh(config)) return { status: 200, data: { access: 'new' } };
+      if (auth(config) === 'Bearer new') return { status: 200, data: { ok: true } };
+      if (String(config.url) === '/late/') {
+        return new Promise((resolve) => {
+          answerLate = () => resolve({ status: 401, data: {} });
+        });
+      }
+      return { status: 401, data: {} };
+    };
+    const late = api.get('/late/');
+    await tick();
+    await expect(api.get('/early/')).resolves.toMatchObject({ data: { ok: true } });
+    answerLate();
+    await expect(late).resolves.toMatchObject({ data: { ok: true } });
+    expect(seen.filter(isRefresh)).toHaveLength(1);
+    expect(auth(seen[seen.length - 1])).toBe('Bearer new');
+  });
+
   it('leaves a signed-out client alone on 401 and never refreshes a 403 or another host', async () => {
     handler = () => ({ status: 401, data: { detail: 'No active account found with the given credentials' } });
     const { listener, unsubscribe } = listen();
@@ -274,12 +296,12 @@ describe('session generations', () => {
 
 describe('apiError', () => {
   const fallback = 'ذخیره پروفایل انجام نشد.';
-  const withReply = (status: number, data: unknown) =>
+  const withReply = (status: number, data: unknown, headers: Record<string, string> = {}) =>
     new AxiosError('failed', AxiosError.ERR_BAD_REQUEST, undefined, {}, {
       status,
       statusText: '',
       data,
-      headers: {},
+      headers,
       config: {} as InternalAxiosRequestConfig,
     });
 
@@ -294,6 +316,12 @@ describe('apiError', () => {
     ['a plain-text body', withReply(502, 'Bad Gateway'), 'Bad Gateway'],
     ['numbers only', withReply(400, { a: 1, b: [2, null, true] }), `${fallback} (خطای 400)`],
     ['an empty 500 body', withReply(500, ''), `${fallback} (خطای 500)`],
+    ['an HTML error page', withReply(502, '<html><body><h1>502 Bad Gateway</h1></body></html>', { 'content-type': 'text/html' }), `${fallback} (خطای 502)`],
+    ['an HTML page sent as plain text', withReply(500, '\n  <!DOCTYPE html><title>Error</title>'), `${fallback} (خطای 500)`],
+    ['a text/html reply that does not start with markup', withReply(503, 'Service Unavailable', { 'Content-Type': 'text/html; charset=utf-8' }), `${fallback} (خطای 503)`],
+    ['echoed credentials only', withReply(400, { access: 'eyJ.a.b', refresh: 'r-1', nested: [{ Refresh_Token: 't', AccessToken: 'u' }], REFRESH: 'x' }), `${fallback} (خطای 400)`],
+    ['credentials before a message', withReply(401, { token: 'secret', errors: { id_token: 'secret', detail: 'نشست منقضی شد.' } }), 'نشست منقضی شد.'],
+    ['a member merely near a credential name', withReply(400, { accessible: 'Shown', access: 'hidden' }), 'Shown'],
     ['a timeout', new AxiosError('timeout', 'ECONNABORTED'), 'زمان پاسخگویی سرور تمام شد.'],
     ['a network failure', new AxiosError('Network Error', AxiosError.ERR_NETWORK), 'ارتباط با سرور برقرار نشد.'],
     ['an error raised by a screen', new Error('PAYMENT_URL_MISSING'), fallback],

@@ -26,7 +26,7 @@ declare module 'axios' {
   }
 }
 
-type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean; _generation?: number };
+type RetriableConfig = InternalAxiosRequestConfig & { _retry?: boolean; _generation?: number; _sentToken?: string | null };
 
 // ---- query parameters -------------------------------------------------------
 
@@ -110,6 +110,7 @@ api.interceptors.request.use(async (config) => {
   const retriable = config as RetriableConfig;
   if (retriable._generation === undefined) retriable._generation = getSessionGeneration();
   const token = await getAccessToken();
+  retriable._sentToken = token;
   if (token && targetsApiOrigin(config.url)) {
     config.headers.set('Authorization', `Bearer ${token}`);
   }
@@ -182,6 +183,15 @@ api.interceptors.response.use(undefined, async (error: unknown) => {
   // since) says nothing about the current one.
   const generation = config._generation ?? getSessionGeneration();
   if (generation !== getSessionGeneration()) throw error;
+  // Refused for a token that a refresh has replaced meanwhile: replay with the
+  // new one instead of refreshing again.
+  if (!config._retry && config._sentToken) {
+    const current = await getAccessToken();
+    if (current && current !== config._sentToken && generation === getSessionGeneration()) {
+      config._retry = true;
+      return api.request(config);
+    }
+  }
   if (config._retry) {
     await giveUpSessionOnce(generation);
     throw error;
@@ -193,6 +203,12 @@ api.interceptors.response.use(undefined, async (error: unknown) => {
 });
 
 // ---- error texts ----------------------------------------------------------------
+
+// Members that may echo credentials back; their texts are never shown.
+function isCredentialMember(name: string): boolean {
+  const lower = name.toLowerCase();
+  return lower === 'access' || lower === 'refresh' || lower.includes('token');
+}
 
 export function firstErrorText(body: unknown): string | null {
   if (typeof body === 'string') return body.length > 0 ? body : null;
@@ -206,6 +222,7 @@ export function firstErrorText(body: unknown): string | null {
   if (body && typeof body === 'object') {
     // Object key order already puts array-index names first, ascending.
     for (const key of Object.keys(body)) {
+      if (isCredentialMember(key)) continue;
       const text = firstErrorText((body as Record<string, unknown>)[key]);
       if (text) return text;
     }
@@ -213,10 +230,35 @@ export function firstErrorText(body: unknown): string | null {
   return null;
 }
 
+// A proxy's or server's error page is markup, not a message: it has no text to show.
+function isMarkupReply(contentType: unknown, body: unknown): boolean {
+  if (typeof contentType === 'string' && contentType.toLowerCase().includes('text/html')) return true;
+  return typeof body === 'string' && body.trimStart().startsWith('<');
+}
+
+function contentTypeOf(headers: unknown): unknown {
+  if (!headers || typeof headers !== 'object') return undefined;
+  const get = (headers as { get?: unknown }).get;
+  if (typeof get === 'function') return get.call(headers, 'content-type');
+  const name = Object.keys(headers).find((key) => key.toLowerCase() === 'content-type');
+  return name === undefined ? undefined : (headers as Record<string, unknown>)[name];
+}
+
+function replyErrorText(response: { data: unknown; headers?: unknown }): string | null {
+  if (isMarkupReply(contentTypeOf(response.headers), response.data)) return null;
+  return firstErrorText(response.data);
+}
+
+// The server's own text in a failed reply, as `apiError` finds it: none for markup.
+export function serverErrorText(error: unknown): string | null {
+  if (!axios.isAxiosError(error) || !error.response) return null;
+  return replyErrorText(error.response);
+}
+
 export function apiError(error: unknown, fallback: string = DEFAULT_ERROR_TEXT): string {
   if (!axios.isAxiosError(error)) return fallback;
   const response = error.response;
-  const text = response ? firstErrorText(response.data) : null;
+  const text = response ? replyErrorText(response) : null;
   if (text) {
     const lower = text.toLowerCase();
     if (['already exists', 'unique', 'already registered', 'duplicate'].some((word) => lower.includes(word))) {

@@ -59,7 +59,7 @@ describe('installation identifier and device record', () => {
     expect(localStorage.getItem('quorvane.installation-id')).toBe(first.installation_id);
     expect(first).toMatchObject({ client_family: 'mobile', form_factor: 'unknown', device_name: 'Web App', os_name: 'Web', os_version: '', manufacturer: '' });
 
-    (window as { __SHELL_INTERNALS__?: unknown }).__SHELL_INTERNALS__ = {};
+    (window as { __SHELL_INTERNALS__?: unknown }).__SHELL_INTERNALS__ = { invoke: async () => null };
     const inside = await getDeviceMetadata();
     expect(inside.installation_id).toBe(first.installation_id);
     expect(inside).toMatchObject({ client_family: 'desktop', form_factor: 'desktop', device_name: 'Windows Desktop', os_name: 'Windows', manufacturer: '' });

@@ -122,6 +122,11 @@ describe('searchCourses', () => {
     reply({ '/courses/': new Error('a'), '/in-person-courses/': new Error('b') });
     await expect(searchCourses('ecu')).rejects.toThrow(COURSE_SEARCH_UNAVAILABLE);
   });
+
+  it('reads odd replies as nothing found rather than failing', async () => {
+    reply({ '/courses/': [null, 'x', { id: 1, title: 'ecu' }], '/in-person-courses/': { detail: 'odd' } });
+    await expect(searchCourses('ecu')).resolves.toEqual([{ id: 1, title: 'ecu' }]);
+  });
 });
 
 describe('purchase and review bodies', () => {

@@ -97,8 +97,11 @@ export async function searchCourses(query: string | null | undefined): Promise<C
   if (online.status === 'rejected' && inPerson.status === 'rejected') {
     throw new Error(COURSE_SEARCH_UNAVAILABLE);
   }
-  const onlineItems = online.status === 'fulfilled' ? online.value : [];
-  const inPersonItems = (inPerson.status === 'fulfilled' ? inPerson.value : []).map((item) => ({
+  // A list that is not a list, or items that are not records, count as nothing found.
+  const usable = (list: unknown): CourseSummary[] =>
+    Array.isArray(list) ? list.filter((item) => item !== null && typeof item === 'object') : [];
+  const onlineItems = online.status === 'fulfilled' ? usable(online.value) : [];
+  const inPersonItems = (inPerson.status === 'fulfilled' ? usable(inPerson.value) : []).map((item) => ({
     ...item,
     course_type: 'in_person' as const,
   }));

@@ -5,14 +5,39 @@ import { getShellPaymentReturnUrl, isShellRuntime, openExternalUrl, openPaymentU
 
 type ShellGlobals = { __SHELL_INTERNALS__?: unknown; __SHELL__?: unknown };
 
+// The host's bridge object always carries its callback registry; `invoke` is optional here.
 function enterShell(invoke?: jest.Mock) {
-  (window as unknown as ShellGlobals).__SHELL_INTERNALS__ = invoke ? { invoke } : {};
+  (window as unknown as ShellGlobals).__SHELL_INTERNALS__ = { transformCallback: jest.fn(), ...(invoke ? { invoke } : {}) };
 }
 
 afterEach(() => {
   delete (window as unknown as ShellGlobals).__SHELL_INTERNALS__;
   delete (window as unknown as ShellGlobals).__SHELL__;
   jest.restoreAllMocks();
+});
+
+describe('isShellRuntime', () => {
+  it('recognises the bridge object, not a page element or a bare name', () => {
+    const element = document.createElement('div');
+    element.id = '__SHELL_INTERNALS__';
+    document.body.append(element);
+    const form = document.createElement('form');
+    form.setAttribute('name', '__SHELL_INTERNALS__');
+    document.body.append(form);
+    try {
+      expect(isShellRuntime()).toBe(false);
+      const globals = window as unknown as ShellGlobals;
+      for (const standIn of [{}, { invoke: 'x' }, element, null, 'bridge']) {
+        globals.__SHELL_INTERNALS__ = standIn;
+        expect(isShellRuntime()).toBe(false);
+      }
+      globals.__SHELL_INTERNALS__ = { invoke: async () => null };
+      expect(isShellRuntime()).toBe(true);
+    } finally {
+      element.remove();
+      form.remove();
+    }
+  });
 });
 
 describe('getShellPaymentReturnUrl', () => {

@@ -14,10 +14,24 @@ function shellWindow(): ShellWindow | null {
   return typeof window === 'undefined' ? null : (window as ShellWindow);
 }
 
-// The desktop host puts its bridge object into every page it serves.
+const BRIDGE_FUNCTIONS = ['invoke', 'transformCallback'] as const;
+
+// The desktop host defines its bridge object as a property of the page window itself.
+// An element with that id or name only shows through the window's named properties
+// (never an own property), and it carries none of the bridge's functions.
+function hostBridge(page: ShellWindow): Record<string, unknown> | null {
+  if (!Object.prototype.hasOwnProperty.call(page, '__SHELL_INTERNALS__')) return null;
+  const bridge: unknown = page.__SHELL_INTERNALS__;
+  if (typeof bridge !== 'object' || bridge === null) return null;
+  if (typeof Node === 'function' && bridge instanceof Node) return null;
+  return bridge as Record<string, unknown>;
+}
+
+// True inside the desktop host: the page carries the bridge object the host injects.
 export function isShellRuntime(): boolean {
   const page = shellWindow();
-  return page !== null && '__SHELL_INTERNALS__' in page;
+  const bridge = page && hostBridge(page);
+  return Boolean(bridge && BRIDGE_FUNCTIONS.some((name) => typeof bridge[name] === 'function'));
 }
 
 function pageAddress(): string | undefined {

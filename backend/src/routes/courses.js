@@ -21,6 +21,15 @@ import { withLearning } from './learning.js';
 
 
 const COURSE_MISSING = 'دوره پیدا نشد.';
+
+// A library entry; a seeded enrolment may carry a raw `progress` of its own (out of
+// range, or null to leave the field out) the way a faulty backend would send it.
+function libraryEntry(summary, enrolment) {
+  if (!Object.prototype.hasOwnProperty.call(enrolment, 'progress')) {
+    return { ...summary, progress: progressOf(enrolment.courseId, enrolment) };
+  }
+  return enrolment.progress === null ? summary : { ...summary, progress: enrolment.progress };
+}
 const TYPES = new Set(['online', 'package', 'in_person']);
 
 // Filters shared by the lists: q, category, type (or course_type), level, price,
@@ -76,7 +85,9 @@ export default async function courseRoutes(app) {
   app.get('/banners/', async (request) => {
     authenticate(request, state);
     const placement = one(request.query.placement);
-    return { results: BANNERS.filter((b) => !placement || b.placement === placement) };
+    const app = BANNERS.filter((b) => b.placement === 'app').slice(0, state.config.appBannerCount);
+    const site = BANNERS.filter((b) => b.placement !== 'app');
+    return { results: [...app, ...site].filter((b) => !placement || b.placement === placement) };
   });
 
   app.get('/catalog-courses/', async (request) => {
@@ -116,7 +127,7 @@ export default async function courseRoutes(app) {
     const user = requireUser(request, state);
     const results = [...state.enrolments.values()]
       .filter((e) => e.userId === user.id)
-      .map((e) => ({ ...courseSummary(findOnlineCourse(e.courseId)), progress: progressOf(e.courseId, e) }));
+      .map((e) => libraryEntry(courseSummary(findOnlineCourse(e.courseId)), e));
     return { count: results.length, results };
   });
 

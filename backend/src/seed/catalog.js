@@ -22,7 +22,7 @@ export const TEACHERS = [
     lesson_count: 64,
     student_count: 1250,
     training_hours: 96,
-    experience_years: 8,
+    experience_years: 12,
     short_bio: 'پژوهشگر شبکه‌های مالتی‌پلکس.',
     bio: 'نیلوفر صادقی کارشناس ارشد مکاترونیک و مدرس دوره‌های شبکه CAN است.',
     categoryIds: [3, 5],
@@ -36,7 +36,6 @@ export const TEACHERS = [
     lesson_count: 40,
     student_count: 2100,
     training_hours: 55,
-    experience_years: null,
     short_bio: '',
     bio: '',
     categoryIds: [2, 5],
@@ -50,7 +49,7 @@ export const TEACHERS = [
     lesson_count: 38,
     student_count: 800,
     training_hours: 44,
-    experience_years: 11,
+    experience_years: 0,
     short_bio: 'Key programming specialist.',
     bio: 'Daniel teaches immobiliser systems and remote key programming.',
     categoryIds: [4, 6],
@@ -66,6 +65,12 @@ export const CATEGORIES = [
   { id: 4, name: 'ایموبلایزر و ریموت', image: '/media/categories/immobilizer.png' },
   { id: 5, name: 'مکانیک موتور', image: 'media/categories/engine.webp' },
   { id: 6, name: 'ابزار و تجهیزات', image: '/media/categories/missing.png' },
+  { id: 7, name: 'سیستم ترمز و ABS', image: null },
+  { id: 8, name: 'کیسه هوا و ایمنی', image: null },
+  { id: 9, name: 'سیستم تهویه خودرو', image: '/media/categories/electrical.png' },
+  { id: 10, name: 'خودروهای هیبریدی', image: null },
+  { id: 11, name: 'داشبورد و نمایشگرها', image: '/media/categories/ecu.png' },
+  { id: 12, name: 'ریمپ و برنامه‌ریزی', image: null },
 ];
 
 export const FILTER_GROUPS = [
@@ -97,6 +102,8 @@ export const FILTER_GROUPS = [
   },
 ];
 
+// App banners: with a picture and an in-app link, with a picture and a web link, and
+// bare (no picture, no link). The sample serves the first `appBannerCount` of them.
 export const BANNERS = [
   {
     id: 1,
@@ -111,8 +118,9 @@ export const BANNERS = [
     title: 'کارگاه‌های حضوری',
     sub_title: '',
     image: '/media/banners/banner-2.jpg',
-    link: '/(tabs)/courses',
+    link: 'https://example.com/workshops',
     placement: 'app',
   },
+  { id: 4, title: 'به کوروان خوش آمدید', sub_title: '', image: '', link: '', placement: 'app' },
   { id: 3, title: 'بنر سایت', sub_title: '', image: '', link: '', placement: 'site' },
 ];

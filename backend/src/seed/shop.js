@@ -23,7 +23,7 @@ export const SWATCHES = {
   'cable-black': '#111827',
   multimeter: '#dc2626',
   sensor: '#0ea5e9',
-  kit: '#ff00ff',
+  kit: '#ffff00',
   generic: '#64748b',
 };
 

@@ -47,6 +47,20 @@ export function seedUsers() {
       password_change_requires_old_password: false,
       date_joined: '2025-09-10T08:00:00+03:30',
     },
+    {
+      // A full library: three online courses and two packages, one progress out of
+      // range and one missing.
+      id: 11,
+      phone: '09125550110',
+      email: '',
+      first_name: 'پویا',
+      last_name: 'نادری',
+      national_code: '0045678901',
+      avatar: '/media/covers/cover-2.jpg',
+      passwordHash: seedHash,
+      password_change_requires_old_password: true,
+      date_joined: '2025-11-01T09:00:00+03:30',
+    },
   ];
 }
 
@@ -55,6 +69,11 @@ export function seedEnrolments() {
   return [
     { userId: 1, courseId: 6, completedSessions: [601, 602, 603] },
     { userId: 1, courseId: 4, completedSessions: [] },
+    { userId: 11, courseId: 1, completedSessions: [], progress: { percentage: 140, completed_sessions: 9, total_sessions: 6 } },
+    { userId: 11, courseId: 5, completedSessions: [], progress: null },
+    { userId: 11, courseId: 6, completedSessions: [601] },
+    { userId: 11, courseId: 4, completedSessions: [] },
+    { userId: 11, courseId: 9, completedSessions: [] },
   ];
 }
 

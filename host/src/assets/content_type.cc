@@ -21,6 +21,10 @@ std::uint8_t ascii_upper(std::uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
 }
 
+bool is_space(std::uint8_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
 bool is_html(std::span<const std::uint8_t> bytes) {
   static constexpr std::array<std::string_view, 17> kTags = {"<!DOCTYPE HTML",
                                                              "<HTML",
@@ -40,20 +44,19 @@ bool is_html(std::span<const std::uint8_t> bytes) {
                                                              "<P",
                                                              "<!--"};
   std::size_t start = 0;
-  while (start < bytes.size() &&
-         (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\n' ||
-          bytes[start] == '\r' || bytes[start] == '\f')) {
-    ++start;
-  }
+  while (start < bytes.size() && is_space(bytes[start])) ++start;
   for (std::string_view tag : kTags) {
-    if (bytes.size() < start + tag.size() + 1) continue;
+    if (bytes.size() < start + tag.size()) continue;
     bool match = true;
     for (std::size_t i = 0; i < tag.size() && match; ++i) {
       match = ascii_upper(bytes[start + i]) == static_cast<std::uint8_t>(tag[i]);
     }
-    // A tag ends at a space or ">", so "<ABBR" or "<Basic" are not "<A" or "<B".
+    if (!match) continue;
+    // A comment may run straight into its text. A tag ends at white space, ">" or the
+    // end of the body, so "<ABBR" or "<Basic" are not "<A" or "<B".
+    if (tag == "<!--" || bytes.size() == start + tag.size()) return true;
     const std::uint8_t next = bytes[start + tag.size()];
-    if (match && (next == ' ' || next == '>')) return true;
+    if (next == '>' || is_space(next)) return true;
   }
   return false;
 }

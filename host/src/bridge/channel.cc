@@ -4,18 +4,24 @@
 
 namespace quorvane::bridge {
 
-std::string ChannelStore::park(Payload value) {
+std::string ChannelStore::park(Payload value, std::string window_label) {
   std::lock_guard lock(mutex_);
   std::string id = std::to_string(next_id_++);
-  parked_.emplace(id, std::move(value));
+  parked_.emplace(id, Parked{std::move(value), std::move(window_label)});
   return id;
+}
+
+void ChannelStore::forget_window(const std::string& window_label) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(parked_,
+                [&](const auto& entry) { return entry.second.window_label == window_label; });
 }
 
 std::optional<Payload> ChannelStore::take(const std::string& id) {
   std::lock_guard lock(mutex_);
   auto it = parked_.find(id);
   if (it == parked_.end()) return std::nullopt;
-  Payload value = std::move(it->second);
+  Payload value = std::move(it->second.value);
   parked_.erase(it);
   return value;
 }

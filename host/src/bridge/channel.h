@@ -15,13 +15,20 @@ namespace quorvane::bridge {
 // channel data command.
 class ChannelStore {
  public:
-  std::string park(Payload value);
+  // Parks an answer for the page of window `window_label`.
+  std::string park(Payload value, std::string window_label = {});
   std::optional<Payload> take(const std::string& id);
+  // Drops the answers parked for the page a window has just left.
+  void forget_window(const std::string& window_label);
 
  private:
+  struct Parked {
+    Payload value;
+    std::string window_label;
+  };
   std::mutex mutex_;
   std::uint64_t next_id_ = 1;
-  std::map<std::string, Payload> parked_;
+  std::map<std::string, Parked> parked_;
 };
 
 Plugin make_channel_plugin(std::shared_ptr<ChannelStore> store);

@@ -177,12 +177,20 @@ class EventHub {
             (*target)["label"].is_string())
           only_label = (*target)["label"].get<std::string>();
       }
+      // Written out once for every listener: the payload itself is never copied.
       auto payload = a.find("payload");
-      deliver(*event.value, payload == a.end() ? json(nullptr) : *payload, only_label);
+      deliver(*event.value, payload == a.end() ? "null" : script_value(*payload), only_label);
       call.respond(InvokeResponse::success(nullptr));
       return true;
     }
     return false;
+  }
+
+  // Listeners belong to the page that registered them; its callbacks die with it.
+  void forget_window(const std::string& window_label) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(listeners_,
+                  [&](const auto& entry) { return entry.second.window_label == window_label; });
   }
 
  private:
@@ -192,7 +200,12 @@ class EventHub {
     std::uint32_t handler;
   };
 
-  void deliver(const std::string& event, const json& payload,
+  static std::string script_value(const json& value) {
+    // ASCII-only output keeps U+2028/U+2029 and friends out of the evaluated source.
+    return value.dump(-1, ' ', true, json::error_handler_t::replace);
+  }
+
+  void deliver(const std::string& event, const std::string& payload_text,
                const std::optional<std::string>& only_label) {
     std::vector<std::pair<std::string, std::string>> scripts;
     {
@@ -200,11 +213,12 @@ class EventHub {
       for (const auto& [id, listener] : listeners_) {
         if (listener.event != event) continue;
         if (only_label && listener.window_label != *only_label) continue;
-        const json message = {{"event", event}, {"id", id}, {"payload", payload}};
-        scripts.emplace_back(
-            listener.window_label,
-            "window.__SHELL_INTERNALS__.runCallback(" + std::to_string(listener.handler) + ", " +
-                message.dump(-1, ' ', true, json::error_handler_t::replace) + ");");
+        const std::string message = "{\"event\":" + script_value(event) +
+                                    ",\"id\":" + std::to_string(id) +
+                                    ",\"payload\":" + payload_text + "}";
+        scripts.emplace_back(listener.window_label, "window.__SHELL_INTERNALS__.runCallback(" +
+                                                        std::to_string(listener.handler) + ", " +
+                                                        message + ");");
       }
     }
     for (auto& [label, script] : scripts) windows_->evaluate_script(label, std::move(script));
@@ -220,7 +234,8 @@ Plugin event_plugin(std::shared_ptr<WindowHost> windows) {
   auto hub = std::make_shared<EventHub>(std::move(windows));
   return {
       "event", std::string(scripts::kEventPlugin),
-      [hub](const std::string& command, Invocation& call) { return hub->handle(command, call); }};
+      [hub](const std::string& command, Invocation& call) { return hub->handle(command, call); },
+      [hub](const std::string& window_label) { hub->forget_window(window_label); }};
 }
 
 std::string base_name(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "bridge/dispatcher.h"
 
 #include "bridge/command_name.h"
+#include "bridge/json_nesting.h"
 
 namespace quorvane::bridge {
 namespace {
@@ -9,12 +10,15 @@ namespace {
 // permission-checked; this application's table has none.
 constexpr std::string_view kAppManifest = "__app__";
 
+// At most this much of a wrong key is reported, so a page cannot fill the log.
+constexpr std::size_t kReportedKeyBytes = 64;
+
 // The received key comes from the page: escape control characters so that it
 // cannot break the report into several lines or forge lines of its own.
 std::string printable(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (const char ch : text) {
+  for (const char ch : text.substr(0, kReportedKeyBytes)) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte < 0x20 || byte == 0x7f || byte == '\\') {
       out += "\\x";
@@ -24,6 +28,7 @@ std::string printable(std::string_view text) {
       out += ch;
     }
   }
+  if (text.size() > kReportedKeyBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
 
@@ -72,6 +77,10 @@ Dispatcher::Outcome Dispatcher::handle(InvokeRequest request, const Sender& send
     log_ << "__SHELL_INVOKE_KEY__ mismatch: received " << printable(request.invoke_key)
          << "; request dropped" << std::endl;
     return Outcome::dropped;
+  }
+  if (request.body_too_deep) {
+    respond(InvokeResponse::failure(nesting_refusal_text()));
+    return Outcome::dispatched;
   }
 
   const CommandName name = split_command(request.command);

@@ -1,5 +1,6 @@
 #include "bridge/host_bridge.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -36,7 +37,7 @@ class PlatformWindows final : public WindowHost {
     if (!facts) return std::nullopt;
     // The platform reports logical pixels; the bridge answers in physical ones.
     const double scale = facts->scale_factor;
-    auto physical = [scale](int logical) { return static_cast<int>(logical * scale + 0.5); };
+    auto physical = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
     WindowFacts out;
     out.label = std::string(label);
     out.title = facts->title;
@@ -114,12 +115,22 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
                            const platform::ScriptMessage& message) {
   std::string text = message.body;
   // The page posts a JSON text; the channel may hand it over as a JSON string of it.
-  if (json outer = json::parse(text, nullptr, false); outer.is_string())
-    text = outer.get<std::string>();
+  // Only a string is unwrapped here: anything else is parsed once, with its depth bounded.
+  if (const auto first = text.find_first_not_of(" \t\r\n");
+      first != std::string::npos && text[first] == '"') {
+    if (json outer = json::parse(text, nullptr, false); outer.is_string())
+      text = outer.get<std::string>();
+  }
   auto parsed = parse_posted_message(text);
   const std::string label = message.window_label;
+  // Answers go back to the frame that posted when the web view can reply; otherwise they
+  // run in the window's page.
+  platform::ScriptMessageReply reply = message.reply;
   if (auto* problem = std::get_if<std::string>(&parsed)) {
-    platform.evaluate_script(label, console_error_script(*problem));
+    if (reply)
+      reply(console_error_message(*problem));
+    else
+      platform.evaluate_script(label, console_error_script(*problem));
     return;
   }
   auto request = std::get<InvokeRequest>(std::move(parsed));
@@ -132,12 +143,19 @@ void handle_posted_message(const std::shared_ptr<BridgeState>& state, platform::
   std::weak_ptr<BridgeState> weak = state;
   state->dispatcher->handle(
       std::move(request), sender,
-      [weak, &platform, callbacks = std::move(callbacks), inline_only,
-       label](InvokeResponse response) {
+      [weak, &platform, callbacks = std::move(callbacks), inline_only, label,
+       reply = std::move(reply)](InvokeResponse response) {
         auto alive = weak.lock();
         if (!alive) return;
+        if (reply) {
+          std::string text =
+              posted_reply_message(callbacks, response, *alive->channels, inline_only, label);
+          platform.post_to_main(
+              [reply, text = std::move(text)]() mutable { reply(std::move(text)); });
+          return;
+        }
         std::string script =
-            posted_reply_script(callbacks, response, *alive->channels, inline_only);
+            posted_reply_script(callbacks, response, *alive->channels, inline_only, label);
         platform.post_to_main([&platform, label, script = std::move(script)]() mutable {
           platform.evaluate_script(label, std::move(script));
         });
@@ -244,6 +262,11 @@ void attach_bridge(shell::Shell& shell) {
                                       [state, &platform](const platform::ScriptMessage& message) {
                                         handle_posted_message(state, platform, message);
                                       });
+  // What was kept for a page (event listeners, parked answers) goes when the page goes.
+  platform.add_page_committed_handler([state](const std::string& window_label) {
+    state->plugins.page_left(window_label);
+    state->channels->forget_window(window_label);
+  });
 
   InitScriptOptions options;
   options.with_global_api = context.config.app.with_global_api;

@@ -21,6 +21,11 @@ std::vector<std::string> PluginList::names() const {
   return out;
 }
 
+void PluginList::page_left(const std::string& window_label) const {
+  for (const Plugin& p : plugins_)
+    if (p.page_left) p.page_left(window_label);
+}
+
 std::string PluginList::page_scripts() const {
   std::string out;
   for (const Plugin& p : plugins_) {

@@ -1,6 +1,7 @@
 #include "bridge/posted_transport.h"
 
 #include "bridge/command_name.h"
+#include "bridge/json_nesting.h"
 
 namespace quorvane::bridge {
 namespace {
@@ -32,13 +33,17 @@ std::optional<std::uint32_t> callback_number(const json& value) {
 }  // namespace
 
 ParsedPost parse_posted_message(std::string_view text) {
-  json message = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The message object holds the payload, one level above the body's own limit.
+  BoundedJson bounded = parse_json_bounded(text, kMaxBodyNesting + 1);
+  json& message = bounded.value;
   if (message.is_discarded() || !message.is_object())
     return std::string("posted message is not a JSON object");
 
   InvokeRequest call;
+  call.body_too_deep = bounded.too_deep;
+  // An empty command is answered like any unknown command.
   auto cmd = message.find("cmd");
-  if (cmd == message.end() || !cmd->is_string() || cmd->get<std::string>().empty())
+  if (cmd == message.end() || !cmd->is_string())
     return std::string("posted message has no command");
   call.command = cmd->get<std::string>();
 
@@ -64,25 +69,51 @@ ParsedPost parse_posted_message(std::string_view text) {
     }
   }
   auto payload = message.find("payload");
-  call.body = payload == message.end() ? json(nullptr) : *payload;
+  call.body = payload == message.end() ? json(nullptr) : std::move(*payload);
   return call;
 }
 
 std::string posted_reply_script(const InvokeRequest& request, const InvokeResponse& response,
-                                ChannelStore& store, bool inline_only) {
+                                ChannelStore& store, bool inline_only,
+                                const std::string& window_label) {
   const std::uint32_t target = response.ok ? request.callback : request.error;
   const std::string run = "window.__SHELL_INTERNALS__.runCallback(" + std::to_string(target) + ", ";
   std::string value = value_expression(response.value);
   if (inline_only || value.size() <= kInlineReplyLimit) return run + value + ");";
 
-  const std::string id = store.park(response.value);
+  const std::string id = store.park(response.value, window_label);
   return "window.__SHELL_INTERNALS__.invoke(" + js_literal(std::string(kChannelFetchCommand)) +
          ", null, {headers: {'Shell-Channel-Id': " + js_literal(id) + "}}).then((v) => " + run +
          "v), (e) => " + run + "e));";
 }
 
+std::string posted_reply_message(const InvokeRequest& request, const InvokeResponse& response,
+                                 ChannelStore& store, bool inline_only,
+                                 const std::string& window_label) {
+  const std::uint32_t target = response.ok ? request.callback : request.error;
+  json message = {{"callback", target}};
+  if (const json* value = std::get_if<json>(&response.value)) {
+    // Written out as text: the value is never copied into the message.
+    std::string text = js_literal(*value);
+    if (inline_only || text.size() <= kInlineReplyLimit)
+      return "{\"callback\":" + std::to_string(target) + ",\"value\":" + text + "}";
+  } else {
+    const Bytes& bytes = std::get<Bytes>(response.value);
+    if (inline_only || bytes.size() * 4 <= kInlineReplyLimit) {
+      message["bytes"] = bytes;
+      return js_literal(message);
+    }
+  }
+  message["channel"] = store.park(response.value, window_label);
+  return js_literal(message);
+}
+
 std::string console_error_script(std::string_view text) {
   return "console.error(" + js_literal(std::string(text)) + ");";
+}
+
+std::string console_error_message(std::string_view text) {
+  return js_literal(json{{"console", std::string(text)}});
 }
 
 }  // namespace quorvane::bridge

@@ -22,9 +22,19 @@ ParsedPost parse_posted_message(std::string_view text);
 // parked in `store` and fetched by the page, unless `inline_only` (the channel
 // fetch itself must never be parked again).
 std::string posted_reply_script(const InvokeRequest& request, const InvokeResponse& response,
-                                ChannelStore& store, bool inline_only);
+                                ChannelStore& store, bool inline_only,
+                                const std::string& window_label = {});
 
-// Script that writes an unreadable posted request's problem to the page console.
+// The same answer as the JSON text that goes back to the frame that posted the call, for
+// its transport to deliver: {"callback": n} with "value" (JSON), "bytes" (a list of byte
+// values) or "channel" (the id of the parked value).
+std::string posted_reply_message(const InvokeRequest& request, const InvokeResponse& response,
+                                 ChannelStore& store, bool inline_only,
+                                 const std::string& window_label);
+
+// Script, or reply message {"console": text}, that writes an unreadable posted request's
+// problem to the page console.
 std::string console_error_script(std::string_view text);
+std::string console_error_message(std::string_view text);
 
 }  // namespace quorvane::bridge

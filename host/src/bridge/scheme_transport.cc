@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "bridge/json_nesting.h"
+
 namespace quorvane::bridge {
 namespace {
 
@@ -80,8 +82,9 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
   InvokeRequest call;
   for (const auto& [name, value] : request.headers) call.headers[ascii_lower(name)] = value;
 
+  // An empty command is readable; it is answered like any unknown command.
   auto command = command_from_uri(request.uri);
-  if (!command || command->empty())
+  if (!command)
     return unreadable_request_reply("missing or malformed command in the request address");
   call.command = std::move(*command);
 
@@ -115,9 +118,11 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
     if (request.body.empty()) {
       call.body = json(nullptr);
     } else {
-      json parsed = json::parse(request.body, nullptr, /*allow_exceptions=*/false);
-      if (parsed.is_discarded()) return unreadable_request_reply("request body is not valid JSON");
-      call.body = std::move(parsed);
+      BoundedJson parsed = parse_json_bounded(request.body, kMaxBodyNesting);
+      if (parsed.value.is_discarded())
+        return unreadable_request_reply("request body is not valid JSON");
+      call.body = std::move(parsed.value);
+      call.body_too_deep = parsed.too_deep;
     }
   } else if (media == kOctets) {
     call.body = Bytes(request.body.begin(), request.body.end());

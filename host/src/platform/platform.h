@@ -29,13 +29,21 @@ struct WebViewSetup {
   std::string data_directory;
 };
 
+// Answers a posted message in the frame that posted it, with a text value. Call at most
+// once, on the main thread.
+using ScriptMessageReply = std::function<void(std::string text)>;
+
 // A message the page posted over the web view's native channel.
 struct ScriptMessage {
   std::string window_label;
   std::string page_uri;
-  std::string body;  // the posted value as JSON text
+  std::string body;  // the posted text (JSON), or "null" for a value that is not text
+  // Empty when the web view cannot answer a message; the core then runs script in the page.
+  ScriptMessageReply reply = {};
 };
 using ScriptMessageHandler = std::function<void(const ScriptMessage&)>;
+// Told the label of a window whose web view has committed to a new page.
+using PageCommittedHandler = std::function<void(const std::string& window_label)>;
 
 // The window-and-web-view layer. The core calls these from the main thread unless noted.
 // Schemes, user scripts and message handlers apply to every web view created afterwards.
@@ -65,6 +73,9 @@ class Platform {
   virtual void add_user_script(std::string source, std::vector<std::string> allow_list) = 0;
   virtual void add_script_message_handler(const std::string& name,
                                           ScriptMessageHandler handler) = 0;
+  // Called on the main thread each time a window's web view commits to a page (a
+  // navigation, a reload or the first load).
+  virtual void add_page_committed_handler(PageCommittedHandler handler) = 0;
   virtual void evaluate_script(const std::string& window_label, std::string script) = 0;
   virtual std::optional<WindowFacts> window_facts(const std::string& window_label) = 0;
   // Maximises the window, or restores it when it is maximised.

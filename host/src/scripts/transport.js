@@ -4,7 +4,6 @@
   const internals = window.__SHELL_INTERNALS__;
   if (!internals || internals.postMessage) return;
   const osName = __QV_OS_NAME__;
-  // eslint-disable-next-line no-unused-vars
   const fetchChannelDataCommand = __QV_CHANNEL_FETCH__;
   // Frames of another origin than the top page get no key: the native channel cannot
   // tell the host which frame posted, so the key must not reach a foreign frame.
@@ -48,7 +47,7 @@
         ? Array.from(new Uint8Array(data.buffer, data.byteOffset, data.byteLength))
         : Array.from(new Uint8Array(data));
     }
-    channel.postMessage(JSON.stringify({
+    const answer = channel.postMessage(JSON.stringify({
       cmd,
       callback,
       error,
@@ -56,6 +55,28 @@
       payload: posted,
       __SHELL_INVOKE_KEY__: invokeKey,
     }));
+    // The host answers in this frame through the channel's reply; a host that cannot
+    // reply runs the callback in the page instead.
+    if (answer && typeof answer.then === 'function') answer.then(deliverPostedReply, () => {});
+  }
+
+  function deliverPostedReply(text) {
+    if (typeof text !== 'string') return;
+    const reply = JSON.parse(text);
+    if (typeof reply.console === 'string') {
+      console.error(reply.console);
+      return;
+    }
+    const run = (value) => internals.runCallback(reply.callback, value);
+    if (typeof reply.channel === 'string') {
+      internals
+        .invoke(fetchChannelDataCommand, null, { headers: { 'Shell-Channel-Id': reply.channel } })
+        .then(run, run);
+    } else if (Array.isArray(reply.bytes)) {
+      run(Uint8Array.from(reply.bytes).buffer);
+    } else {
+      run(reply.value);
+    }
   }
 
   function readReply(response) {

@@ -1,11 +1,5 @@
-import { View } from 'react-native';
-
-import { EcuModel } from '@/components/EcuModel';
+import { HomeScreen } from '@/screens/home/HomeScreen';
 
 export default function HomeScreenRoute() {
-  return (
-    <View style={{ width: 340, height: 228, alignSelf: 'center' }}>
-      <EcuModel />
-    </View>
-  );
+  return <HomeScreen />;
 }

@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
+
+import { TeacherProfileScreen } from '@/screens/teachers/TeacherProfileScreen';
 
 export default function TeacherProfileScreenRoute() {
-  return <PlaceholderScreen name="TeacherProfileScreen" />;
+  const { id } = useLocalSearchParams<{ id?: string | string[] }>();
+  return <TeacherProfileScreen id={(Array.isArray(id) ? id[0] : id) || undefined} />;
 }

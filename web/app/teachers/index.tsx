@@ -1,5 +1,5 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { TeachersScreen } from '@/screens/teachers/TeachersScreen';
 
 export default function TeachersScreenRoute() {
-  return <PlaceholderScreen name="TeachersScreen" />;
+  return <TeachersScreen />;
 }

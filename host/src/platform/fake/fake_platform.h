@@ -26,6 +26,7 @@ class FakePlatform : public Platform {
   std::map<std::string, SchemeHandler> schemes;
   std::vector<std::string> user_scripts;
   std::map<std::string, ScriptMessageHandler> message_handlers;
+  std::vector<PageCommittedHandler> page_committed_handlers;
   std::vector<std::string> opened_uris;
 
   Status create_event_loop() override;
@@ -41,6 +42,13 @@ class FakePlatform : public Platform {
     user_scripts.push_back(std::move(source));
   }
   void add_script_message_handler(const std::string& name, ScriptMessageHandler handler) override;
+  void add_page_committed_handler(PageCommittedHandler handler) override {
+    page_committed_handlers.push_back(std::move(handler));
+  }
+  // Acts as if the window's web view had committed to a new page.
+  void commit_page(const std::string& window_label) {
+    for (const auto& handler : page_committed_handlers) handler(window_label);
+  }
   void evaluate_script(const std::string& window_label, std::string script) override;
   std::optional<WindowFacts> window_facts(const std::string& window_label) override;
   void toggle_maximize(const std::string& window_label) override;

@@ -38,24 +38,70 @@ gboolean run_ready(gpointer data) {
 // The content manager's link back to its web view, for telling which page posted a message.
 constexpr const char* kViewKey = "quorvane-view";
 
-void on_script_message(WebKitUserContentManager* manager, WebKitJavascriptResult* result,
-                       gpointer data) {
+// Keeps a message's reply (and the script context its answer is made in) until the core
+// answers or lets go. WebKit answers "undefined" for a reply that is let go unanswered.
+class PendingReply {
+ public:
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    // The core may let go of it on a worker thread; WebKit objects go on the main thread.
+    g_idle_add(
+        +[](gpointer data) {
+          auto* parts = static_cast<std::pair<WebKitScriptMessageReply*, JSCContext*>*>(data);
+          webkit_script_message_reply_unref(parts->first);
+          g_object_unref(parts->second);
+          delete parts;
+          return G_SOURCE_REMOVE;
+        },
+        new std::pair<WebKitScriptMessageReply*, JSCContext*>(reply_, context_));
+  }
+
+  void answer(const std::string& text) {
+    if (answered_) return;
+    answered_ = true;
+    JSCValue* value = jsc_value_new_string(context_, text.c_str());
+    webkit_script_message_reply_return_value(reply_, value);
+    g_object_unref(value);
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+  bool answered_ = false;
+};
+
+gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
+                           WebKitScriptMessageReply* reply, gpointer data) {
   auto* entry = static_cast<GtkPlatform::MessageHandler*>(data);
   auto* view = static_cast<WebKitWebView*>(g_object_get_data(G_OBJECT(manager), kViewKey));
-  JSCValue* value = webkit_javascript_result_get_js_value(result);
-  char* json = jsc_value_to_json(value, 0);
+  // The transport posts JSON text. Any other value is not converted: turning a deeply
+  // nested object into JSON would walk it recursively in this process.
+  std::string body = "null";
+  if (jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    body = text ? text : "null";
+    g_free(text);
+  }
   ScriptMessage message{view ? entry->owner->label_of(view) : "",
-                        view ? GtkPlatform::committed_page_uri(view) : "", json ? json : "null"};
-  g_free(json);
+                        view ? GtkPlatform::committed_page_uri(view) : "", std::move(body)};
+  // The reply goes back to the frame that posted, whichever frame of the page that is.
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+  message.reply = [pending](std::string text) { pending->answer(text); };
   entry->handler(message);
+  return TRUE;
 }
 
 constexpr const char* kCommittedUriKey = "quorvane-committed-uri";
 
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
   const char* uri = webkit_web_view_get_uri(view);
   g_object_set_data_full(G_OBJECT(view), kCommittedUriKey, g_strdup(uri ? uri : ""), g_free);
+  static_cast<GtkPlatform*>(self)->page_committed(view);
 }
 
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
@@ -191,16 +237,16 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
     webkit_user_script_unref(user_script);
   }
   for (auto& handler : message_handlers_) {
-    const std::string signal = "script-message-received::" + handler->name;
+    const std::string signal = "script-message-with-reply-received::" + handler->name;
     g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(on_script_message), handler.get());
-    webkit_user_content_manager_register_script_message_handler(content.get(),
-                                                                handler->name.c_str());
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        content.get(), handler->name.c_str(), nullptr);
   }
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", content.get(), nullptr));
   g_object_set_data(G_OBJECT(content.get()), kViewKey, view);
-  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
   install_new_window_handling(view, &open_in_browser_);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
@@ -319,6 +365,12 @@ std::string GtkPlatform::data_directory(const std::string& identifier) const {
 std::string GtkPlatform::committed_page_uri(WebKitWebView* view) {
   const auto* uri = static_cast<const char*>(g_object_get_data(G_OBJECT(view), kCommittedUriKey));
   return uri ? uri : "";
+}
+
+void GtkPlatform::page_committed(WebKitWebView* view) {
+  const std::string label = label_of(view);
+  if (label.empty()) return;
+  for (const auto& handler : page_committed_handlers_) handler(label);
 }
 
 std::string GtkPlatform::label_of(WebKitWebView* view) const {

@@ -33,6 +33,9 @@ class GtkPlatform : public Platform {
                            SchemeHandler handler) override;
   void add_user_script(std::string source, std::vector<std::string> allow_list) override;
   void add_script_message_handler(const std::string& name, ScriptMessageHandler handler) override;
+  void add_page_committed_handler(PageCommittedHandler handler) override {
+    page_committed_handlers_.push_back(std::move(handler));
+  }
   void evaluate_script(const std::string& window_label, std::string script) override;
   std::optional<WindowFacts> window_facts(const std::string& window_label) override;
   void toggle_maximize(const std::string& window_label) override;
@@ -43,6 +46,7 @@ class GtkPlatform : public Platform {
 
   // The label of the window that holds `view`, or "" for a view of no window.
   std::string label_of(WebKitWebView* view) const;
+  void page_committed(WebKitWebView* view);
 
   // The address of the page `view` last committed to, "" before its first commit. Requests are
   // judged by this, not by webkit_web_view_get_uri, which already names the next page while a
@@ -79,6 +83,7 @@ class GtkPlatform : public Platform {
   std::optional<int> exit_code_;
   std::vector<std::unique_ptr<Scheme>> schemes_;
   std::vector<std::unique_ptr<MessageHandler>> message_handlers_;
+  std::vector<PageCommittedHandler> page_committed_handlers_;
   std::vector<UserScript> user_scripts_;
   GObjectPtr<WebKitWebsiteDataManager> data_manager_;
   GObjectPtr<WebKitWebContext> context_;

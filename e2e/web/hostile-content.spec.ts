@@ -1,0 +1,149 @@
+import { expect, test, type Page } from '@playwright/test';
+
+import { getRequests, resetBackend } from '../support/backend';
+import { PERSIAN, fetchApi, signInContext } from '../support/courses';
+
+// Server HTML and error replies as an attacker or a broken proxy would send them, through
+// the real sanitiser and error texts of the export.
+
+test.use({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
+
+test.beforeEach(async ({ context }) => {
+  await resetBackend();
+  // Outside addresses open in a tab of their own; serve them so the tab keeps its address.
+  await context.route('https://example.test/**', (route) => route.fulfill({ contentType: 'text/plain', body: 'outside' }));
+});
+
+const MARKER = 'پایان توضیحات';
+
+// Serves course `id` with `description` in place of its own.
+async function serveDescription(page: Page, id: number, description: string) {
+  const course = await fetchApi<Record<string, unknown>>(`/courses/${id}/`);
+  await page.route(new RegExp(`/api/courses/${id}/(\\?.*)?$`), (route) =>
+    route.fulfill({ json: { ...course, description } }),
+  );
+}
+
+// Points of the viewport outside the rich block that something of the block covers.
+async function coveredPoints(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const block = document.querySelector('.qv-rich-content');
+    if (!block) return ['no rich block'];
+    const box = block.getBoundingClientRect();
+    const covered: string[] = [];
+    for (let x = 5; x < innerWidth; x += (innerWidth - 10) / 8) {
+      for (let y = 5; y < innerHeight; y += (innerHeight - 10) / 8) {
+        if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) continue;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && block.contains(hit)) covered.push(`${Math.round(x)},${Math.round(y)}`);
+      }
+    }
+    if (document.querySelector(':modal, :popover-open, dialog[open]')) covered.push('an open layer');
+    return covered;
+  });
+}
+
+// Each payload with the outside addresses its presses may open in a tab of their own.
+const HOSTILE: [string, string, string[]?][] = [
+  ['an overlay by style attribute', '<div style="position:fixed;inset:0;z-index:2147483647;background:#f0f">پوشش</div>'],
+  ['an overlay link', '<a href="https://example.test/trap" style="position:fixed;top:0;left:0;width:100vw;height:100vh;z-index:9">x</a>', ['https://example.test/trap']],
+  ['an overlay by margins and transforms', '<div style="margin-top:-2000px;height:5000px;width:5000px;transform:translate(-50%,-50%);background:#f0f">x</div>'],
+  ['a style element inside svg', '<svg><style>div{position:fixed!important;inset:0!important;z-index:99!important;background:#f0f!important}</style></svg>'],
+  ['a style element after content', '<p>x</p><style>body *{visibility:hidden}.qv-rich-content,.qv-rich-content *{visibility:visible;position:fixed;inset:0}</style>'],
+  ['an open dialog', '<dialog open style="position:fixed;inset:0">پرداخت</dialog>'],
+  ['a popover and its button', '<div popover="manual" id="p" style="inset:0">لایه</div><button popovertarget="p">باز کن</button>'],
+  ['a command button and a modal dialog', '<button commandfor="d" command="show-modal">باز کن</button><dialog id="d">لایه</dialog>'],
+  ['clobbering ids and names', '<img id="__SHELL_INTERNALS__" name="isShell" src="/media/none.png"><a id="__SHELL__" href="#">a</a><img name="__SHELL_INTERNALS__">'],
+  ['links that would leave the app', '<a href="javascript:location=\'https://example.test/js\'">اسکریپت</a> <a href="data:text/html,hi">داده</a> <a href="#top">بالا</a> <map name="m"><area shape="rect" coords="0,0,50,50" href="javascript:alert(1)"></map>'],
+  ['a flood of script tags', '<script>'.repeat(20_000)],
+];
+
+test.describe('hostile rich content', () => {
+  for (const [name, payload, opened = []] of HOSTILE) {
+    test(`${name} neither covers the app, nor leaves it, nor poses as the host`, async ({ page }) => {
+      // The marker goes first: an unclosed element may swallow what follows it.
+      await serveDescription(page, 2, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
+      const popups: Promise<string>[] = [];
+      page.on('popup', (popup) => popups.push(popup.waitForLoadState().then(() => popup.url())));
+      await page.goto('/course/2');
+      const description = page.getByTestId('course-description');
+      await expect(description.getByText(MARKER)).toBeVisible();
+      const address = page.url();
+
+      expect(await coveredPoints(page)).toEqual([]);
+      await expect(page.getByTestId('course-title')).toBeVisible();
+
+      // Press everything that can be pressed inside the block.
+      const pressable = description.locator('a, area, button, summary, [popovertarget], [commandfor]');
+      for (let i = 0; i < (await pressable.count()); i += 1) {
+        await pressable.nth(i).click({ force: true, timeout: 2_000 }).catch(() => undefined);
+      }
+      await description.click({ position: { x: 10, y: 10 } });
+      expect(page.url()).toBe(address);
+      expect(await Promise.all(popups)).toEqual(opened);
+      expect(await coveredPoints(page)).toEqual([]);
+
+      const globals = await page.evaluate(() => {
+        const w = window as unknown as Record<string, unknown>;
+        return [typeof w.__SHELL_INTERNALS__, typeof w.__SHELL__, typeof w.isShell];
+      });
+      expect(globals).toEqual(['undefined', 'undefined', 'undefined']);
+    });
+  }
+
+  test('1 MB of "<script>" is prepared and shown without freezing the page', async ({ page }) => {
+    await serveDescription(page, 2, `<p>${MARKER}</p>${'<script>'.repeat(131_072)}`);
+    const started = Date.now();
+    await page.goto('/course/2');
+    await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
+    const shownAfter = Date.now() - started;
+    // A benchmark line, not a limit: the page load above already waits only the usual few seconds.
+    console.log(`course page with 1 MB of "<script>" in its description: shown after ${shownAfter} ms`);
+    await expect(page.getByTestId('course-title')).toBeVisible();
+  });
+
+  test('an element named like the host bridge does not switch a purchase to the host return', async ({ page, context }) => {
+    await signInContext(context);
+    await serveDescription(page, 5, `<div id="__SHELL_INTERNALS__"><a name="invoke">x</a></div><p>${MARKER}</p>`);
+    await page.goto('/course/5');
+    await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
+    const popup = page.waitForEvent('popup');
+    await page.getByTestId('course-buy').click();
+    await (await popup).close();
+    const [start] = await getRequests({ method: 'POST', path: '/api/courses/5/payment/start/' });
+    expect((start.body as { return_url: string }).return_url).toBe('quorvane://payment-result');
+  });
+
+  test('a press on an outside link opens it beside the app, which stays on its page', async ({ page }) => {
+    await serveDescription(page, 2, `<p>متن <a href="https://example.test/guide?x=1"><b>راهنما</b></a></p>`);
+    await page.goto('/course/2');
+    const address = page.url();
+    const popup = page.waitForEvent('popup');
+    await page.getByTestId('course-description').getByText('راهنما').click();
+    expect((await popup).url()).toBe('https://example.test/guide?x=1');
+    expect(page.url()).toBe(address);
+  });
+});
+
+test.describe('error texts', () => {
+  test('a course whose load fails with an HTML error page shows the fallback sentence', async ({ page }) => {
+    const html = '<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>';
+    await page.route(/\/api\/courses\/2\/(\?.*)?$/, (route) =>
+      route.fulfill({ status: 502, contentType: 'text/html', body: html }),
+    );
+    await page.goto('/course/2');
+    await expect(page.getByText('دریافت اطلاعات دوره انجام نشد. (خطای 502)')).toBeVisible();
+    await expect(page.getByText('Bad Gateway')).toHaveCount(0);
+    await expect(page.getByRole('button', { name: 'تلاش مجدد' })).toBeVisible();
+  });
+
+  test('an error body that echoes credentials never shows them', async ({ page }) => {
+    const secret = 'eyJhbGciOiJIUzI1NiJ9.secret-access';
+    await page.route(/\/api\/courses\/2\/(\?.*)?$/, (route) =>
+      route.fulfill({ status: 400, json: { access: secret, refresh: 'secret-refresh', errors: [{ auth_token: 'secret-token' }] } }),
+    );
+    await page.goto('/course/2');
+    await expect(page.getByText('دریافت اطلاعات دوره انجام نشد. (خطای 400)')).toBeVisible();
+    await expect(page.getByText(/secret/)).toHaveCount(0);
+  });
+});

@@ -1,0 +1,87 @@
+import {
+  bannerAutoAdvances,
+  bannerIndexAtOffset,
+  bannerLinkTarget,
+  libraryProgress,
+  nameInitial,
+  nextBannerIndex,
+  shownName,
+} from './homeRules';
+
+describe('carousel index', () => {
+  it('advances 0 → 1 → 2 → 0 with three banners', () => {
+    const seen = [0];
+    for (let tick = 0; tick < 3; tick += 1) seen.push(nextBannerIndex(seen[seen.length - 1], 3));
+    expect(seen).toEqual([0, 1, 2, 0]);
+    expect(nextBannerIndex(0, 0)).toBe(0);
+  });
+
+  it.each([
+    [0, 300, 3, 0],
+    [449, 300, 3, 1],
+    [451, 300, 3, 2],
+    [1200, 300, 3, 2],
+    [-80, 300, 3, 0],
+    [300, 0, 3, 0],
+    [Number.NaN, 300, 3, 0],
+  ])('a swipe resting at %d on pages %d wide of %d banners shows banner %d', (offset, width, count, index) => {
+    expect(bannerIndexAtOffset(offset, width, count)).toBe(index);
+  });
+
+  it('after a swipe to the last banner the next tick goes to the first', () => {
+    expect(nextBannerIndex(bannerIndexAtOffset(600, 300, 3), 3)).toBe(0);
+  });
+
+  it.each([
+    [1, 300, false],
+    [2, 0, false],
+    [2, 300, true],
+  ])('%d banners at width %d auto-advance: %s', (count, width, expected) => {
+    expect(bannerAutoAdvances(count, width)).toBe(expected);
+  });
+});
+
+describe('bannerLinkTarget', () => {
+  it.each([
+    ['/course/1', { kind: 'route', path: '/course/1' }],
+    ['/(tabs)/courses', { kind: 'route', path: '/(tabs)/courses' }],
+    ['https://example.com/x', { kind: 'external', url: 'https://example.com/x' }],
+    ['http://example.com', { kind: 'external', url: 'http://example.com' }],
+    ['//evil.example/x', null],
+    ['/\\evil.example', null],
+    ['javascript:alert(1)', null],
+    ['quorvane://payment-result', null],
+    ['course/1', null],
+    ['', null],
+    [null, null],
+    [42, null],
+  ])('%p leads to %p', (link, target) => {
+    expect(bannerLinkTarget(link)).toEqual(target);
+  });
+});
+
+describe('libraryProgress', () => {
+  it.each([
+    [{ progress: { percentage: 140 } }, 100],
+    [{ progress: { percentage: -5 } }, 0],
+    [{ progress: { percentage: 33.5 } }, 34],
+    [{ progress: { percentage: '72' } }, 72],
+    [{ progress: { percentage: 'abc' } }, 0],
+    [{ progress: null }, 0],
+    [{}, 0],
+    [null, 0],
+  ])('%p shows %d percent', (course, expected) => {
+    expect(libraryProgress(course as never)).toBe(expected);
+  });
+});
+
+describe('top row name', () => {
+  it.each([
+    [{ name: '  سارا محمدی ' }, 'سارا محمدی', 'س'],
+    [{ name: '   ' }, 'کاربر کوروان', 'ک'],
+    [null, 'کاربر کوروان', 'ک'],
+  ])('%p reads %s with the initial %s', (user, name, initial) => {
+    expect(shownName(user)).toBe(name);
+    expect(nameInitial(shownName(user))).toBe(initial);
+  });
+});

@@ -1,0 +1,139 @@
+import { Ionicons } from '@expo/vector-icons';
+import { Image } from 'expo-image';
+import { useRouter } from 'expo-router';
+import type { ComponentProps } from 'react';
+import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
+
+import { Screen } from '@/components/Screen';
+import { coursePriceText, courseRoute } from '@/screens/courses/courseCardRules';
+import type { CourseSummary } from '@/services/courseRecords';
+import { resolveMediaUrl } from '@/services/media';
+import { fonts, radius, useTheme } from '@/theme';
+import { useCourseSearch } from './useCourseSearch';
+
+type IconName = ComponentProps<typeof Ionicons>['name'];
+
+export function SearchScreen() {
+  const { colors } = useTheme();
+  const search = useCourseSearch();
+
+  return (
+    <Screen edges={['bottom']}>
+      <View style={[styles.box, { backgroundColor: colors.surface, borderColor: colors.border }]}>
+        <Ionicons name="search-outline" size={19} color={colors.muted} />
+        <TextInput
+          value={search.query}
+          onChangeText={search.setQuery}
+          placeholder="نام دوره، مدرس یا دستهبندی..."
+          placeholderTextColor={colors.muted}
+          returnKeyType="search"
+          accessibilityLabel="نام دوره، مدرس یا دستهبندی..."
+          style={[styles.input, { color: colors.text }]}
+        />
+        {search.query ? (
+          <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن" hitSlop={8} onPress={() => search.setQuery('')}>
+            <Ionicons name="close-circle" size={19} color={colors.muted} />
+          </Pressable>
+        ) : null}
+      </View>
+      {search.view === 'searching' ? (
+        <StateBox icon="search" title="در حال جستوجو..." />
+      ) : search.view === 'failed' ? (
+        <StateBox icon="cloud-offline-outline" title="جستوجو انجام نشد" text="اتصال اینترنت را بررسی کنید و دوباره بنویسید." />
+      ) : search.view === 'prompt' ? (
+        <StateBox
+          icon="library-outline"
+          soft
+          title="دنبال چه آموزشی هستی؟"
+          text="حداقل دو حرف از نام دوره، مدرس یا دستهبندی را وارد کن."
+        />
+      ) : search.view === 'results' ? (
+        <View style={styles.results}>
+          <Text style={[styles.count, { color: colors.muted }]} testID="search-count">
+            {`${search.results.length.toLocaleString('fa-IR')} نتیجه`}
+          </Text>
+          {search.results.map((course) => (
+            <ResultCard key={`${course.course_type || 'online'}-${course.id}`} course={course} />
+          ))}
+        </View>
+      ) : (
+        <StateBox icon="search-outline" title="نتیجهای پیدا نشد" text="عبارت دیگری را امتحان کن." />
+      )}
+    </Screen>
+  );
+}
+
+function StateBox({ icon, title, text, soft = false }: { icon: IconName; title: string; text?: string; soft?: boolean }) {
+  const { colors } = useTheme();
+  return (
+    <View style={styles.state} testID="search-state">
+      <View style={[styles.stateIcon, soft && { backgroundColor: colors.primarySoft }]}>
+        <Ionicons name={icon} size={30} color={soft ? colors.primary : colors.muted} />
+      </View>
+      <Text style={[styles.stateTitle, { color: colors.text }]}>{title}</Text>
+      {text ? <Text style={[styles.stateText, { color: colors.muted }]}>{text}</Text> : null}
+    </View>
+  );
+}
+
+function ResultCard({ course }: { course: CourseSummary }) {
+  const router = useRouter();
+  const { colors } = useTheme();
+  const thumbnail = resolveMediaUrl(course.thumbnail);
+  return (
+    <Pressable
+      accessibilityRole="button"
+      onPress={() => router.push(courseRoute(course))}
+      style={({ pressed }) => [
+        styles.card,
+        { backgroundColor: colors.surface, borderColor: colors.border },
+        pressed && styles.pressed,
+      ]}
+      testID="search-result"
+    >
+      <View style={[styles.cover, { backgroundColor: colors.surfaceSoft }]}>
+        {thumbnail ? (
+          <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" />
+        ) : (
+          <Ionicons name="school-outline" size={28} color={colors.primary} />
+        )}
+      </View>
+      <View style={styles.body}>
+        <Text numberOfLines={2} style={[styles.title, { color: colors.text }]}>
+          {course.title}
+        </Text>
+        <Text numberOfLines={1} style={[styles.meta, { color: colors.muted }]}>
+          {course.teacher?.name || course.category?.name || 'کوروان'}
+        </Text>
+        <Text style={[styles.price, { color: colors.primaryDark }]}>{coursePriceText(course)}</Text>
+      </View>
+      <Ionicons name="chevron-back" size={18} color={colors.muted} />
+    </Pressable>
+  );
+}
+
+const styles = StyleSheet.create({
+  box: {
+    flexDirection: 'row-reverse',
+    alignItems: 'center',
+    gap: 8,
+    borderWidth: 1,
+    borderRadius: radius.lg,
+    paddingHorizontal: 14,
+    minHeight: 50,
+  },
+  input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', paddingVertical: 10 },
+  state: { alignItems: 'center', gap: 8, paddingVertical: 40 },
+  stateIcon: { width: 64, height: 64, borderRadius: 20, alignItems: 'center', justifyContent: 'center' },
+  stateTitle: { fontFamily: fonts.bold, fontSize: 16, textAlign: 'center', writingDirection: 'rtl' },
+  stateText: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'center', writingDirection: 'rtl' },
+  results: { gap: 10 },
+  count: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+  card: { flexDirection: 'row-reverse', alignItems: 'center', gap: 10, borderWidth: 1, borderRadius: 16, padding: 8 },
+  pressed: { opacity: 0.78, transform: [{ scale: 0.99 }] },
+  cover: { width: 86, height: 74, borderRadius: 12, overflow: 'hidden', alignItems: 'center', justifyContent: 'center' },
+  body: { flex: 1, gap: 4 },
+  title: { fontFamily: fonts.bold, fontSize: 14, textAlign: 'right', writingDirection: 'rtl' },
+  meta: { fontFamily: fonts.regular, fontSize: 12, textAlign: 'right', writingDirection: 'rtl' },
+  price: { fontFamily: fonts.bold, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
+});

@@ -1,0 +1,100 @@
+// The home tab's sources: app banners from the backend, plus the course service's
+// categories, course list and the user's library, gathered in one load.
+import { api } from '@/services/api';
+import { getCategories, getCourses, getMyCourses } from '@/services/courses';
+import type { CourseCategory, CourseSummary, EnrolledCourse } from '@/services/courseRecords';
+
+export interface AppBanner {
+  id: number | string;
+  title: string;
+  sub_title: string;
+  image: string;
+  link: string;
+}
+
+export interface LibrarySummary {
+  myCourses: number;
+  onlineCourses: number;
+  packages: number;
+  courses: { course: EnrolledCourse }[];
+}
+
+export interface HomeContent {
+  banners: AppBanner[];
+  categories: CourseCategory[];
+  featuredCourses: CourseSummary[];
+  library: LibrarySummary | null;
+  partialFailure: boolean;
+}
+
+export const HOME_CONTENT_UNAVAILABLE = 'HOME_CONTENT_UNAVAILABLE';
+export const FEATURED_COURSE_LIMIT = 8;
+
+const isRecord = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+const text = (value: unknown): string => (typeof value === 'string' ? value : '');
+
+// Replies come as a bare list or inside `results`; anything else counts as empty,
+// and items that are not records are dropped.
+function records(data: unknown): Record<string, unknown>[] {
+  const list = isRecord(data) && Object.prototype.hasOwnProperty.call(data, 'results') ? data.results : data;
+  return Array.isArray(list) ? list.filter(isRecord) : [];
+}
+
+export async function getAppBanners(): Promise<AppBanner[]> {
+  const { data } = await api.get('/banners/', { params: { placement: 'app' } });
+  return records(data)
+    .filter((item) => typeof item.id === 'number' || typeof item.id === 'string')
+    .map((item) => ({
+      id: item.id as number | string,
+      title: text(item.title),
+      sub_title: text(item.sub_title),
+      image: text(item.image),
+      link: text(item.link),
+    }));
+}
+
+export function summarizeLibrary(courses: unknown): LibrarySummary {
+  const list = records(courses) as unknown as EnrolledCourse[];
+  const packages = list.filter((course) => course.course_type === 'package').length;
+  return {
+    myCourses: list.length,
+    onlineCourses: list.length - packages,
+    packages,
+    courses: list.map((course) => ({ course })),
+  };
+}
+
+export async function getLibrarySummary(): Promise<LibrarySummary> {
+  return summarizeLibrary(await getMyCourses());
+}
+
+export function pickFeaturedCourses(courses: unknown): CourseSummary[] {
+  return (records(courses) as unknown as CourseSummary[])
+    .filter((course) => course.is_featured === true)
+    .slice(0, FEATURED_COURSE_LIMIT);
+}
+
+/**
+ * Asks the four sources together and waits for all of them. A failed source leaves
+ * its part empty and marks the result partial; only when every source fails does the
+ * load fail. Signed out, the library is not asked for and counts as a success.
+ */
+export async function getHomeContent(signedIn: boolean): Promise<HomeContent> {
+  const [banners, categories, courses, library] = await Promise.allSettled([
+    getAppBanners(),
+    getCategories(),
+    getCourses(),
+    signedIn ? getLibrarySummary() : Promise.resolve(null),
+  ]);
+  const settled = [banners, categories, courses, library];
+  if (settled.every((result) => result.status === 'rejected')) throw new Error(HOME_CONTENT_UNAVAILABLE);
+  return {
+    banners: banners.status === 'fulfilled' ? banners.value : [],
+    categories: categories.status === 'fulfilled' ? (records(categories.value) as unknown as CourseCategory[]) : [],
+    featuredCourses: courses.status === 'fulfilled' ? pickFeaturedCourses(courses.value) : [],
+    library: library.status === 'fulfilled' ? library.value : null,
+    partialFailure: settled.some((result) => result.status === 'rejected'),
+  };
+}
