@@ -49,6 +49,8 @@ test('the tab bar traces move with a few dozen style writes in 5 s and none whil
   expect(await leftStreak.evaluate((el) => (el as HTMLElement).style.transform)).toMatch(/^translateY\(-\d+(\.\d+)?px\)$/);
 
   await hidePage(page);
+  // The traces stop once the app has handled the change; a step already due may land first.
+  await page.waitForTimeout(300);
   await countStreakWrites(page);
   await page.waitForTimeout(2000);
   expect(await takeWrites(page)).toBe(0);
