@@ -1,15 +1,7 @@
 import { Ionicons } from '@expo/vector-icons';
 import { Image } from 'expo-image';
-import { useCallback, useMemo, useRef, useState, type ReactNode } from 'react';
-import {
-  Pressable,
-  StyleSheet,
-  Text,
-  View,
-  useWindowDimensions,
-  type LayoutChangeEvent,
-  type ScrollView,
-} from 'react-native';
+import { useMemo, type ReactNode } from 'react';
+import { Pressable, StyleSheet, Text, View, type LayoutChangeEvent } from 'react-native';
 
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -37,10 +29,8 @@ import { LinkedCourseRow } from './LinkedCourseRow';
 import { ProductShowcase } from './ProductShowcase';
 import { RegistrationRequestForm } from './RegistrationRequestForm';
 import { useRichColors } from './richColors';
-import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
+import { useCourseSectionTabs } from './useCourseSectionTabs';
 
-const FLOATING_TABS_SLACK = 8;
-const SECTION_SCROLL_OFFSET = 66;
 const END_KEYS = ['registration', 'reviews'];
 
 const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
@@ -55,14 +45,9 @@ const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function InPersonCourseView({ course, courseId }: { course: InPersonCourseDetail; courseId: number }) {
   const { colors } = useTheme();
+  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
+    useCourseSectionTabs(END_KEYS);
   const rich = useRichColors();
-  const { height: windowHeight } = useWindowDimensions();
-  const sync = useSectionScrollSync();
-  const scrollRef = useRef<ScrollView>(null);
-  const positions = useRef<Record<string, number | undefined>>({});
-  const tabBarY = useRef(Number.POSITIVE_INFINITY);
-  const [activeKey, setActiveKey] = useState('overview');
-  const [floatingTabs, setFloatingTabs] = useState(false);
 
   const sections = useMemo(() => inPersonSections(course), [course]);
   const summaries = recordsOf<SummaryItem>(course.summaries);
@@ -70,32 +55,6 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
   const faqs = recordsOf<CourseFaq>(course.faqs);
   const testimonials = recordsOf<TestimonialVideo>(course.testimonial_videos);
   const linked = recordsOf<CourseSummary>(course.linked_courses);
-
-  const record = (key: string) => (event: LayoutChangeEvent) => {
-    positions.current[key] = event.nativeEvent.layout.y;
-  };
-
-  const onScrollY = useCallback(
-    (y: number) => {
-      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
-      if (sync.shouldIgnoreScrollForTabSync(y)) return;
-      setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys: END_KEYS }));
-    },
-    [sync, windowHeight],
-  );
-
-  const selectTab = useCallback(
-    (key: string) => {
-      sync.startProgrammaticScroll(key);
-      setActiveKey(key);
-      requestAnimationFrame(() => {
-        const position = positions.current[key];
-        const target = typeof position === 'number' ? Math.max(0, position - SECTION_SCROLL_OFFSET) : 0;
-        scrollRef.current?.scrollTo({ y: target, animated: true });
-      });
-    },
-    [sync],
-  );
 
   const startDate = course.start_date ? formatJalali(course.start_date) : '';
   const hasIntro = Boolean(resolveMediaUrl(course.intro_video));
