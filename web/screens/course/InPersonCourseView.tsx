@@ -16,6 +16,7 @@ import type {
   TestimonialVideo,
 } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
+import { textOr } from '@/services/replyShapes';
 import { openHttpUrlInNewWindow } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
 import { CourseCoverImage } from './CourseCoverImage';
@@ -40,8 +41,6 @@ const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
   ['course_difference', 'تفاوت این دوره کوروان'],
   ['training_equipment', 'تجهیزات و ابزارهای آموزشی'],
 ];
-
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function InPersonCourseView({ course, courseId }: { course: InPersonCourseDetail; courseId: number }) {
   const { colors } = useTheme();
@@ -84,14 +83,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Text style={[styles.badge, { backgroundColor: colors.primary, color: colors.onPrimary }]}>دوره حضوری</Text>
       </View>
       <View style={styles.head}>
-        {text(course.category?.name) ? (
-          <Text style={[styles.category, { color: colors.primaryDark }]}>{text(course.category?.name)}</Text>
+        {textOr(course.category?.name) ? (
+          <Text style={[styles.category, { color: colors.primaryDark }]}>{textOr(course.category?.name)}</Text>
         ) : null}
         <Text style={[styles.title, { color: colors.text }]} testID="course-title">
-          {text(course.title)}
+          {textOr(course.title)}
         </Text>
-        {text(course.teacher?.name) ? (
-          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${text(course.teacher?.name)}`}</Text>
+        {textOr(course.teacher?.name) ? (
+          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${textOr(course.teacher?.name)}`}</Text>
         ) : null}
       </View>
       <View style={styles.metrics}>
@@ -124,7 +123,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           <ExpandableDescription html={course.description} />
         </DetailCard>
         {HTML_BLOCKS.map(([field, title]) => {
-          const html = text(course[field]);
+          const html = textOr(course[field]);
           return html.trim() ? (
             <DetailCard key={field} title={title}>
               <RichContent html={html} {...rich} />
@@ -139,10 +138,10 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           {summaries.map((item) => {
             const image = resolveMediaUrl(item.image);
             return (
-              <DetailCard key={item.id} title={text(item.title)}>
+              <DetailCard key={item.id} title={textOr(item.title)}>
                 {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.summaryImage} /> : null}
-                {text(item.description) ? (
-                  <Text style={[styles.body, { color: colors.text }]}>{text(item.description)}</Text>
+                {textOr(item.description) ? (
+                  <Text style={[styles.body, { color: colors.text }]}>{textOr(item.description)}</Text>
                 ) : null}
               </DetailCard>
             );
@@ -155,11 +154,11 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
           {syllabus.map((item, index) => {
             const image = resolveMediaUrl(item.image);
-            const link = text(item.external_url);
+            const link = textOr(item.external_url);
             return (
-              <DetailCard key={item.id} title={`${index + 1}. ${text(item.title)}`}>
+              <DetailCard key={item.id} title={`${index + 1}. ${textOr(item.title)}`}>
                 {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.syllabusImage} /> : null}
-                <RichContent html={text(item.description)} {...rich} />
+                <RichContent html={textOr(item.description)} {...rich} />
                 {link ? (
                   <Pressable
                     accessibilityRole="link"
@@ -181,8 +180,8 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Section onLayout={record('faq')} testID="section-faq">
           <Text style={[styles.heading, { color: colors.text }]}>پرسشهای متداول</Text>
           {faqs.map((item) => (
-            <DetailCard key={item.id} title={text(item.question)}>
-              <RichContent html={text(item.answer)} {...rich} />
+            <DetailCard key={item.id} title={textOr(item.question)}>
+              <RichContent html={textOr(item.answer)} {...rich} />
             </DetailCard>
           ))}
         </Section>
@@ -192,15 +191,15 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Section testID="section-testimonials">
           <Text style={[styles.heading, { color: colors.text }]}>ویدئوهای رضایت دانشپذیران</Text>
           {testimonials.map((item) => (
-            <DetailCard key={item.id} title={text(item.title)}>
-              {text(item.student_name) ? (
-                <Text style={[styles.student, { color: colors.primaryDark }]}>{text(item.student_name)}</Text>
+            <DetailCard key={item.id} title={textOr(item.title)}>
+              {textOr(item.student_name) ? (
+                <Text style={[styles.student, { color: colors.primaryDark }]}>{textOr(item.student_name)}</Text>
               ) : null}
               {resolveMediaUrl(item.video) ? (
                 <IntroVideoPlayer video={item.video} sources={item.video_sources} cover={item.video_cover} />
               ) : null}
-              {text(item.description) ? (
-                <Text style={[styles.body, { color: colors.text }]}>{text(item.description)}</Text>
+              {textOr(item.description) ? (
+                <Text style={[styles.body, { color: colors.text }]}>{textOr(item.description)}</Text>
               ) : null}
             </DetailCard>
           ))}
