@@ -20,6 +20,8 @@ import sessionRoutes from './routes/sessions.js';
 import sessionMediaRoutes, { sessionMediaControl } from './routes/sessionMedia.js';
 import teacherRoutes from './routes/teachers.js';
 import pageRoutes from './routes/pages.js';
+import shopRoutes, { shopMediaRoutes } from './routes/shop.js';
+import invoiceRoutes from './routes/invoices.js';
 import { createState } from './state.js';
 import testControl from './testControl.js';
 
@@ -80,6 +82,9 @@ export async function buildApp({ printOtp = false } = {}) {
   await app.register(teacherRoutes, { prefix: '/api' });
   await app.register(sessionRoutes, { prefix: '/api' });
   await app.register(accountRoutes, { prefix: '/api' });
+  await app.register(shopRoutes, { prefix: '/api' });
+  await app.register(invoiceRoutes);
+  await app.register(shopMediaRoutes);
   await app.register(ticketRoutes, { prefix: '/api' });
   await app.register(articleRoutes, { prefix: '/api' });
   await app.register(ticketTestRoutes, { prefix: '/__test__' });

@@ -2,6 +2,7 @@ import { seedEnrolments, seedUsers } from './seed/users.js';
 import { seedReviews } from './seed/reviews.js';
 import { seedLearning } from './seed/learning.js';
 import { seedNotifications } from './seed/notifications.js';
+import { seedShopState } from './seed/shop.js';
 import { seedArticles } from './seed/articles.js';
 import { seedContactChannels } from './seed/contact.js';
 import { seedTickets } from './seed/tickets.js';
@@ -12,6 +13,9 @@ export const DEFAULT_CONFIG = Object.freeze({
   // retires the one it was given. Off by default: the reply then carries `access` only.
   rotateRefreshTokens: false,
   catalogPageSize: 12,
+  // The shop's status reply: "open", "closed", "missing" (no is_closed field) or "failing".
+  shopStatus: 'open',
+  shopPageSize: 6,
   // How many of the seeded app banners GET /banners/ serves (0 to 3).
   appBannerCount: 3,
   // Pause between the parts of a session file's body (0: sent at once).
@@ -53,6 +57,7 @@ export function resetState(state) {
     requestLog: [],
     nextLogId: 1,
     faults: [],
+    ...seedShopState(),
     // requests the second media origin received
     mirrorLog: [],
     // null, or the variant of odd replies every GET under /api/ gets (test only)

@@ -322,3 +322,73 @@ test('a link in a course description opens with the system handler while the win
     await clearFaults();
   }
 });
+
+// ---- the shop, from the course page's suggestions to a paid order ----
+
+// The suggested training kit's picture is flat yellow; nothing else on these pages is.
+const isKitYellow = ([r, g, b]: readonly number[]) => r >= 235 && g >= 235 && b <= 30;
+
+async function api<T>(method: string, path: string, body?: unknown): Promise<T> {
+  const reply = await fetch(`${API_ROOT}${path}`, {
+    method,
+    headers: { Authorization: authorization!, ...(body === undefined ? {} : { 'content-type': 'application/json' }) },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  if (!reply.ok) throw new Error(`${method} ${path} answered ${reply.status}: ${await reply.text()}`);
+  return (await reply.json()) as T;
+}
+
+/**
+ * Scrolls down until `find` sees its target at rest, then presses it. A target that goes
+ * away while it settles (the previous screen sliding out) is looked for again.
+ */
+async function scrollAndPress(find: (shot: Shot) => Box | null, what: string) {
+  const target = await poll(async () => {
+    if (find(await win.shot())) return win.waitFor(find, `${what} to stop moving`, 2_000).catch(() => null);
+    await win.wheel({ x: win.width / 2, y: 300 }, 1);
+    return null;
+  }, 30_000, `${what} to scroll into view`, 250);
+  await win.click(centre(target));
+}
+
+test('a shop payment goes to the gateway and back to the checkout result', async () => {
+  // An earlier order left a delivery address, which prefills the form.
+  await api('POST', '/cart/items/', { product_id: 104, detail_ids: [], quantity: 1 });
+  await api('POST', '/checkout/', {
+    fname: 'Host', lname: 'Buyer', phone: PHONE, country: 'ایران', province: 'تهران', city: 'تهران',
+    address: 'خیابان آزادی', postal_code: '1234567890', send_id: null, description: '',
+  });
+
+  startLog();
+  await scrollAndPress((shot) => findPixels(shot, isKitYellow, { minPixels: 1_500, area: { top: 60, bottom: shot.height - 10 } }),
+    'the suggested kit on the course page');
+  await logged(isCall('GET', '/api/shop/products/105/'), 'the product page');
+  await scrollAndPress(gradientButton(500), 'the add-to-cart button');
+  await logged((e) => isCall('POST', '/api/cart/items/')(e) && e.status === 200, 'the item added');
+
+  startLog();
+  await scrollAndPress(gradientButton(500), 'the cart\'s checkout button');
+  await logged(isCall('GET', '/api/checkout/'), 'the checkout form');
+  await scrollAndPress(gradientButton(500), 'the form\'s submit button');
+  const [submitted] = await logged((e) => isCall('POST', '/api/checkout/')(e) && e.status === 200, 'the delivery details');
+  expect(submitted.body).toMatchObject({ fname: 'Host', postal_code: '1234567890' });
+
+  startLog();
+  await scrollAndPress(gradientButton(400), 'the pay button');
+  const [start] = await logged((e) => /^\/api\/checkout\/\d+\/payment\/start\/$/.test(e.path) && e.status === 200,
+    'the shop payment to start');
+  const draftId = Number(start.path.split('/')[3]);
+  const returnUrl = new URL((start.body as { return_url: string }).return_url);
+  expect(returnUrl.searchParams.get('app_return_url')).toBe(`${PAGE_ORIGIN}/`);
+  expect(returnUrl.searchParams.get('shop_draft_id')).toBe(String(draftId));
+
+  const pay = await win.waitFor((shot) => findPixels(shot, (c) => near(c, GATEWAY_PAY, 6), { minPixels: 1_000 }),
+    'the gateway\'s pay button');
+  startLog();
+  await win.click(centre(pay));
+  // Back in the app, the checkout loads the paid draft with the restored session.
+  const [reloaded] = await logged(isCall('GET', `/api/checkout/${draftId}/`), 'the checkout result', 20_000);
+  expect(headerOf(reloaded, 'authorization')).toBe(authorization);
+  expect((await api<{ is_ordered: boolean }>('GET', `/checkout/${draftId}/`)).is_ordered).toBe(true);
+  await logged((e) => isCall('GET', '/api/cart/')(e) && e.status === 200, 'the emptied cart');
+});

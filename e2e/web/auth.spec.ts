@@ -166,8 +166,9 @@ test('an expired access token is refreshed once while several screens load toget
   // The start-up profile hits a hiccup, so the cached user opens the tab group
   // and its session check and the courses tab then load together on the dead token.
   await addFault({ method: 'GET', path: '/auth/profile/', status: 500, times: 1 });
-  // Hold the refresh so that every request of the burst fails while it runs.
-  await addFault({ method: 'POST', path: '/auth/token/refresh/', delayMs: 600, times: 1 });
+  // Hold the refresh so that every request of the burst fails while it runs (the cart's
+  // start-up load may start it before the tab group mounts).
+  await addFault({ method: 'POST', path: '/auth/token/refresh/', delayMs: 1500, times: 1 });
   await clearRequests();
 
   await page.goto('/(tabs)/courses');

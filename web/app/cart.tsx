@@ -1,10 +1,10 @@
 import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { CartScreen } from '@/screens/cart/CartScreen';
 
-export default function CartScreenRoute() {
+export default function CartRoute() {
   return (
     <PersianOnly>
-      <PlaceholderScreen name="CartScreen" />
+      <CartScreen />
     </PersianOnly>
   );
 }

@@ -1,3 +1,4 @@
 export { toPersianDigits } from './digits';
 export { formatToman } from './formatToman';
 export { formatJalali } from './formatJalali';
+export { formatPersianNumber } from './persianNumber';

@@ -1,34 +1,11 @@
-// Minimal cart holder: the final interface, without the backend calls yet.
-import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useReducer, useRef, type ReactNode } from 'react';
+
 import { useAuth } from '@/providers/AuthProvider';
+import { addCartItem, getCart, removeCartItem, updateCartItem } from '@/services/cart';
+import type { Cart, CartItem, CartItemRequest } from '@/services/shopRecords';
+import { cartReducer, INITIAL_CART_STATE, visibleCart } from './cartState';
 
-export type CartItem = {
-  id: number;
-  product: { id: number; name: string; image: string; category: string };
-  variant: { summary: string } | null;
-  quantity: number;
-  quantity_limit: number;
-  unit_price_toman: number;
-  original_unit_price_toman: number;
-  line_total_toman: number;
-};
-
-export type Cart = {
-  count: number;
-  items: CartItem[];
-  original_total_toman: number;
-  discount_total_toman: number;
-  items_total_toman: number;
-  packing_total_toman: number;
-  payable_total_toman: number;
-};
-
-export type CartItemRequest = {
-  product_id: number;
-  variant_id?: number;
-  detail_ids: number[];
-  quantity: number;
-};
+export type { Cart, CartItem, CartItemRequest };
 
 export type CartContextValue = {
   cart: Cart | null;
@@ -41,24 +18,61 @@ export type CartContextValue = {
 
 const CartContext = createContext<CartContextValue | null>(null);
 
-const unavailable = async (): Promise<Cart> => {
-  throw new Error('The cart is not available yet');
-};
-
 export function CartProvider({ children }: { children: ReactNode }) {
   const { user } = useAuth();
-  const [cart, setCart] = useState<Cart | null>(null);
   const userId = user?.id;
+  const [state, dispatch] = useReducer(cartReducer, INITIAL_CART_STATE);
+
+  // Advanced during render, so the very render that sees a new user already hides the old cart.
+  const generation = useRef(0);
+  const seenUser = useRef<number | undefined | null>(null);
+  if (seenUser.current !== (userId ?? undefined)) {
+    seenUser.current = userId ?? undefined;
+    generation.current += 1;
+  }
+  const currentUser = useRef(userId);
+  currentUser.current = userId;
+
+  const refresh = useCallback(async (): Promise<Cart | null> => {
+    const started = generation.current;
+    if (currentUser.current === undefined) {
+      dispatch({ type: 'replied', generation: started, cart: null });
+      return null;
+    }
+    dispatch({ type: 'loadStarted', generation: started });
+    try {
+      const cart = await getCart();
+      dispatch({ type: 'replied', generation: started, cart });
+      return started === generation.current ? cart : null;
+    } finally {
+      dispatch({ type: 'loadEnded', generation: started });
+    }
+  }, []);
+
+  const apply = useCallback(async (operation: () => Promise<Cart>): Promise<Cart> => {
+    const started = generation.current;
+    const cart = await operation();
+    dispatch({ type: 'replied', generation: started, cart });
+    return cart;
+  }, []);
+
+  const addItem = useCallback((request: CartItemRequest) => apply(() => addCartItem(request)), [apply]);
+  const updateItem = useCallback(
+    (lineId: number, quantity: number) => apply(() => updateCartItem(lineId, quantity)),
+    [apply],
+  );
+  const removeItem = useCallback((lineId: number) => apply(() => removeCartItem(lineId)), [apply]);
 
   useEffect(() => {
-    if (userId === undefined) setCart(null);
-  }, [userId]);
+    dispatch({ type: 'reset', generation: generation.current });
+    // The badge keeps what it had when the load fails; no message.
+    if (userId !== undefined) refresh().catch(() => undefined);
+  }, [userId, refresh]);
 
-  const refresh = useCallback(async () => null, []);
-
+  const { cart, loading } = visibleCart(state, generation.current);
   const value = useMemo<CartContextValue>(
-    () => ({ cart, loading: false, refresh, addItem: unavailable, updateItem: unavailable, removeItem: unavailable }),
-    [cart, refresh],
+    () => ({ cart, loading, refresh, addItem, updateItem, removeItem }),
+    [cart, loading, refresh, addItem, updateItem, removeItem],
   );
   return <CartContext.Provider value={value}>{children}</CartContext.Provider>;
 }

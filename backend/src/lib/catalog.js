@@ -1,4 +1,5 @@
 import { CATEGORIES, TEACHERS } from '../seed/catalog.js';
+import { relatedProducts } from './shop.js';
 import { COURSES, IN_PERSON_EXTRAS, ONLINE_EXTRAS, SECTIONS, shortDescription } from '../seed/courses.js';
 
 const byId = new Map(COURSES.map((c) => [c.id, c]));
@@ -128,7 +129,7 @@ export function onlineDetail(course, enrolment) {
     sections: sectionTree(course.id, enrolment),
     exam: null,
     certificate: null,
-    related_products: [],
+    related_products: relatedProducts(course.id),
   };
   if (extras.intro_video_sources) detail.intro_video_sources = extras.intro_video_sources;
   if (extras.exam) {

@@ -1,17 +1,5 @@
 import { requireUser } from '../lib/auth.js';
 
-// Minimal stand-ins for the account areas the app's frame loads on every screen (the
-// cart badge and the notification bell), so those requests do not fail.
-const EMPTY_CART = {
-  count: 0,
-  items: [],
-  original_total_toman: 0,
-  discount_total_toman: 0,
-  items_total_toman: 0,
-  packing_total_toman: 0,
-  payable_total_toman: 0,
-};
-
 // Each sign-in that describes its device leaves a notification for the account.
 export function notifySignIn(state, user, device) {
   const name = typeof device?.device_name === 'string' && device.device_name ? device.device_name : 'دستگاه ناشناس';
@@ -27,11 +15,6 @@ export function notifySignIn(state, user, device) {
 
 export default async function accountRoutes(app) {
   const { state } = app;
-
-  app.get('/cart/', async (request) => {
-    requireUser(request, state);
-    return EMPTY_CART;
-  });
 
   app.get('/notifications/', async (request) => {
     const user = requireUser(request, state);

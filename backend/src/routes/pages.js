@@ -2,6 +2,7 @@ import { enrolUser } from '../lib/enrolments.js';
 import { escapeHtml, page } from '../lib/html.js';
 import { isAppAddress } from '../lib/origins.js';
 import { SCHEME_RETURN } from '../lib/returns.js';
+import { finishShopPayment } from '../lib/shop.js';
 
 const html = (reply, status, title, body) =>
   reply.code(status).type('text/html; charset=utf-8').send(page(title, body));
@@ -15,9 +16,11 @@ const RESULT_TEXT = {
 // desktop host's web view back into the app.
 export default async function pageRoutes(app) {
   const { state } = app;
+  // Course payments and shop payments share the gateway; each is named by its token.
+  const findPayment = (token) => state.payments.get(token) ?? state.shopPayments.get(token);
 
   const showGateway = async (request, reply) => {
-    const payment = state.payments.get(request.params.id);
+    const payment = findPayment(request.params.id);
     if (!payment) return html(reply, 404, 'پرداخت پیدا نشد', '<h1 id="not-found">پرداخت پیدا نشد.</h1>');
     if (payment.status !== 'pending') {
       return html(
@@ -46,9 +49,11 @@ export default async function pageRoutes(app) {
   app.get('/gateway/pay/:id/', showGateway);
 
   const finishPayment = async (request, reply) => {
-    const payment = state.payments.get(request.params.id);
+    const payment = findPayment(request.params.id);
     if (!payment) return html(reply, 404, 'پرداخت پیدا نشد', '<h1 id="not-found">پرداخت پیدا نشد.</h1>');
-    if (payment.status === 'pending') {
+    if (payment.status === 'pending' && payment.kind === 'shop') {
+      finishShopPayment(state, payment, request.body?.result === 'success');
+    } else if (payment.status === 'pending') {
       const success = request.body?.result === 'success';
       payment.status = success ? 'paid' : 'failed';
       if (success) {
@@ -60,7 +65,8 @@ export default async function pageRoutes(app) {
     if (payment.returnKind === 'scheme') {
       // A browser cannot follow the app's own scheme; show the outcome with the address.
       const target = new URL(SCHEME_RETURN);
-      target.searchParams.set('course_id', String(payment.courseId));
+      if (payment.kind === 'shop') target.searchParams.set('shop_draft_id', String(payment.draftId));
+      else target.searchParams.set('course_id', String(payment.courseId));
       target.searchParams.set('status', outcome);
       target.searchParams.set('payment_status', outcome);
       return html(
@@ -74,7 +80,8 @@ export default async function pageRoutes(app) {
     }
     const target = new URL(payment.returnUrl);
     target.searchParams.set('payment', payment.token);
-    target.searchParams.set('course_id', String(payment.courseId));
+    if (payment.kind === 'shop') target.searchParams.set('shop_draft_id', String(payment.draftId));
+    else target.searchParams.set('course_id', String(payment.courseId));
     target.searchParams.set('payment_status', outcome);
     return reply.redirect(target.toString(), 303);
   };
@@ -84,10 +91,11 @@ export default async function pageRoutes(app) {
   app.get('/payments/shell-return/', async (request, reply) => {
     const query = request.query;
     const first = (v) => (Array.isArray(v) ? v[0] : v);
-    const payment = state.payments.get(first(query.payment) ?? '');
-    // A known payment speaks for itself; other callers (the shop) pass their values on.
-    const courseId = payment ? String(payment.courseId) : first(query.course_id);
-    const draftId = first(query.shop_draft_id);
+    const payment = findPayment(first(query.payment) ?? '');
+    // A known payment speaks for itself; other callers pass their values on.
+    const shopPayment = payment?.kind === 'shop';
+    const courseId = payment && !shopPayment ? String(payment.courseId) : first(query.course_id);
+    const draftId = shopPayment ? String(payment.draftId) : first(query.shop_draft_id);
     const status = payment
       ? payment.status === 'paid'
         ? 'success'

@@ -1,5 +1,8 @@
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
 
-export default function ShopScreenRoute() {
-  return <PlaceholderScreen name="ShopScreen" />;
+import { ShopScreen } from '@/screens/shop/ShopScreen';
+
+export default function ShopRoute() {
+  const { category } = useLocalSearchParams<{ category?: string | string[] }>();
+  return <ShopScreen categoryParam={Array.isArray(category) ? category[0] : category} />;
 }

@@ -1,10 +1,13 @@
-import { PersianOnly } from '@/components/PersianOnly';
-import { PlaceholderScreen } from '@/components/PlaceholderScreen';
+import { useLocalSearchParams } from 'expo-router';
 
-export default function ProductScreenRoute() {
+import { PersianOnly } from '@/components/PersianOnly';
+import { ProductScreen } from '@/screens/product/ProductScreen';
+
+export default function ProductRoute() {
+  const { id } = useLocalSearchParams<{ id?: string | string[] }>();
   return (
     <PersianOnly>
-      <PlaceholderScreen name="ProductScreen" />
+      <ProductScreen id={Array.isArray(id) ? id[0] : id} />
     </PersianOnly>
   );
 }

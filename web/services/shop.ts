@@ -1,0 +1,66 @@
+import { api } from '@/services/api';
+import { encodeQueryPart } from '@/services/queryString';
+import { isRecord, list, readCategory, readProduct, readProductSummary, readResolution } from '@/services/shopReaders';
+import type {
+  ShopCategory,
+  ShopProduct,
+  ShopProductFilters,
+  ShopProductPage,
+  ShopStatus,
+  VariantResolution,
+} from '@/services/shopRecords';
+
+export type * from '@/services/shopRecords';
+
+const QUERY_ORDER = ['q', 'category', 'min_price', 'max_price'] as const;
+
+/** The product list's query: the filter keys in a fixed order, then `page`; absent keys are left out. */
+export function buildShopProductQuery(filters: ShopProductFilters = {}, page = 1): string {
+  const pairs: string[] = [];
+  for (const key of QUERY_ORDER) {
+    const value = filters[key];
+    if (value === undefined || value === null || value === '') continue;
+    pairs.push(`${key}=${encodeQueryPart(String(value))}`);
+  }
+  pairs.push(`page=${encodeQueryPart(String(page))}`);
+  return pairs.join('&');
+}
+
+const wholeOr = (value: unknown, fallback: number): number =>
+  typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : fallback;
+
+export async function getShopStatus(): Promise<ShopStatus> {
+  const { data } = await api.get('/shop/status/');
+  return isRecord(data) && Object.prototype.hasOwnProperty.call(data, 'is_closed') ? { is_closed: data.is_closed as boolean } : {};
+}
+
+export async function getShopProducts(filters: ShopProductFilters = {}, page = 1): Promise<ShopProductPage> {
+  const { data } = await api.get(`/shop/products/?${buildShopProductQuery(filters, page)}`);
+  const reply = isRecord(data) ? data : {};
+  const results = list(reply.results, readProductSummary);
+  return {
+    results,
+    count: wholeOr(reply.count, results.length),
+    current_page: wholeOr(reply.current_page, page),
+    total_pages: Math.max(1, wholeOr(reply.total_pages, 1)),
+  };
+}
+
+export async function getShopCategories(): Promise<ShopCategory[]> {
+  const { data } = await api.get('/shop/categories/');
+  return list(data, readCategory);
+}
+
+export async function getProductDetail(id: number | string, signal?: AbortSignal): Promise<ShopProduct> {
+  const { data } = await api.get(`/shop/products/${encodeURIComponent(String(id))}/`, { signal });
+  const product = readProduct(data);
+  if (!product) throw new Error('PRODUCT_REPLY_INVALID');
+  return product;
+}
+
+export async function resolveProductVariant(productId: number, details: number[]): Promise<VariantResolution> {
+  const { data } = await api.post(`/shop/products/${encodeURIComponent(String(productId))}/variant/`, { details });
+  const resolution = readResolution(data);
+  if (!resolution) throw new Error('VARIANT_REPLY_INVALID');
+  return resolution;
+}
