@@ -103,6 +103,7 @@ export function MessageDialog({ message, onClose }: { message: DialogMessage | n
       title={message?.title ?? ''}
       message={message?.text ?? ''}
       onRequestClose={onClose}
+      testID="message-dialog"
       actions={[{ label: 'باشه', tone: 'primary', onPress: onClose }]}
     />
   );
