@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, idSegment, numberField, ownField, textField } from '@/services/replyFields';
+import { asRecords, idSegment, numberField, ownField, textField } from '@/services/replyShapes';
 
 export type Article = {
   id: string;

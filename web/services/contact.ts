@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, ownField, textField } from '@/services/replyFields';
+import { asRecords, ownField, textField } from '@/services/replyShapes';
 
 export type ContactChannel = { id: string; title: string; value: string };
 

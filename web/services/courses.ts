@@ -19,17 +19,13 @@ import type {
   PickedFile,
 } from '@/services/courseRecords';
 import { encodeQueryPart } from '@/services/queryString';
-import { finiteNumberOr, isRecord, listReply, recordItems, recordReply } from '@/services/replyShapes';
+import { finiteNumberOr, idSegment, isRecord, listReply, recordItems, recordReply } from '@/services/replyShapes';
 
 export * from '@/services/courseRecords';
 
 export type QueryValue = string | number | boolean | null | undefined | readonly (string | number)[];
 export type QueryParams = Record<string, QueryValue>;
 
-// Ids come from route parameters; an id is always one path segment, never a path.
-function seg(id: number | string): string {
-  return encodeURIComponent(String(id));
-}
 
 /**
  * The catalogue's query string, in the order of `params`: a list adds one pair per
@@ -116,7 +112,7 @@ export async function searchCourses(query: string | null | undefined): Promise<C
 }
 
 export async function getCourse(id: number | string, signal?: AbortSignal): Promise<CourseDetail> {
-  const { data } = await api.get(`/courses/${seg(id)}/`, { signal });
+  const { data } = await api.get(`/courses/${idSegment(id)}/`, { signal });
   return recordReply<CourseDetail>(data);
 }
 
@@ -124,7 +120,7 @@ export async function getInPersonCourse(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<InPersonCourseDetail> {
-  const { data } = await api.get(`/in-person-courses/${seg(id)}/`, { signal });
+  const { data } = await api.get(`/in-person-courses/${idSegment(id)}/`, { signal });
   return recordReply<InPersonCourseDetail>(data);
 }
 
@@ -132,7 +128,7 @@ export async function submitInPersonRegistration(
   id: number | string,
   request: InPersonRegistrationRequest,
 ): Promise<InPersonRegistrationResult> {
-  const { data } = await api.post(`/in-person-courses/${seg(id)}/registration-request/`, request);
+  const { data } = await api.post(`/in-person-courses/${idSegment(id)}/registration-request/`, request);
   return data as InPersonRegistrationResult;
 }
 
@@ -147,7 +143,7 @@ export async function getMyCertificates(): Promise<CertificateSummary[]> {
 }
 
 export async function enroll(id: number | string): Promise<unknown> {
-  const { data } = await api.post(`/courses/${seg(id)}/enroll/`);
+  const { data } = await api.post(`/courses/${idSegment(id)}/enroll/`);
   return data;
 }
 
@@ -155,7 +151,7 @@ export async function validateDiscountCode(
   id: number | string,
   code: string,
 ): Promise<DiscountValidation> {
-  const { data } = await api.post(`/courses/${seg(id)}/discount/validate/`, {
+  const { data } = await api.post(`/courses/${idSegment(id)}/discount/validate/`, {
     discount_code: code,
   });
   return data as DiscountValidation;
@@ -168,7 +164,7 @@ export async function startCoursePayment(
 ): Promise<CoursePaymentStart> {
   const body: { return_url: string; discount_code?: string } = { return_url: returnUrl };
   if (discountCode) body.discount_code = discountCode;
-  const { data } = await api.post(`/courses/${seg(id)}/payment/start/`, body);
+  const { data } = await api.post(`/courses/${idSegment(id)}/payment/start/`, body);
   return data as CoursePaymentStart;
 }
 
@@ -177,7 +173,7 @@ export async function getSession<T = unknown>(
   courseId: number | string,
   signal?: AbortSignal,
 ): Promise<T> {
-  const { data } = await api.get(`/sessions/${seg(sessionId)}/`, {
+  const { data } = await api.get(`/sessions/${idSegment(sessionId)}/`, {
     params: { course_id: courseId, _: nextCacheBuster() },
     signal,
   });
@@ -190,14 +186,14 @@ export async function recordSessionResourceView<T = unknown>(
   resourceId: number | string,
 ): Promise<T> {
   const { data } = await api.post(
-    `/courses/${seg(courseId)}/sessions/${seg(sessionId)}/resources/${seg(resourceId)}/view/`,
+    `/courses/${idSegment(courseId)}/sessions/${idSegment(sessionId)}/resources/${idSegment(resourceId)}/view/`,
     {},
   );
   return data as T;
 }
 
 export async function getCourseProgress(id: number | string): Promise<unknown> {
-  const { data } = await api.get(`/courses/${seg(id)}/progress/`);
+  const { data } = await api.get(`/courses/${idSegment(id)}/progress/`);
   return data;
 }
 
@@ -205,12 +201,12 @@ export async function getCourseExam(
   courseId: number | string,
   signal?: AbortSignal,
 ): Promise<CourseExamReply> {
-  const { data } = await api.get(`/courses/${seg(courseId)}/exam/`, { signal });
+  const { data } = await api.get(`/courses/${idSegment(courseId)}/exam/`, { signal });
   return data as CourseExamReply;
 }
 
 export async function startCourseExam<T = unknown>(courseId: number | string): Promise<T> {
-  const { data } = await api.post(`/courses/${seg(courseId)}/exam/start/`, {});
+  const { data } = await api.post(`/courses/${idSegment(courseId)}/exam/start/`, {});
   return data as T;
 }
 
@@ -218,7 +214,7 @@ export async function getExamAttempt<T = unknown>(
   attemptId: number | string,
   signal?: AbortSignal,
 ): Promise<T> {
-  const { data } = await api.get(`/exam-attempts/${seg(attemptId)}/`, { signal });
+  const { data } = await api.get(`/exam-attempts/${idSegment(attemptId)}/`, { signal });
   return data as T;
 }
 
@@ -226,7 +222,7 @@ export async function submitExamAttempt<T = unknown>(
   attemptId: number | string,
   answers: unknown[],
 ): Promise<T> {
-  const { data } = await api.post(`/exam-attempts/${seg(attemptId)}/submit/`, { answers });
+  const { data } = await api.post(`/exam-attempts/${idSegment(attemptId)}/submit/`, { answers });
   return data as T;
 }
 
@@ -234,7 +230,7 @@ export async function getCourseReviews(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<CourseReview[]> {
-  const { data } = await api.get(`/courses/${seg(id)}/reviews/`, { signal });
+  const { data } = await api.get(`/courses/${idSegment(id)}/reviews/`, { signal });
   return unwrapList<CourseReview>(data);
 }
 
@@ -242,7 +238,7 @@ export async function getInPersonCourseReviews(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<CourseReview[]> {
-  const { data } = await api.get(`/in-person-courses/${seg(id)}/reviews/`, { signal });
+  const { data } = await api.get(`/in-person-courses/${idSegment(id)}/reviews/`, { signal });
   return unwrapList<CourseReview>(data);
 }
 
@@ -276,7 +272,7 @@ export async function submitCourseReview(
   file?: PickedFile | null,
 ): Promise<unknown> {
   const form = await buildReviewForm(rating, comment, file);
-  const { data } = await api.post(`/courses/${seg(id)}/reviews/`, form);
+  const { data } = await api.post(`/courses/${idSegment(id)}/reviews/`, form);
   return data;
 }
 
@@ -287,7 +283,7 @@ export async function submitInPersonCourseReview(
   file?: PickedFile | null,
 ): Promise<unknown> {
   const form = await buildReviewForm(rating, comment, file);
-  const { data } = await api.post(`/in-person-courses/${seg(id)}/reviews/`, form);
+  const { data } = await api.post(`/in-person-courses/${idSegment(id)}/reviews/`, form);
   return data;
 }
 
@@ -296,12 +292,12 @@ export async function updateReview(
   rating: number,
   comment: string,
 ): Promise<unknown> {
-  const { data } = await api.patch(`/reviews/${seg(reviewId)}/`, { rating, comment });
+  const { data } = await api.patch(`/reviews/${idSegment(reviewId)}/`, { rating, comment });
   return data;
 }
 
 export async function deleteReview(reviewId: number | string): Promise<void> {
-  await api.delete(`/reviews/${seg(reviewId)}/`);
+  await api.delete(`/reviews/${idSegment(reviewId)}/`);
 }
 
 export async function getCategories(): Promise<CourseCategory[]> {
@@ -323,6 +319,6 @@ export async function getPaymentHistory(): Promise<PaymentHistoryItem[]> {
 }
 
 export async function getAttachment(attachmentId: number | string): Promise<AttachmentAccess> {
-  const { data } = await api.get(`/attachments/${seg(attachmentId)}/`);
+  const { data } = await api.get(`/attachments/${idSegment(attachmentId)}/`);
   return data as AttachmentAccess;
 }

@@ -1,6 +1,7 @@
 // Exam attempt records as the screens use them, read defensively from the backend's
 // replies: any field may be missing or of another type, lists may hold nulls.
 import type { CourseExamSummary, ExamAttemptSummary } from '@/services/courseRecords';
+import { isRecord, ownField, textOr } from '@/services/replyShapes';
 
 export interface ExamOption {
   id: number;
@@ -35,12 +36,6 @@ export interface ExamAnswer {
   selected_option_ids: number[];
 }
 
-type Raw = Record<string, unknown>;
-
-const isRecord = (value: unknown): value is Raw => typeof value === 'object' && value !== null && !Array.isArray(value);
-const own = (record: Raw, key: string): unknown =>
-  Object.prototype.hasOwnProperty.call(record, key) ? record[key] : undefined;
-const str = (value: unknown) => (typeof value === 'string' ? value : '');
 const num = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
 const int = (value: unknown): number | null => (Number.isSafeInteger(value) ? (value as number) : null);
 
@@ -51,41 +46,41 @@ function idList(value: unknown): number[] | undefined {
 
 function readQuestion(raw: unknown): ExamQuestion | null {
   if (!isRecord(raw)) return null;
-  const id = int(own(raw, 'id'));
+  const id = int(ownField(raw, 'id'));
   if (id === null) return null;
-  const options = Array.isArray(own(raw, 'options')) ? (own(raw, 'options') as unknown[]) : [];
-  const isCorrect = own(raw, 'is_correct');
+  const options = Array.isArray(ownField(raw, 'options')) ? (ownField(raw, 'options') as unknown[]) : [];
+  const isCorrect = ownField(raw, 'is_correct');
   return {
     id,
-    type: str(own(raw, 'type')),
-    text: str(own(raw, 'text')),
+    type: textOr(ownField(raw, 'type')),
+    text: textOr(ownField(raw, 'text')),
     options: options.flatMap((option) => {
       if (!isRecord(option)) return [];
-      const optionId = int(own(option, 'id'));
-      return optionId === null ? [] : [{ id: optionId, text: str(own(option, 'text')) }];
+      const optionId = int(ownField(option, 'id'));
+      return optionId === null ? [] : [{ id: optionId, text: textOr(ownField(option, 'text')) }];
     }),
-    selected_option_ids: idList(own(raw, 'selected_option_ids')),
-    correct_option_ids: idList(own(raw, 'correct_option_ids')),
+    selected_option_ids: idList(ownField(raw, 'selected_option_ids')),
+    correct_option_ids: idList(ownField(raw, 'correct_option_ids')),
     is_correct: typeof isCorrect === 'boolean' ? isCorrect : undefined,
-    explanation: str(own(raw, 'explanation')),
+    explanation: textOr(ownField(raw, 'explanation')),
   };
 }
 
 /** An attempt reply, or null when it has no whole-number id. */
 export function readExamAttempt(raw: unknown): ExamAttempt | null {
   if (!isRecord(raw)) return null;
-  const id = int(own(raw, 'id'));
+  const id = int(ownField(raw, 'id'));
   if (id === null) return null;
-  const questions = Array.isArray(own(raw, 'questions')) ? (own(raw, 'questions') as unknown[]) : [];
+  const questions = Array.isArray(ownField(raw, 'questions')) ? (ownField(raw, 'questions') as unknown[]) : [];
   return {
     id,
-    status: str(own(raw, 'status')),
-    attempt_number: num(own(raw, 'attempt_number')),
-    title: str(own(raw, 'title')),
-    expires_at: str(own(raw, 'expires_at')),
-    passed: own(raw, 'passed') === true,
-    score_percent: num(own(raw, 'score_percent')),
-    passing_score: num(own(raw, 'passing_score')),
+    status: textOr(ownField(raw, 'status')),
+    attempt_number: num(ownField(raw, 'attempt_number')),
+    title: textOr(ownField(raw, 'title')),
+    expires_at: textOr(ownField(raw, 'expires_at')),
+    passed: ownField(raw, 'passed') === true,
+    score_percent: num(ownField(raw, 'score_percent')),
+    passing_score: num(ownField(raw, 'passing_score')),
     questions: questions.map(readQuestion).filter((q): q is ExamQuestion => q !== null),
   };
 }
@@ -93,8 +88,8 @@ export function readExamAttempt(raw: unknown): ExamAttempt | null {
 /** The summary reply: the exam (or none) and the history entries that carry an id. */
 export function readExamReply(raw: unknown): { exam: CourseExamSummary | null; history: ExamAttemptSummary[] } {
   if (!isRecord(raw)) return { exam: null, history: [] };
-  const exam = own(raw, 'exam');
-  const history = own(raw, 'history');
+  const exam = ownField(raw, 'exam');
+  const history = ownField(raw, 'history');
   return {
     exam: isRecord(exam) ? (exam as unknown as CourseExamSummary) : null,
     history: Array.isArray(history)

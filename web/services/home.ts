@@ -3,6 +3,7 @@
 import { api } from '@/services/api';
 import { getCategories, getCourses, getMyCourses } from '@/services/courses';
 import type { CourseCategory, CourseSummary, EnrolledCourse } from '@/services/courseRecords';
+import { listReply, textOr } from '@/services/replyShapes';
 
 export interface AppBanner {
   id: number | string;
@@ -30,33 +31,22 @@ export interface HomeContent {
 export const HOME_CONTENT_UNAVAILABLE = 'HOME_CONTENT_UNAVAILABLE';
 export const FEATURED_COURSE_LIMIT = 8;
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
-const text = (value: unknown): string => (typeof value === 'string' ? value : '');
-
-// Replies come as a bare list or inside `results`; anything else counts as empty,
-// and items that are not records are dropped.
-function records(data: unknown): Record<string, unknown>[] {
-  const list = isRecord(data) && Object.prototype.hasOwnProperty.call(data, 'results') ? data.results : data;
-  return Array.isArray(list) ? list.filter(isRecord) : [];
-}
 
 export async function getAppBanners(): Promise<AppBanner[]> {
   const { data } = await api.get('/banners/', { params: { placement: 'app' } });
-  return records(data)
+  return listReply(data)
     .filter((item) => typeof item.id === 'number' || typeof item.id === 'string')
     .map((item) => ({
       id: item.id as number | string,
-      title: text(item.title),
-      sub_title: text(item.sub_title),
-      image: text(item.image),
-      link: text(item.link),
+      title: textOr(item.title),
+      sub_title: textOr(item.sub_title),
+      image: textOr(item.image),
+      link: textOr(item.link),
     }));
 }
 
 export function summarizeLibrary(courses: unknown): LibrarySummary {
-  const list = records(courses) as unknown as EnrolledCourse[];
+  const list = listReply(courses) as unknown as EnrolledCourse[];
   const packages = list.filter((course) => course.course_type === 'package').length;
   return {
     myCourses: list.length,
@@ -71,7 +61,7 @@ export async function getLibrarySummary(): Promise<LibrarySummary> {
 }
 
 export function pickFeaturedCourses(courses: unknown): CourseSummary[] {
-  return (records(courses) as unknown as CourseSummary[])
+  return (listReply(courses) as unknown as CourseSummary[])
     .filter((course) => course.is_featured === true)
     .slice(0, FEATURED_COURSE_LIMIT);
 }
@@ -92,7 +82,7 @@ export async function getHomeContent(signedIn: boolean): Promise<HomeContent> {
   if (settled.every((result) => result.status === 'rejected')) throw new Error(HOME_CONTENT_UNAVAILABLE);
   return {
     banners: banners.status === 'fulfilled' ? banners.value : [],
-    categories: categories.status === 'fulfilled' ? (records(categories.value) as unknown as CourseCategory[]) : [],
+    categories: categories.status === 'fulfilled' ? (listReply(categories.value) as unknown as CourseCategory[]) : [],
     featuredCourses: courses.status === 'fulfilled' ? pickFeaturedCourses(courses.value) : [],
     library: library.status === 'fulfilled' ? library.value : null,
     partialFailure: settled.some((result) => result.status === 'rejected'),

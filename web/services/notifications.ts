@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, numberField, ownField, textField } from '@/services/replyFields';
+import { asRecords, numberField, ownField, textField } from '@/services/replyShapes';
 
 export type Notification = {
   id: string;

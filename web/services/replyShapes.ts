@@ -29,13 +29,48 @@ export function textOr(value: unknown, fallback = ''): string {
   return typeof value === 'string' ? value : fallback;
 }
 
-export function finiteNumberOr(value: unknown, fallback = 0): number {
+// A finite number, or numeric text that reads as one; anything else is undefined.
+export function asNumber(value: unknown): number | undefined {
   if (typeof value === 'number' && Number.isFinite(value)) return value;
   if (typeof value === 'string' && value.trim() !== '') {
     const parsed = Number(value);
     if (Number.isFinite(parsed)) return parsed;
   }
-  return fallback;
+  return undefined;
+}
+
+export function finiteNumberOr(value: unknown, fallback = 0): number {
+  return asNumber(value) ?? fallback;
+}
+
+// Text as it stands, a finite number as its digits; anything else is empty.
+export function asText(value: unknown): string {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
+  return '';
+}
+
+// A member of a record reply, looked up among its own properties only; anything
+// that is not a record has no members.
+export function ownField(record: unknown, key: string): unknown {
+  return isRecord(record) ? ownValue(record, key) : undefined;
+}
+
+export function asRecords(value: unknown): ReplyRecord[] {
+  return recordItems(value);
+}
+
+export function textField(record: unknown, key: string): string {
+  return asText(ownField(record, key));
+}
+
+export function numberField(record: unknown, key: string): number | undefined {
+  return asNumber(ownField(record, key));
+}
+
+// An id travels as one path segment, whatever characters it holds.
+export function idSegment(id: number | string): string {
+  return encodeURIComponent(String(id));
 }
 
 export const UNEXPECTED_REPLY = 'UNEXPECTED_REPLY';

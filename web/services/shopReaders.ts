@@ -17,36 +17,30 @@ import type {
   VariantResolution,
   VarietyGroup,
 } from './shopRecords';
+import { isRecord, ownField } from './replyShapes';
 
-type Bag = Record<string, unknown>;
-
-export const isRecord = (value: unknown): value is Bag =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
-function field(record: unknown, key: string): unknown {
-  return isRecord(record) && Object.prototype.hasOwnProperty.call(record, key) ? record[key] : undefined;
-}
+export { isRecord };
 
 export function text(record: unknown, key: string): string {
-  const value = field(record, key);
+  const value = ownField(record, key);
   if (typeof value === 'string') return value;
   return typeof value === 'number' && Number.isFinite(value) ? String(value) : '';
 }
 
 export function amount(record: unknown, key: string): number {
-  const value = field(record, key);
+  const value = ownField(record, key);
   return typeof value === 'number' && Number.isFinite(value) ? value : 0;
 }
 
 function optionalNumber(record: unknown, key: string): number | null {
-  const value = field(record, key);
+  const value = ownField(record, key);
   return typeof value === 'number' && Number.isFinite(value) ? value : null;
 }
 
-const flag = (record: unknown, key: string) => field(record, key) === true;
+const flag = (record: unknown, key: string) => ownField(record, key) === true;
 
 function wholeId(record: unknown): number | null {
-  const value = field(record, 'id');
+  const value = ownField(record, 'id');
   return Number.isInteger(value) ? (value as number) : null;
 }
 
@@ -63,13 +57,13 @@ function named(value: unknown): NamedRef | null {
 export function readProductSummary(value: unknown): ShopProductSummary | null {
   const id = wholeId(value);
   if (id === null) return null;
-  const image = field(value, 'image');
+  const image = ownField(value, 'image');
   return {
     id,
     name: text(value, 'name'),
     image: typeof image === 'string' ? image : null,
-    category: named(field(value, 'category')),
-    brand: named(field(value, 'brand')),
+    category: named(ownField(value, 'category')),
+    brand: named(ownField(value, 'brand')),
     price_toman: amount(value, 'price_toman'),
     original_price_toman: amount(value, 'original_price_toman'),
     discount_percent: amount(value, 'discount_percent'),
@@ -80,7 +74,7 @@ export function readProductSummary(value: unknown): ShopProductSummary | null {
 export function readCategory(value: unknown): ShopCategory | null {
   const id = wholeId(value);
   if (id === null) return null;
-  const parent = field(value, 'parent_id');
+  const parent = ownField(value, 'parent_id');
   return { id, name: text(value, 'name'), parent_id: Number.isInteger(parent) ? (parent as number) : null };
 }
 
@@ -96,7 +90,7 @@ function readGroup(value: unknown): VarietyGroup | null {
     id,
     name: text(value, 'name'),
     has_color: flag(value, 'has_color'),
-    options: list(field(value, 'options'), (option) => {
+    options: list(ownField(value, 'options'), (option) => {
       const optionId = wholeId(option);
       return optionId === null || optionId < 1
         ? null
@@ -111,12 +105,12 @@ export function readProduct(value: unknown): ShopProduct | null {
   return {
     id,
     name: text(value, 'name'),
-    category: idAndName(field(value, 'category')),
-    brand: named(field(value, 'brand')),
+    category: idAndName(ownField(value, 'category')),
+    brand: named(ownField(value, 'brand')),
     tags: text(value, 'tags'),
     short_description: text(value, 'short_description'),
     description: text(value, 'description'),
-    galleries: list(field(value, 'galleries'), (g) => {
+    galleries: list(ownField(value, 'galleries'), (g) => {
       const galleryId = wholeId(g);
       const image = text(g, 'image');
       return galleryId === null || !image ? null : { id: galleryId, image };
@@ -130,15 +124,15 @@ export function readProduct(value: unknown): ShopProduct | null {
     weight_grams: optionalNumber(value, 'weight_grams'),
     pdf_url: text(value, 'pdf_url'),
     video_url: text(value, 'video_url'),
-    category_breadcrumbs: list(field(value, 'category_breadcrumbs'), idAndName),
-    variety_groups: list(field(value, 'variety_groups'), readGroup),
+    category_breadcrumbs: list(ownField(value, 'category_breadcrumbs'), idAndName),
+    variety_groups: list(ownField(value, 'variety_groups'), readGroup),
   };
 }
 
 export function readResolution(value: unknown): VariantResolution | null {
   if (!isRecord(value)) return null;
-  const variant = field(value, 'variant_id');
-  const gallery = field(value, 'gallery_id');
+  const variant = ownField(value, 'variant_id');
+  const gallery = ownField(value, 'gallery_id');
   return {
     available: flag(value, 'available'),
     variant_id: Number.isInteger(variant) ? (variant as number) : null,
@@ -154,8 +148,8 @@ export function readResolution(value: unknown): VariantResolution | null {
 export function readCartItem(value: unknown): CartItem | null {
   const id = wholeId(value);
   if (id === null) return null;
-  const product = field(value, 'product');
-  const variant = field(value, 'variant');
+  const product = ownField(value, 'product');
+  const variant = ownField(value, 'variant');
   return {
     id,
     product: {
@@ -177,7 +171,7 @@ export function readCart(value: unknown): Cart | null {
   if (!isRecord(value)) return null;
   return {
     count: amount(value, 'count'),
-    items: list(field(value, 'items'), readCartItem),
+    items: list(ownField(value, 'items'), readCartItem),
     original_total_toman: amount(value, 'original_total_toman'),
     discount_total_toman: amount(value, 'discount_total_toman'),
     items_total_toman: amount(value, 'items_total_toman'),
@@ -192,17 +186,17 @@ function readMethod(value: unknown): ShippingMethod | null {
 }
 
 export function readCheckoutInfo(value: unknown): CheckoutInfo {
-  const cart = field(value, 'cart');
-  const defaults = field(value, 'defaults');
+  const cart = ownField(value, 'cart');
+  const defaults = ownField(value, 'defaults');
   return {
     defaults: isRecord(defaults) ? defaults : null,
     cart: {
-      items: list(field(cart, 'items'), readCartItem),
+      items: list(ownField(cart, 'items'), readCartItem),
       items_total_toman: amount(cart, 'items_total_toman'),
       packing_total_toman: amount(cart, 'packing_total_toman'),
       payable_total_toman: amount(cart, 'payable_total_toman'),
     },
-    send_methods: list(field(value, 'send_methods'), readMethod),
+    send_methods: list(ownField(value, 'send_methods'), readMethod),
   };
 }
 
@@ -229,7 +223,7 @@ export function readOrderSummary(value: unknown): ShopOrderSummary | null {
     order_code: text(value, 'order_code'),
     status: amount(value, 'status'),
     status_label: text(value, 'status_label'),
-    item_names: list(field(value, 'item_names'), (name) => (typeof name === 'string' ? name : null)),
+    item_names: list(ownField(value, 'item_names'), (name) => (typeof name === 'string' ? name : null)),
     item_quantity: amount(value, 'item_quantity'),
     line_count: amount(value, 'line_count'),
     created_at: text(value, 'created_at'),
@@ -268,7 +262,7 @@ export function readOrder(value: unknown): ShopOrder | null {
     address: text(value, 'address'),
     postal_code: text(value, 'postal_code'),
     tracking_code: text(value, 'tracking_code'),
-    items: list(field(value, 'items'), readOrderItem),
+    items: list(ownField(value, 'items'), readOrderItem),
     items_total_toman: amount(value, 'items_total_toman'),
     discount_toman: amount(value, 'discount_toman'),
     packing_total_toman: amount(value, 'packing_total_toman'),

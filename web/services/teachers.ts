@@ -2,6 +2,7 @@
 // empty, and items that are not records are dropped.
 import { api } from '@/services/api';
 import type { CourseSummary } from '@/services/courseRecords';
+import { isRecord, ownField, recordItems, textOr, type ReplyRecord } from '@/services/replyShapes';
 
 export interface TeacherSummary {
   id: number | string;
@@ -40,40 +41,36 @@ export interface TeacherFilter {
   category?: string | number | null;
 }
 
-type Item = Record<string, unknown>;
-const isRecord = (value: unknown): value is Item => typeof value === 'object' && value !== null && !Array.isArray(value);
-const own = (item: Item, key: string): unknown => (Object.prototype.hasOwnProperty.call(item, key) ? item[key] : undefined);
-const text = (value: unknown): string => (typeof value === 'string' ? value : '');
+type Item = ReplyRecord;
 const count = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
-const list = (value: unknown): Item[] => (Array.isArray(value) ? value.filter(isRecord) : []);
-const hasId = (item: Item) => typeof own(item, 'id') === 'number' || typeof own(item, 'id') === 'string';
+const hasId = (item: Item) => typeof ownField(item, 'id') === 'number' || typeof ownField(item, 'id') === 'string';
 
 function teacherSummary(item: Item): TeacherSummary {
-  const specialties = own(item, 'specialties');
+  const specialties = ownField(item, 'specialties');
   return {
-    id: own(item, 'id') as number | string,
-    name: text(own(item, 'name')),
-    avatar: text(own(item, 'avatar')),
-    headline: text(own(item, 'headline')),
+    id: ownField(item, 'id') as number | string,
+    name: textOr(ownField(item, 'name')),
+    avatar: textOr(ownField(item, 'avatar')),
+    headline: textOr(ownField(item, 'headline')),
     specialties: Array.isArray(specialties) ? specialties.filter((s): s is string => typeof s === 'string') : [],
-    lesson_count: own(item, 'lesson_count'),
-    student_count: own(item, 'student_count'),
-    training_hours: own(item, 'training_hours'),
+    lesson_count: ownField(item, 'lesson_count'),
+    student_count: ownField(item, 'student_count'),
+    training_hours: ownField(item, 'training_hours'),
   };
 }
 
-const teachers = (value: unknown) => list(value).filter(hasId).map(teacherSummary);
+const teachers = (value: unknown) => recordItems(value).filter(hasId).map(teacherSummary);
 
 export function readTeacherListPage(data: unknown): TeacherListPage {
   const body = isRecord(data) ? data : {};
-  const featured = own(body, 'featured_teacher');
+  const featured = ownField(body, 'featured_teacher');
   return {
-    results: teachers(own(body, 'results')),
-    count: count(own(body, 'count')),
-    total_count: count(own(body, 'total_count')),
-    categories: list(own(body, 'categories'))
+    results: teachers(ownField(body, 'results')),
+    count: count(ownField(body, 'count')),
+    total_count: count(ownField(body, 'total_count')),
+    categories: recordItems(ownField(body, 'categories'))
       .filter(hasId)
-      .map((item) => ({ id: own(item, 'id') as number | string, name: text(own(item, 'name')) })),
+      .map((item) => ({ id: ownField(item, 'id') as number | string, name: textOr(ownField(item, 'name')) })),
     featured_teacher: isRecord(featured) && hasId(featured) ? teacherSummary(featured) : null,
   };
 }
@@ -82,11 +79,11 @@ export function readTeacherProfile(data: unknown): TeacherProfile {
   const body = isRecord(data) ? data : {};
   return {
     ...teacherSummary(body),
-    bio: text(own(body, 'bio')),
-    short_bio: text(own(body, 'short_bio')),
-    experience_years: own(body, 'experience_years'),
-    courses: list(own(body, 'courses')).filter(hasId) as unknown as CourseSummary[],
-    other_teachers: teachers(own(body, 'other_teachers')),
+    bio: textOr(ownField(body, 'bio')),
+    short_bio: textOr(ownField(body, 'short_bio')),
+    experience_years: ownField(body, 'experience_years'),
+    courses: recordItems(ownField(body, 'courses')).filter(hasId) as unknown as CourseSummary[],
+    other_teachers: teachers(ownField(body, 'other_teachers')),
   };
 }
 

@@ -3,8 +3,8 @@ import { useEffect, useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AnimatedCard } from '@/components/AnimatedCard';
+import { MessageDialog } from '@/components/Dialogs';
 import { EmptyView } from '@/components/EmptyView';
-import { MessageDialog } from '@/components/MessageDialog';
 import { Screen } from '@/components/Screen';
 import { formatJalali, formatToman } from '@/format';
 import { getPaymentHistory, type PaymentHistoryItem } from '@/services/courses';

@@ -1,13 +1,13 @@
 import { useCallback, useRef, useState } from 'react';
 
-import type { DialogMessage } from '@/components/MessageDialog';
+import type { DialogMessage } from '@/components/Dialogs';
 import { apiError } from '@/services/api';
 import { ORDER_TEXT } from './orderRules';
 
 /** One invoice at a time per screen; a failure is told in a message box. */
 export function useInvoice(open: (id: number) => Promise<void>) {
   const [runningId, setRunningId] = useState<number | null>(null);
-  const [message, setMessage] = useState<DialogMessage>(null);
+  const [message, setMessage] = useState<DialogMessage | null>(null);
   const running = useRef(false);
   const press = useCallback(
     async (id: number) => {

@@ -1,13 +1,14 @@
 import { Ionicons } from '@expo/vector-icons';
 import { useRouter } from 'expo-router';
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { Pressable, ScrollView, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
+import { Pressable, ScrollView, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { EmptyView } from '@/components/EmptyView';
 import { LoadingView } from '@/components/LoadingView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
+import { SearchField } from '@/components/SearchField';
 import { getArticles, type Article } from '@/services/articles';
 import { colors as tokens, fonts, useTheme } from '@/theme';
 import { ArticleCard, FeaturedArticle } from './ArticleCards';
@@ -91,23 +92,13 @@ export function BlogsScreen() {
           <Ionicons name="refresh-outline" size={18} color={colors.danger} />
         </Pressable>
       ) : null}
-      <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
-        <Ionicons name="search-outline" size={18} color={colors.muted} />
-        <TextInput
-          accessibilityLabel="جستوجوی مقاله"
-          value={search}
-          onChangeText={setSearch}
-          placeholder="جستوجوی مقاله"
-          placeholderTextColor={colors.muted}
-          returnKeyType="search"
-          style={[styles.searchField, { color: colors.text }]}
-        />
-        {search ? (
-          <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن جستوجو" onPress={() => setSearch('')}>
-            <Ionicons name="close-circle" size={18} color={colors.muted} />
-          </Pressable>
-        ) : null}
-      </View>
+      <SearchField
+        value={search}
+        onChangeText={setSearch}
+        placeholder="جستوجوی مقاله"
+        clearLabel="پاک کردن جستوجو"
+        background="surfaceSoft"
+      />
       {categories.length > 0 ? (
         <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.rail}>
           {[null, ...categories].map((value) => {
@@ -158,8 +149,6 @@ const styles = StyleSheet.create({
   retryText: { fontFamily: fonts.bold, fontSize: 14 },
   warning: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderRadius: 14, padding: 12 },
   warningText: { flex: 1, fontFamily: fonts.regular, fontSize: 13, ...rtl },
-  search: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderWidth: 1, borderRadius: 14, paddingHorizontal: 12, minHeight: 48 },
-  searchField: { flex: 1, fontFamily: fonts.regular, fontSize: 14, ...rtl, minHeight: 44 },
   rail: { flexDirection: 'row-reverse', gap: 8, flexGrow: 1 },
   pill: { flexDirection: 'row-reverse', alignItems: 'center', gap: 6, borderWidth: 1, borderRadius: 16, paddingHorizontal: 14, minHeight: 34 },
   dot: { width: 6, height: 6, borderRadius: 3, backgroundColor: tokens.accent },

@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { saveBlob } from '@/components/saveBlob';
 import { api, apiError } from '@/services/api';
 import { getAttachment, type CourseAttachment } from '@/services/courses';
 import { resolveMediaUrl } from '@/services/media';
@@ -16,7 +17,6 @@ import {
   isAttachmentLocked,
 } from './attachmentRules';
 import { DetailCard } from './DetailCard';
-import { saveBlob } from './saveBlob';
 
 async function downloadAttachment(file: CourseAttachment): Promise<void> {
   const access = await getAttachment(file.id);

@@ -2,10 +2,9 @@ import { Ionicons } from '@expo/vector-icons';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import type { CertificateSummary } from '@/services/courseRecords';
+import { textOr } from '@/services/replyShapes';
 import { openHttpUrl } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
-
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function CourseCertificateCard({ certificate }: { certificate: CertificateSummary }) {
   const { colors } = useTheme();
@@ -18,7 +17,7 @@ export function CourseCertificateCard({ certificate }: { certificate: Certificat
         </View>
         <View style={styles.headText}>
           <Text style={[styles.kicker, { color: colors.muted }]}>گواهی پایان دوره</Text>
-          <Text style={[styles.number, { color: colors.text }]}>{text(certificate.certificate_number)}</Text>
+          <Text style={[styles.number, { color: colors.text }]}>{textOr(certificate.certificate_number)}</Text>
         </View>
         <Text
           testID="course-certificate-chip"

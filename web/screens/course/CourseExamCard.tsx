@@ -3,10 +3,10 @@ import { useRouter } from 'expo-router';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import type { CourseExamSummary } from '@/services/courseRecords';
+import { textOr } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
 import { examButtonLabel, examChipLabel } from './examCardRules';
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 const fa = (value: unknown) => (Number(value) || 0).toLocaleString('fa-IR');
 
 export function CourseExamCard({ exam, enrolled }: { exam: CourseExamSummary; enrolled: boolean }) {
@@ -22,7 +22,7 @@ export function CourseExamCard({ exam, enrolled }: { exam: CourseExamSummary; en
         </View>
         <View style={styles.headText}>
           <Text style={[styles.kicker, { color: colors.muted }]}>آزمون پایان دوره</Text>
-          <Text style={[styles.title, { color: colors.text }]}>{text(exam.title)}</Text>
+          <Text style={[styles.title, { color: colors.text }]}>{textOr(exam.title)}</Text>
         </View>
         <Text
           testID="course-exam-chip"

@@ -15,6 +15,7 @@ import {
   type PickedFile,
 } from '@/services/courses';
 import { resolveMediaUrl } from '@/services/media';
+import { textOr } from '@/services/replyShapes';
 import { openHttpUrlInNewWindow } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
 import { DetailCard } from './DetailCard';
@@ -24,8 +25,6 @@ const LOAD_FAILED_TEXT = 'دریافت نظرات انجام نشد.';
 const SEND_FAILED_TEXT = 'ارسال نظر انجام نشد. لطفاً دوباره تلاش کنید.';
 const SENT_TEXT = 'نظر شما برای بررسی ارسال شد.';
 const RATINGS = [1, 2, 3, 4, 5];
-
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function CourseReviews({ courseId, inPerson }: { courseId: number; inPerson: boolean }) {
   const { colors } = useTheme();
@@ -138,7 +137,7 @@ export function CourseReviews({ courseId, inPerson }: { courseId: number; inPers
         >
           <Ionicons name="attach-outline" size={18} color={colors.primaryDark} />
           <Text numberOfLines={1} style={[styles.fileText, { color: colors.text }]}>
-            {file ? text(file.name) || 'review-file' : 'افزودن فایل (حداکثر ۵ مگابایت)'}
+            {file ? textOr(file.name) || 'review-file' : 'افزودن فایل (حداکثر ۵ مگابایت)'}
           </Text>
         </Pressable>
         <Pressable
@@ -164,20 +163,20 @@ export function CourseReviews({ courseId, inPerson }: { courseId: number; inPers
 function ReviewCard({ review }: { review: CourseReview }) {
   const { colors } = useTheme();
   const stars = starCount(review.rating);
-  const reply = text(review.admin_reply);
-  const attachment = text(review.attachment_url);
+  const reply = textOr(review.admin_reply);
+  const attachment = textOr(review.attachment_url);
   return (
     <View
       style={[styles.review, { backgroundColor: colors.surface, borderColor: colors.border }]}
       testID={`review-${review.id}`}
     >
       <View style={styles.reviewHead}>
-        <Text style={[styles.name, { color: colors.text }]}>{text(review.student_name) || 'کاربر'}</Text>
+        <Text style={[styles.name, { color: colors.text }]}>{textOr(review.student_name) || 'کاربر'}</Text>
         <Text style={[styles.reviewStars, { color: colors.primaryDark }]} testID={`review-${review.id}-stars`}>
           {'★'.repeat(stars)}
         </Text>
       </View>
-      <Text style={[styles.comment, { color: colors.text }]}>{text(review.comment)}</Text>
+      <Text style={[styles.comment, { color: colors.text }]}>{textOr(review.comment)}</Text>
       {attachment ? (
         <Pressable accessibilityRole="link" onPress={() => openHttpUrlInNewWindow(resolveMediaUrl(attachment))}>
           <Text style={[styles.link, { color: colors.primaryDark }]}>مشاهده فایل پیوست</Text>

@@ -1,15 +1,7 @@
 import { Ionicons } from '@expo/vector-icons';
 import { Image } from 'expo-image';
-import { useCallback, useMemo, useRef, useState, type ReactNode } from 'react';
-import {
-  Pressable,
-  StyleSheet,
-  Text,
-  View,
-  useWindowDimensions,
-  type LayoutChangeEvent,
-  type ScrollView,
-} from 'react-native';
+import { useMemo, type ReactNode } from 'react';
+import { Pressable, StyleSheet, Text, View, type LayoutChangeEvent } from 'react-native';
 
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -24,6 +16,7 @@ import type {
   TestimonialVideo,
 } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
+import { textOr } from '@/services/replyShapes';
 import { openHttpUrlInNewWindow } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
 import { CourseCoverImage } from './CourseCoverImage';
@@ -37,10 +30,8 @@ import { LinkedCourseRow } from './LinkedCourseRow';
 import { ProductShowcase } from './ProductShowcase';
 import { RegistrationRequestForm } from './RegistrationRequestForm';
 import { useRichColors } from './richColors';
-import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
+import { useCourseSectionTabs } from './useCourseSectionTabs';
 
-const FLOATING_TABS_SLACK = 8;
-const SECTION_SCROLL_OFFSET = 66;
 const END_KEYS = ['registration', 'reviews'];
 
 const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
@@ -51,18 +42,11 @@ const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
   ['training_equipment', 'تجهیزات و ابزارهای آموزشی'],
 ];
 
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
-
 export function InPersonCourseView({ course, courseId }: { course: InPersonCourseDetail; courseId: number }) {
   const { colors } = useTheme();
+  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
+    useCourseSectionTabs(END_KEYS);
   const rich = useRichColors();
-  const { height: windowHeight } = useWindowDimensions();
-  const sync = useSectionScrollSync();
-  const scrollRef = useRef<ScrollView>(null);
-  const positions = useRef<Record<string, number | undefined>>({});
-  const tabBarY = useRef(Number.POSITIVE_INFINITY);
-  const [activeKey, setActiveKey] = useState('overview');
-  const [floatingTabs, setFloatingTabs] = useState(false);
 
   const sections = useMemo(() => inPersonSections(course), [course]);
   const summaries = recordsOf<SummaryItem>(course.summaries);
@@ -70,32 +54,6 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
   const faqs = recordsOf<CourseFaq>(course.faqs);
   const testimonials = recordsOf<TestimonialVideo>(course.testimonial_videos);
   const linked = recordsOf<CourseSummary>(course.linked_courses);
-
-  const record = (key: string) => (event: LayoutChangeEvent) => {
-    positions.current[key] = event.nativeEvent.layout.y;
-  };
-
-  const onScrollY = useCallback(
-    (y: number) => {
-      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
-      if (sync.shouldIgnoreScrollForTabSync(y)) return;
-      setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys: END_KEYS }));
-    },
-    [sync, windowHeight],
-  );
-
-  const selectTab = useCallback(
-    (key: string) => {
-      sync.startProgrammaticScroll(key);
-      setActiveKey(key);
-      requestAnimationFrame(() => {
-        const position = positions.current[key];
-        const target = typeof position === 'number' ? Math.max(0, position - SECTION_SCROLL_OFFSET) : 0;
-        scrollRef.current?.scrollTo({ y: target, animated: true });
-      });
-    },
-    [sync],
-  );
 
   const startDate = course.start_date ? formatJalali(course.start_date) : '';
   const hasIntro = Boolean(resolveMediaUrl(course.intro_video));
@@ -125,14 +83,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Text style={[styles.badge, { backgroundColor: colors.primary, color: colors.onPrimary }]}>دوره حضوری</Text>
       </View>
       <View style={styles.head}>
-        {text(course.category?.name) ? (
-          <Text style={[styles.category, { color: colors.primaryDark }]}>{text(course.category?.name)}</Text>
+        {textOr(course.category?.name) ? (
+          <Text style={[styles.category, { color: colors.primaryDark }]}>{textOr(course.category?.name)}</Text>
         ) : null}
         <Text style={[styles.title, { color: colors.text }]} testID="course-title">
-          {text(course.title)}
+          {textOr(course.title)}
         </Text>
-        {text(course.teacher?.name) ? (
-          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${text(course.teacher?.name)}`}</Text>
+        {textOr(course.teacher?.name) ? (
+          <Text style={[styles.muted, { color: colors.muted }]}>{`مدرس: ${textOr(course.teacher?.name)}`}</Text>
         ) : null}
       </View>
       <View style={styles.metrics}>
@@ -165,7 +123,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           <ExpandableDescription html={course.description} />
         </DetailCard>
         {HTML_BLOCKS.map(([field, title]) => {
-          const html = text(course[field]);
+          const html = textOr(course[field]);
           return html.trim() ? (
             <DetailCard key={field} title={title}>
               <RichContent html={html} {...rich} />
@@ -180,10 +138,10 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           {summaries.map((item) => {
             const image = resolveMediaUrl(item.image);
             return (
-              <DetailCard key={item.id} title={text(item.title)}>
+              <DetailCard key={item.id} title={textOr(item.title)}>
                 {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.summaryImage} /> : null}
-                {text(item.description) ? (
-                  <Text style={[styles.body, { color: colors.text }]}>{text(item.description)}</Text>
+                {textOr(item.description) ? (
+                  <Text style={[styles.body, { color: colors.text }]}>{textOr(item.description)}</Text>
                 ) : null}
               </DetailCard>
             );
@@ -196,11 +154,11 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
           {syllabus.map((item, index) => {
             const image = resolveMediaUrl(item.image);
-            const link = text(item.external_url);
+            const link = textOr(item.external_url);
             return (
-              <DetailCard key={item.id} title={`${index + 1}. ${text(item.title)}`}>
+              <DetailCard key={item.id} title={`${index + 1}. ${textOr(item.title)}`}>
                 {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.syllabusImage} /> : null}
-                <RichContent html={text(item.description)} {...rich} />
+                <RichContent html={textOr(item.description)} {...rich} />
                 {link ? (
                   <Pressable
                     accessibilityRole="link"
@@ -222,8 +180,8 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Section onLayout={record('faq')} testID="section-faq">
           <Text style={[styles.heading, { color: colors.text }]}>پرسشهای متداول</Text>
           {faqs.map((item) => (
-            <DetailCard key={item.id} title={text(item.question)}>
-              <RichContent html={text(item.answer)} {...rich} />
+            <DetailCard key={item.id} title={textOr(item.question)}>
+              <RichContent html={textOr(item.answer)} {...rich} />
             </DetailCard>
           ))}
         </Section>
@@ -233,15 +191,15 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         <Section testID="section-testimonials">
           <Text style={[styles.heading, { color: colors.text }]}>ویدئوهای رضایت دانشپذیران</Text>
           {testimonials.map((item) => (
-            <DetailCard key={item.id} title={text(item.title)}>
-              {text(item.student_name) ? (
-                <Text style={[styles.student, { color: colors.primaryDark }]}>{text(item.student_name)}</Text>
+            <DetailCard key={item.id} title={textOr(item.title)}>
+              {textOr(item.student_name) ? (
+                <Text style={[styles.student, { color: colors.primaryDark }]}>{textOr(item.student_name)}</Text>
               ) : null}
               {resolveMediaUrl(item.video) ? (
                 <IntroVideoPlayer video={item.video} sources={item.video_sources} cover={item.video_cover} />
               ) : null}
-              {text(item.description) ? (
-                <Text style={[styles.body, { color: colors.text }]}>{text(item.description)}</Text>
+              {textOr(item.description) ? (
+                <Text style={[styles.body, { color: colors.text }]}>{textOr(item.description)}</Text>
               ) : null}
             </DetailCard>
           ))}

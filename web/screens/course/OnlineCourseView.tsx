@@ -1,12 +1,5 @@
-import { useCallback, useMemo, useRef, useState } from 'react';
-import {
-  StyleSheet,
-  Text,
-  View,
-  useWindowDimensions,
-  type LayoutChangeEvent,
-  type ScrollView,
-} from 'react-native';
+import { useMemo, useRef } from 'react';
+import { StyleSheet, Text, View } from 'react-native';
 
 import { Screen } from '@/components/Screen';
 import type { CourseDetail } from '@/services/courses';
@@ -26,10 +19,7 @@ import { ProductShowcase } from './ProductShowcase';
 import { PurchaseControls, PurchaseMessage } from './PurchaseControls';
 import { SyllabusTree } from './SyllabusTree';
 import { useCoursePurchase } from './useCoursePurchase';
-import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
-
-const FLOATING_TABS_SLACK = 8;
-const SECTION_SCROLL_OFFSET = 66;
+import { useCourseSectionTabs } from './useCourseSectionTabs';
 
 interface Props {
   course: CourseDetail;
@@ -40,17 +30,11 @@ interface Props {
 
 export function OnlineCourseView({ course, courseId, paymentStatus, onReload }: Props) {
   const { colors } = useTheme();
-  const { height: windowHeight } = useWindowDimensions();
+  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
+    useCourseSectionTabs();
   const purchase = useCoursePurchase({ course, courseId, paymentStatus, onEnrolled: onReload });
-  const sync = useSectionScrollSync();
-  const scrollRef = useRef<ScrollView>(null);
-  // Layout positions change on every pass; keeping them out of state avoids re-renders.
-  const positions = useRef<Record<string, number | undefined>>({});
   const syllabusBlockY = useRef(0);
   const syllabusTreeY = useRef(0);
-  const tabBarY = useRef(Number.POSITIVE_INFINITY);
-  const [activeKey, setActiveKey] = useState('overview');
-  const [floatingTabs, setFloatingTabs] = useState(false);
 
   const prerequisites = Array.isArray(course.prerequisite_courses) ? course.prerequisite_courses : [];
   const sections = useMemo<CourseSection[]>(
@@ -64,34 +48,9 @@ export function OnlineCourseView({ course, courseId, paymentStatus, onReload }: 
     [prerequisites.length],
   );
 
-  const record = (key: string) => (event: LayoutChangeEvent) => {
-    positions.current[key] = event.nativeEvent.layout.y;
-  };
   const recordSyllabus = () => {
     positions.current.syllabus = syllabusBlockY.current + syllabusTreeY.current;
   };
-
-  const onScrollY = useCallback(
-    (y: number) => {
-      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
-      if (sync.shouldIgnoreScrollForTabSync(y)) return;
-      setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight }));
-    },
-    [sync, windowHeight],
-  );
-
-  const selectTab = useCallback(
-    (key: string) => {
-      sync.startProgrammaticScroll(key);
-      setActiveKey(key);
-      requestAnimationFrame(() => {
-        const position = positions.current[key];
-        const target = typeof position === 'number' ? Math.max(0, position - SECTION_SCROLL_OFFSET) : 0;
-        scrollRef.current?.scrollTo({ y: target, animated: true });
-      });
-    },
-    [sync],
-  );
 
   const hasIntro = Boolean(resolveMediaUrl(course.intro_video));
   const progress = course.progress;

@@ -4,18 +4,17 @@ import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { useAuth } from '@/providers/AuthProvider';
 import { submitInPersonRegistration } from '@/services/courses';
+import { textOr } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
 import { registrationErrorText, registrationReplyText } from './reviewRules';
-
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function RegistrationRequestForm({ courseId }: { courseId: number }) {
   const { colors } = useTheme();
   const { user } = useAuth();
   const router = useRouter();
   // Filled once from the account; a later sign-in leaves the fields as they are.
-  const [name, setName] = useState(() => text(user?.name));
-  const [phone, setPhone] = useState(() => text(user?.phone));
+  const [name, setName] = useState(() => textOr(user?.name));
+  const [phone, setPhone] = useState(() => textOr(user?.phone));
   const [note, setNote] = useState('');
   const [message, setMessage] = useState('');
   const [sending, setSending] = useState(false);

@@ -1,11 +1,9 @@
 import type { CourseSection, SessionSummary } from '@/services/courseRecords';
+import { isRecord } from '@/services/replyShapes';
 
 export type SyllabusEntry =
   | { kind: 'session'; session: SessionSummary }
   | { kind: 'node'; node: CourseSection };
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 const sortKey = (value: unknown) => {
   const number = Number(value);

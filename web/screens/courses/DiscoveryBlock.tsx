@@ -1,7 +1,8 @@
 import { Ionicons } from '@expo/vector-icons';
 import { LinearGradient } from 'expo-linear-gradient';
-import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
+import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { SearchField } from '@/components/SearchField';
 import { fonts, useTheme } from '@/theme';
 import { TYPE_OPTIONS, type CatalogType } from './catalogFilters';
 
@@ -28,23 +29,13 @@ export function DiscoveryBlock({ query, onChangeQuery, type, onChangeType }: Pro
       end={{ x: 0, y: 1 }}
       style={[styles.card, { borderColor: colors.border }]}
     >
-      <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
-        <Ionicons name="search-outline" size={18} color={colors.muted} />
-        <TextInput
-          value={query}
-          onChangeText={onChangeQuery}
-          placeholder="جستوجوی دوره"
-          placeholderTextColor={colors.muted}
-          returnKeyType="search"
-          accessibilityLabel="جستوجوی دوره"
-          style={[styles.input, { color: colors.text }]}
-        />
-        {query ? (
-          <Pressable accessibilityRole="button" onPress={() => onChangeQuery('')} hitSlop={8} testID="catalog-search-clear">
-            <Ionicons name="close-circle" size={18} color={colors.muted} />
-          </Pressable>
-        ) : null}
-      </View>
+      <SearchField
+        value={query}
+        onChangeText={onChangeQuery}
+        placeholder="جستوجوی دوره"
+        clearTestID="catalog-search-clear"
+        background="surfaceSoft"
+      />
       <View style={[styles.segments, { backgroundColor: colors.surfaceSoft }]} accessibilityRole="tablist">
         {TYPE_OPTIONS.map((option) => {
           const chosen = option.value === type;
@@ -78,16 +69,6 @@ export function DiscoveryBlock({ query, onChangeQuery, type, onChangeType }: Pro
 
 const styles = StyleSheet.create({
   card: { borderRadius: 22, borderWidth: 1, padding: 14, gap: 12 },
-  search: {
-    flexDirection: 'row-reverse',
-    alignItems: 'center',
-    gap: 8,
-    borderRadius: 14,
-    borderWidth: 1,
-    paddingHorizontal: 12,
-    minHeight: 48,
-  },
-  input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', minHeight: 44 },
   segments: { flexDirection: 'row-reverse', borderRadius: 14, padding: 4, gap: 4 },
   segment: { flex: 1, alignItems: 'center', justifyContent: 'center', paddingVertical: 8, borderRadius: 11, gap: 2 },
   raised: { shadowOpacity: 0.16, shadowRadius: 8, shadowOffset: { width: 0, height: 3 }, elevation: 3 },

@@ -3,12 +3,12 @@ import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { ConfirmDialog } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import { toPersianDigits } from '@/format';
 import type { ExamAttempt, ExamQuestion } from '@/services/examRecords';
 import { fonts, useTheme } from '@/theme';
-import { ConfirmDialog } from './ConfirmDialog';
 import {
   IN_PROGRESS,
   URGENT_BELOW_SECONDS,

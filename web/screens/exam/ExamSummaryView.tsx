@@ -6,13 +6,13 @@ import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
 import type { CourseExamSummary, ExamAttemptSummary } from '@/services/courseRecords';
 import { activeAttemptId } from '@/services/examRecords';
+import { textOr } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
 import { IN_PROGRESS } from './examRules';
 import type { ExamController } from './useExam';
 
 const fa = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0).toLocaleString('fa-IR');
 const percent = (value: unknown) => `${fa(Math.round(typeof value === 'number' ? value : 0))}٪`;
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function ExamSummaryView({ exam, summary }: { exam: ExamController; summary: CourseExamSummary }) {
   const { colors } = useTheme();
@@ -29,9 +29,9 @@ export function ExamSummaryView({ exam, summary }: { exam: ExamController; summa
       <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="exam-summary">
         <Ionicons name="clipboard-outline" size={34} color={colors.primaryDark} />
         <Text style={[styles.kicker, { color: colors.muted }]}>آزمون پایان دوره</Text>
-        <Text style={[styles.title, { color: colors.text }]}>{text(summary.title)}</Text>
-        {text(summary.instructions) ? (
-          <Text style={[styles.body, { color: colors.text }]}>{text(summary.instructions)}</Text>
+        <Text style={[styles.title, { color: colors.text }]}>{textOr(summary.title)}</Text>
+        {textOr(summary.instructions) ? (
+          <Text style={[styles.body, { color: colors.text }]}>{textOr(summary.instructions)}</Text>
         ) : null}
         <View style={styles.chips}>
           {chips.map(([icon, label]) => (
@@ -44,9 +44,9 @@ export function ExamSummaryView({ exam, summary }: { exam: ExamController; summa
         {bestScore !== null ? (
           <Text style={[styles.body, { color: colors.primaryDark }]}>{`بهترین نمره: ${percent(bestScore)}`}</Text>
         ) : null}
-        {text(summary.locked_reason) ? (
+        {textOr(summary.locked_reason) ? (
           <Text style={[styles.locked, { color: colors.danger, backgroundColor: colors.dangerSoft }]} testID="exam-locked">
-            {text(summary.locked_reason)}
+            {textOr(summary.locked_reason)}
           </Text>
         ) : null}
         {summary.can_start === true ? (

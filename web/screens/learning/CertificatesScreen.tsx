@@ -8,11 +8,11 @@ import { ErrorView } from '@/components/ErrorView';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
 import { getMyCertificates, type CertificateSummary } from '@/services/courses';
+import { textOr } from '@/services/replyShapes';
 import { openHttpUrl } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
 
 const CERTIFICATES_FAILED_TEXT = 'دریافت گواهیها انجام نشد.';
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
 export function CertificatesScreen() {
   const { colors } = useTheme();
@@ -76,7 +76,7 @@ export function CertificatesScreen() {
 function CertificateCard({ certificate }: { certificate: CertificateSummary }) {
   const { colors } = useTheme();
   const valid = certificate.is_valid === true;
-  const reason = text(certificate.revocation_reason);
+  const reason = textOr(certificate.revocation_reason);
   return (
     <View
       style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]}
@@ -87,8 +87,8 @@ function CertificateCard({ certificate }: { certificate: CertificateSummary }) {
           <Ionicons name="ribbon-outline" size={22} color={colors.primaryDark} />
         </View>
         <View style={styles.headText}>
-          <Text style={[styles.courseTitle, { color: colors.text }]}>{text(certificate.course_title)}</Text>
-          <Text style={[styles.small, { color: colors.muted }]}>{text(certificate.certificate_number)}</Text>
+          <Text style={[styles.courseTitle, { color: colors.text }]}>{textOr(certificate.course_title)}</Text>
+          <Text style={[styles.small, { color: colors.muted }]}>{textOr(certificate.certificate_number)}</Text>
           <Text style={[styles.small, { color: colors.muted }]}>{`صدور: ${formatJalali(certificate.issued_at)}`}</Text>
         </View>
         <Text style={[styles.status, { color: valid ? colors.primaryDark : colors.danger }]} testID={`certificate-${certificate.id}-status`}>

@@ -12,6 +12,7 @@ import { Screen } from '@/components/Screen';
 import type { EnrolledCourse } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import type { DownloadedSession } from '@/services/offlineMedia';
+import { textOr } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
 import {
   GRID_BREAKPOINT,
@@ -26,7 +27,6 @@ import {
 import { useMyCourses } from './useMyCourses';
 
 const fa = (value: number) => value.toLocaleString('fa-IR');
-const text = (value: unknown) => (typeof value === 'string' ? value : '');
 type IconName = keyof typeof Ionicons.glyphMap;
 
 export function MyCoursesScreen() {
@@ -206,9 +206,9 @@ function CourseCard({ course, style }: { course: EnrolledCourse; style?: object 
         </View>
       </View>
       <View style={styles.cardBody}>
-        <Text style={[styles.category, { color: colors.primaryDark }]}>{text(course.category?.name) || 'آموزش خودرو'}</Text>
+        <Text style={[styles.category, { color: colors.primaryDark }]}>{textOr(course.category?.name) || 'آموزش خودرو'}</Text>
         <Text numberOfLines={2} style={[styles.cardTitle, { color: colors.text }]}>
-          {text(course.title)}
+          {textOr(course.title)}
         </Text>
         <View style={styles.progressHead}>
           <Text style={[styles.muted, { color: colors.muted }]}>{`${fa(view.completed)} از ${fa(view.total)} جلسه`}</Text>
@@ -255,7 +255,7 @@ function DownloadedList({ sessions }: { sessions: DownloadedSession[] }) {
           <Ionicons name="download-outline" size={20} color={colors.primaryDark} />
           <View style={styles.flex}>
             <Text numberOfLines={2} style={[styles.cardTitle, { color: colors.text }]}>
-              {text(session.title)}
+              {textOr(session.title)}
             </Text>
             <Text style={[styles.muted, { color: colors.muted }]}>{`${fa(session.fileCount)} فایل آماده پخش بدون اینترنت`}</Text>
           </View>

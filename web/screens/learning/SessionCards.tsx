@@ -2,13 +2,14 @@ import { Ionicons } from '@expo/vector-icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
+import { saveBlob } from '@/components/saveBlob';
 import { toPersianDigits } from '@/format/digits';
 import { useAudio } from '@/providers/AudioProvider';
 import { apiError } from '@/services/api';
 import type { SessionResource } from '@/services/sessionRecords';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
-import { fetchSessionFile, saveBlobAs } from './saveFile';
+import { fetchSessionFile } from './saveFile';
 import {
   completionCounts,
   KIND_LABELS,
@@ -259,7 +260,7 @@ export function FileCard({
     setError('');
     try {
       const blob = await fetchSessionFile(address);
-      saveBlobAs(blob, sessionFileName(resource, sessionTitle, kind));
+      saveBlob(blob, sessionFileName(resource, sessionTitle, kind));
       onSaved();
     } catch (failure) {
       setError(apiError(failure, FILE_FAILED));

@@ -4,11 +4,11 @@ import { ActivityIndicator, StyleSheet, Text, View } from 'react-native';
 import { StatusBar } from 'expo-status-bar';
 
 import { AppButton } from '@/components/AppButton';
+import { ConfirmDialog } from '@/components/Dialogs';
 import { Screen } from '@/components/Screen';
 import { SIGN_IN_ROUTE, useAuth } from '@/providers/AuthProvider';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
-import { ConfirmDialog } from './ConfirmDialog';
 import {
   AudioCard,
   CompletionCard,

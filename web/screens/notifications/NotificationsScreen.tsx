@@ -1,11 +1,10 @@
 import { Ionicons } from '@expo/vector-icons';
-import { useFocusEffect } from 'expo-router';
-import { useCallback, useRef, useState } from 'react';
 import { ActivityIndicator, StyleSheet, Text, View } from 'react-native';
 
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
 import { persianClock } from '@/format/clock';
+import { useFocusedList } from '@/hooks/useFocusedList';
 import { getNotifications, markNotificationsRead, type Notification } from '@/services/notifications';
 
 import { fonts, useTheme } from '@/theme';
@@ -20,32 +19,7 @@ export async function loadAndMarkRead(): Promise<Notification[]> {
 
 export function NotificationsScreen() {
   const { colors } = useTheme();
-  const [items, setItems] = useState<Notification[] | null>(null);
-  const [refreshing, setRefreshing] = useState(false);
-  const latest = useRef(0);
-
-  const load = useCallback(async () => {
-    const request = ++latest.current;
-    let next: Notification[];
-    try {
-      next = await loadAndMarkRead();
-    } catch {
-      next = [];
-    }
-    if (request === latest.current) setItems(next);
-  }, []);
-
-  useFocusEffect(
-    useCallback(() => {
-      void load();
-    }, [load]),
-  );
-
-  const refresh = useCallback(async () => {
-    setRefreshing(true);
-    await load();
-    setRefreshing(false);
-  }, [load]);
+  const { items, refreshing, refresh } = useFocusedList(loadAndMarkRead);
 
   return (
     <Screen refreshing={refreshing} onRefresh={() => void refresh()}>

@@ -2,9 +2,10 @@ import { Ionicons } from '@expo/vector-icons';
 import { Image } from 'expo-image';
 import { useRouter } from 'expo-router';
 import type { ComponentProps } from 'react';
-import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
+import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { Screen } from '@/components/Screen';
+import { SearchField } from '@/components/SearchField';
 import { coursePriceText, courseRoute } from '@/screens/courses/courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
@@ -19,23 +20,13 @@ export function SearchScreen() {
 
   return (
     <Screen edges={['bottom']}>
-      <View style={[styles.box, { backgroundColor: colors.surface, borderColor: colors.border }]}>
-        <Ionicons name="search-outline" size={19} color={colors.muted} />
-        <TextInput
-          value={search.query}
-          onChangeText={search.setQuery}
-          placeholder="نام دوره، مدرس یا دستهبندی..."
-          placeholderTextColor={colors.muted}
-          returnKeyType="search"
-          accessibilityLabel="نام دوره، مدرس یا دستهبندی..."
-          style={[styles.input, { color: colors.text }]}
-        />
-        {search.query ? (
-          <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن" hitSlop={8} onPress={() => search.setQuery('')}>
-            <Ionicons name="close-circle" size={19} color={colors.muted} />
-          </Pressable>
-        ) : null}
-      </View>
+      <SearchField
+        value={search.query}
+        onChangeText={search.setQuery}
+        placeholder="نام دوره، مدرس یا دستهبندی..."
+        clearLabel="پاک کردن"
+        style={styles.box}
+      />
       {search.view === 'searching' ? (
         <StateBox icon="search" title="در حال جستوجو..." />
       ) : search.view === 'failed' ? (
@@ -113,16 +104,7 @@ function ResultCard({ course }: { course: CourseSummary }) {
 }
 
 const styles = StyleSheet.create({
-  box: {
-    flexDirection: 'row-reverse',
-    alignItems: 'center',
-    gap: 8,
-    borderWidth: 1,
-    borderRadius: radius.lg,
-    paddingHorizontal: 14,
-    minHeight: 50,
-  },
-  input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', paddingVertical: 10 },
+  box: { borderRadius: radius.lg, paddingHorizontal: 14, minHeight: 50 },
   state: { alignItems: 'center', gap: 8, paddingVertical: 40 },
   stateIcon: { width: 64, height: 64, borderRadius: 20, alignItems: 'center', justifyContent: 'center' },
   stateTitle: { fontFamily: fonts.bold, fontSize: 16, textAlign: 'center', writingDirection: 'rtl' },

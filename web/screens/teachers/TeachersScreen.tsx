@@ -1,11 +1,12 @@
 import { Ionicons } from '@expo/vector-icons';
 import { useRouter } from 'expo-router';
-import { Pressable, ScrollView, StyleSheet, Text, TextInput, View } from 'react-native';
+import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
 import { Screen } from '@/components/Screen';
+import { SearchField } from '@/components/SearchField';
 import { toPersianDigits } from '@/format';
 import { fonts, radius, useIsDesktop, useTheme } from '@/theme';
 import { TeacherCard } from './TeacherCard';
@@ -75,23 +76,7 @@ export function TeachersScreen() {
             </Text>
           }
         />
-        <View style={[styles.search, { backgroundColor: colors.surface, borderColor: colors.border }]}>
-          <Ionicons name="search-outline" size={18} color={colors.muted} />
-          <TextInput
-            value={list.typed}
-            onChangeText={list.setTyped}
-            placeholder="جستجوی نام مدرس یا تخصص..."
-            placeholderTextColor={colors.muted}
-            returnKeyType="search"
-            accessibilityLabel="جستجوی نام مدرس یا تخصص..."
-            style={[styles.input, { color: colors.text }]}
-          />
-          {list.typed ? (
-            <Pressable accessibilityRole="button" accessibilityLabel="پاک کردن" hitSlop={8} onPress={() => list.setTyped('')}>
-              <Ionicons name="close-circle" size={18} color={colors.muted} />
-            </Pressable>
-          ) : null}
-        </View>
+        <SearchField value={list.typed} onChangeText={list.setTyped} placeholder="جستجوی نام مدرس یا تخصص..." clearLabel="پاک کردن" />
         {/* A right-to-left scroller: the chips start at the right and scroll towards the left. */}
         <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.rtl} contentContainerStyle={styles.chips}>
           {chips.map((chip) => {
@@ -166,8 +151,6 @@ const styles = StyleSheet.create({
   section: { gap: 12 },
   featuredDesktop: { width: '48%', alignSelf: 'flex-end' },
   eyebrow: { fontFamily: fonts.bold, fontSize: 12, textAlign: 'right', writingDirection: 'rtl' },
-  search: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderWidth: 1, borderRadius: 14, paddingHorizontal: 12, minHeight: 46 },
-  input: { flex: 1, fontFamily: fonts.regular, fontSize: 14, textAlign: 'right', writingDirection: 'rtl', paddingVertical: 8 },
   rtl: { direction: 'rtl' },
   chips: { flexDirection: 'row', gap: 8 },
   chip: { borderWidth: 1, borderRadius: 999, paddingHorizontal: 14, paddingVertical: 7, alignItems: 'center' },

@@ -3,12 +3,12 @@ import { useRouter } from 'expo-router';
 import { useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { MessageDialog, type DialogMessage } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import { apiError } from '@/services/api';
 import { createTicket } from '@/services/tickets';
 import { fonts, useTheme } from '@/theme';
-import { MessageDialog, type DialogMessage } from './MessageDialog';
 import { persianNumber, TICKET_CATEGORIES, TICKET_MESSAGE_MAX, TICKET_PRIORITIES, TICKET_SUBJECT_MAX } from './ticketTables';
 
 export function NewTicketScreen() {

@@ -3,6 +3,7 @@ import { useFocusEffect } from 'expo-router';
 import { useCallback, useRef, useState } from 'react';
 import { ActivityIndicator, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { MessageDialog, type DialogMessage } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
@@ -10,7 +11,6 @@ import { persianClock } from '@/format/clock';
 import { apiError } from '@/services/api';
 import { getTicket, replyToTicket, type Ticket, type TicketMessage } from '@/services/tickets';
 import { fonts, useTheme } from '@/theme';
-import { MessageDialog, type DialogMessage } from './MessageDialog';
 import { persianNumber, TICKET_MESSAGE_MAX, withReply } from './ticketTables';
 
 export function TicketConversationScreen({ id }: { id: number }) {

@@ -1,11 +1,11 @@
 import { Ionicons } from '@expo/vector-icons';
-import { useFocusEffect, useRouter } from 'expo-router';
-import { useCallback, useRef, useState } from 'react';
+import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
+import { useFocusedList } from '@/hooks/useFocusedList';
 import { getTickets, type TicketSummary } from '@/services/tickets';
 import { fonts, useTheme } from '@/theme';
 import { persianNumber, statusColor, statusIcon } from './ticketTables';
@@ -13,31 +13,7 @@ import { persianNumber, statusColor, statusIcon } from './ticketTables';
 export function TicketsScreen() {
   const { colors } = useTheme();
   const router = useRouter();
-  const [tickets, setTickets] = useState<TicketSummary[] | null>(null);
-  const [refreshing, setRefreshing] = useState(false);
-  const latest = useRef(0);
-
-  const load = useCallback(async () => {
-    const ticket = ++latest.current;
-    try {
-      const list = await getTickets();
-      if (ticket === latest.current) setTickets(list);
-    } catch {
-      if (ticket === latest.current) setTickets([]);
-    }
-  }, []);
-
-  useFocusEffect(
-    useCallback(() => {
-      void load();
-    }, [load]),
-  );
-
-  const refresh = useCallback(async () => {
-    setRefreshing(true);
-    await load();
-    setRefreshing(false);
-  }, [load]);
+  const { items: tickets, refreshing, refresh } = useFocusedList(getTickets);
 
   return (
     <Screen refreshing={refreshing} onRefresh={() => void refresh()}>

@@ -1,7 +1,8 @@
 // How long an object address stays valid after the click that saves it.
 const REVOKE_AFTER_MS = 1000;
 
-// Saves bytes the way a browser saves a download: a hidden link with a download name.
+// Saves bytes the way a browser saves a download (the desktop host does the same):
+// a hidden link with a download name.
 export function saveBlob(blob: Blob, fileName: string): void {
   const address = URL.createObjectURL(blob);
   const link = document.createElement('a');
