@@ -13,7 +13,8 @@ step "install"
 [ -n "${SKIP_INSTALL:-}" ] || scripts/install-deps.sh
 
 step "web: type-check and unit tests"
-(cd web && npx tsc --noEmit && npx jest --ci)
+# The unit tests expect the built-in API root, whatever the shell exports for a build.
+(cd web && npx tsc --noEmit && env -u EXPO_PUBLIC_API_URL -u EXPO_PUBLIC_FOREIGN_MEDIA_URL npx jest --ci)
 
 step "sample backend tests"
 (cd backend && npm test)
