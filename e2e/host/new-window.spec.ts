@@ -1,8 +1,16 @@
 import { expect, test } from '@playwright/test';
-import { chmodSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, type Display } from '../support/host';
+import {
+  buildFixtureHost,
+  closeWindow,
+  freshHome,
+  recordingDesktop,
+  startDisplay,
+  startHost,
+  type Display,
+} from '../support/host';
 import { XWindow, findPixels, near, poll } from '../support/host-input';
 
 // Shares the bridge fixture's build folder: only the embedded files differ, so the
@@ -20,38 +28,6 @@ test.beforeAll(async () => {
 });
 
 test.afterAll(() => display?.stop());
-
-/** A desktop whose default handler for web addresses appends each address to a file. */
-function recordingDesktop(home: string) {
-  const record = join(home, 'opened.txt');
-  const script = join(home, 'record.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
-  chmodSync(script, 0o755);
-  const data = join(home, 'data');
-  const config = join(home, 'config');
-  mkdirSync(join(data, 'applications'), { recursive: true });
-  mkdirSync(config, { recursive: true });
-  writeFileSync(join(data, 'applications', 'quorvane-test-recorder.desktop'), [
-    '[Desktop Entry]',
-    'Type=Application',
-    'Name=Address recorder',
-    `Exec=${script} %u`,
-    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/file;',
-    'NoDisplay=true',
-    '',
-  ].join('\n'));
-  writeFileSync(join(config, 'mimeapps.list'), [
-    '[Default Applications]',
-    'x-scheme-handler/https=quorvane-test-recorder.desktop',
-    'x-scheme-handler/http=quorvane-test-recorder.desktop',
-    'x-scheme-handler/file=quorvane-test-recorder.desktop',
-    '',
-  ].join('\n'));
-  return {
-    env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_DATA_DIRS: `${data}:/usr/share` },
-    opened: () => (existsSync(record) ? readFileSync(record, 'utf8').trim().split('\n') : []),
-  };
-}
 
 test('window.open and targeted links reach the default browser; other addresses are dropped; the page stays', async () => {
   const home = freshHome();

@@ -147,8 +147,8 @@ export async function startReportServer(port: number, origin: string) {
 }
 
 /**
- * A user environment whose default handler for https: and tel: addresses is a small
- * script that appends each address it is given to a file.
+ * A user environment whose default handler for http:, https:, tel: and file: addresses is a
+ * small script that appends each address it is given to a file.
  */
 export function recordingDesktop(home: string) {
   const record = join(home, 'opened.txt');
@@ -164,7 +164,7 @@ export function recordingDesktop(home: string) {
     'Type=Application',
     'Name=Address recorder',
     `Exec=${script} %u`,
-    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;',
+    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;x-scheme-handler/file;',
     'NoDisplay=true',
     '',
   ].join('\n'));
@@ -173,6 +173,7 @@ export function recordingDesktop(home: string) {
     'x-scheme-handler/https=quorvane-test-recorder.desktop',
     'x-scheme-handler/http=quorvane-test-recorder.desktop',
     'x-scheme-handler/tel=quorvane-test-recorder.desktop',
+    'x-scheme-handler/file=quorvane-test-recorder.desktop',
     '',
   ].join('\n'));
   return {
