@@ -1,14 +1,16 @@
 import { expect, test } from '@playwright/test';
 import { execFile } from 'node:child_process';
-import { existsSync, rmSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
+
+import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
 import {
   API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, getRequests, headerOf, resetBackend,
   type LoggedRequest,
 } from '../support/backend';
 import {
-  REPO_ROOT, closeWindow, freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
+  REPO_ROOT, freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
 } from '../support/host';
 import {
   XWindow, centre, findGradientBar, findPixels, hexColour, near, poll, type Box, type Point, type Shot,
@@ -60,22 +62,10 @@ test.beforeAll(async () => {
 });
 
 test.afterAll(async () => {
-  if (host && host.child.exitCode === null) {
-    if (existsSync(X11_CLOSE)) await closeWindow(X11_CLOSE, display.env, 'quorvane').catch(() => {});
-    const exited = await Promise.race([host.exit.then(() => true), new Promise((done) => setTimeout(done, 5_000, false))]);
-    if (!exited) host.child.kill();
-  }
-  display?.stop();
-  if (home) rmSync(home.HOME, { recursive: true, force: true });
+  await stopAppHost({ host, display, home }, X11_CLOSE);
 });
 
-test.afterEach(async ({}, testInfo) => {
-  if (testInfo.status === testInfo.expectedStatus || !win) return;
-  const path = testInfo.outputPath('window.png');
-  await win.savePng(path).catch(() => {});
-  await testInfo.attach('window', { path, contentType: 'image/png' }).catch(() => {});
-  await testInfo.attach('host stderr', { body: host.stderr(), contentType: 'text/plain' });
-});
+test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
 /**
  * What this window's page asked the backend for. Everything the host's page sends carries

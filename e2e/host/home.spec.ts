@@ -1,11 +1,12 @@
 import { expect, test } from '@playwright/test';
 import { execFile } from 'node:child_process';
-import { existsSync, rmSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 
+import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
 import { resetBackend, setBackendConfig } from '../support/backend';
-import { REPO_ROOT, closeWindow, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import { REPO_ROOT, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
 import { XWindow, type Shot } from '../support/host-input';
 
 // The real host with the real web export: the home tab draws the 3D model through
@@ -40,23 +41,11 @@ test.beforeAll(async () => {
 });
 
 test.afterAll(async () => {
-  if (host && host.child.exitCode === null) {
-    if (existsSync(X11_CLOSE)) await closeWindow(X11_CLOSE, display.env, 'quorvane').catch(() => {});
-    const exited = await Promise.race([host.exit.then(() => true), new Promise((done) => setTimeout(done, 5_000, false))]);
-    if (!exited) host.child.kill();
-  }
-  display?.stop();
-  if (home) rmSync(home.HOME, { recursive: true, force: true });
+  await stopAppHost({ host, display, home }, X11_CLOSE);
   await resetBackend().catch(() => {});
 });
 
-test.afterEach(async ({}, testInfo) => {
-  if (testInfo.status === testInfo.expectedStatus || !win) return;
-  const path = testInfo.outputPath('window.png');
-  await win.savePng(path).catch(() => {});
-  await testInfo.attach('window', { path, contentType: 'image/png' }).catch(() => {});
-  await testInfo.attach('host stderr', { body: host.stderr(), contentType: 'text/plain' });
-});
+test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
 /** Pixels above the tab bar that differ between two pictures, with their bounding box. */
 function changes(a: Shot, b: Shot) {
