@@ -168,7 +168,7 @@ test('an expired access token is refreshed once while several screens load toget
   await addFault({ method: 'GET', path: '/auth/profile/', status: 500, times: 1 });
   // Hold the refresh so that every request of the burst fails while it runs (the cart's
   // start-up load may start it before the tab group mounts).
-  await addFault({ method: 'POST', path: '/auth/token/refresh/', delayMs: 1500, times: 1 });
+  await addFault({ method: 'POST', path: '/auth/token/refresh/', delayMs: 3000, times: 1 });
   await clearRequests();
 
   await page.goto('/(tabs)/courses');
