@@ -13,6 +13,12 @@ packages=(
   libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   xvfb xauth x11-utils imagemagick xdotool
   chromium nodejs npm
+  # The web view's H.264 and AAC decoders (WebKitGTK only recommends them).
+  gstreamer1.0-libav
+  # A session bus for the host's single-instance and notification tests.
+  dbus dbus-x11
+  # Checks of the Linux package: its desktop entry, metainfo and library dependencies.
+  desktop-file-utils appstream file dpkg-dev
 )
 missing=()
 [ -n "${QUORVANE_SKIP_PACKAGES:-}" ] && packages=()
