@@ -6,6 +6,9 @@
 namespace quorvane::bridge {
 namespace {
 
+// The key is judged elsewhere in these tests.
+const KeyCheck kAnyKey = [](std::string_view) { return true; };
+
 SchemeRequest good_request() {
   return {"POST",
           "ipc://localhost/plugin%3Aopener%7Copen_url",
@@ -19,7 +22,7 @@ SchemeRequest good_request() {
 }
 
 TEST(SchemeRequestParsing, ReadsAWellFormedCall) {
-  auto parsed = parse_scheme_request(good_request());
+  auto parsed = parse_scheme_request(good_request(), kAnyKey);
   ASSERT_TRUE(std::holds_alternative<InvokeRequest>(parsed));
   const auto& call = std::get<InvokeRequest>(parsed);
   EXPECT_EQ(call.command, "plugin:opener|open_url");
@@ -34,7 +37,7 @@ TEST(SchemeRequestParsing, ReadsAWellFormedCall) {
   bytes.uri = "http://ipc.localhost/greet";
   bytes.headers[0].second = "application/octet-stream";
   bytes.body = std::string("\x00\xff", 2);
-  auto raw = std::get<InvokeRequest>(parse_scheme_request(bytes));
+  auto raw = std::get<InvokeRequest>(parse_scheme_request(bytes, kAnyKey));
   EXPECT_EQ(raw.command, "greet");
   EXPECT_EQ(std::get<Bytes>(raw.body), (Bytes{0x00, 0xff}));
 }
@@ -62,7 +65,7 @@ TEST(SchemeRequestParsing, UnreadableRequestsGet500WithTheProblem) {
     SchemeRequest request = good_request();
     std::erase_if(request.headers, [&](const auto& h) { return h.first == c.header; });
     if (c.value) request.headers.emplace_back(c.header, c.value);
-    auto parsed = parse_scheme_request(request);
+    auto parsed = parse_scheme_request(request, kAnyKey);
     ASSERT_TRUE(std::holds_alternative<HttpReply>(parsed)) << c.header;
     const auto& reply = std::get<HttpReply>(parsed);
     EXPECT_EQ(reply.status, 500);
@@ -73,10 +76,10 @@ TEST(SchemeRequestParsing, UnreadableRequestsGet500WithTheProblem) {
 
   SchemeRequest bad_json = good_request();
   bad_json.body = "{";
-  EXPECT_EQ(std::get<HttpReply>(parse_scheme_request(bad_json)).status, 500);
+  EXPECT_EQ(std::get<HttpReply>(parse_scheme_request(bad_json, kAnyKey)).status, 500);
   SchemeRequest bad_escape = good_request();
   bad_escape.uri = "ipc://localhost/plugin%3";
-  EXPECT_EQ(std::get<HttpReply>(parse_scheme_request(bad_escape)).status, 500);
+  EXPECT_EQ(std::get<HttpReply>(parse_scheme_request(bad_escape, kAnyKey)).status, 500);
 }
 
 TEST(SchemeRequestParsing, HeaderNamesAreCaseInsensitiveAndContentTypeMayCarryParameters) {
@@ -84,20 +87,20 @@ TEST(SchemeRequestParsing, HeaderNamesAreCaseInsensitiveAndContentTypeMayCarryPa
   for (auto& [name, value] : request.headers)
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   request.headers[0].second = "application/json; charset=UTF-8";
-  EXPECT_TRUE(std::holds_alternative<InvokeRequest>(parse_scheme_request(request)));
+  EXPECT_TRUE(std::holds_alternative<InvokeRequest>(parse_scheme_request(request, kAnyKey)));
 }
 
 TEST(SchemeReplies, MethodsOtherThanPostAndOptions) {
   SchemeRequest request = good_request();
   request.method = "OPTIONS";
-  auto preflight = std::get<HttpReply>(parse_scheme_request(request));
+  auto preflight = std::get<HttpReply>(parse_scheme_request(request, kAnyKey));
   EXPECT_EQ(preflight.status, 200);
   EXPECT_EQ(preflight.body, "");
   EXPECT_EQ(*preflight.header("Access-Control-Allow-Headers"), "*");
   EXPECT_EQ(*preflight.header("Access-Control-Expose-Headers"), "Shell-Response");
 
   request.method = "GET";
-  auto refused = std::get<HttpReply>(parse_scheme_request(request));
+  auto refused = std::get<HttpReply>(parse_scheme_request(request, kAnyKey));
   EXPECT_EQ(refused.status, 405);
   EXPECT_EQ(refused.body, "only POST and OPTIONS are allowed");
   EXPECT_EQ(*refused.header("Access-Control-Allow-Origin"), "*");

@@ -70,14 +70,17 @@ permissions::RequestOrigin Dispatcher::origin_of(const InvokeRequest& request,
   return {local, sender.page_url};
 }
 
+bool Dispatcher::accepts_key(std::string_view received) const {
+  if (key_matches(received)) return true;
+  // Name what arrived, never the run's own key: standard error may end up in logs.
+  log_ << "__SHELL_INVOKE_KEY__ mismatch: received " << printable(received)
+       << "; request dropped" << std::endl;
+  return false;
+}
+
 Dispatcher::Outcome Dispatcher::handle(InvokeRequest request, const Sender& sender,
                                        Responder respond) const {
-  if (!key_matches(request.invoke_key)) {
-    // Name what arrived, never the run's own key: standard error may end up in logs.
-    log_ << "__SHELL_INVOKE_KEY__ mismatch: received " << printable(request.invoke_key)
-         << "; request dropped" << std::endl;
-    return Outcome::dropped;
-  }
+  if (!accepts_key(request.invoke_key)) return Outcome::dropped;
   if (request.body_too_deep) {
     respond(InvokeResponse::failure(nesting_refusal_text()));
     return Outcome::dispatched;

@@ -32,6 +32,10 @@ class Dispatcher {
   // Dropped calls get no answer at all; every other call is answered exactly once.
   Outcome handle(InvokeRequest request, const Sender& sender, Responder respond) const;
 
+  // True when `received` is the run's key; a wrong key is reported to the log. Transports
+  // that carry the key outside the body ask this before they read the body.
+  bool accepts_key(std::string_view received) const;
+
   permissions::RequestOrigin origin_of(const InvokeRequest& request, const Sender& sender) const;
 
  private:

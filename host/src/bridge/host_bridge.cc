@@ -98,11 +98,15 @@ void handle_scheme_request(const std::shared_ptr<BridgeState>& state,
   SchemeRequest scheme{std::move(request.method), std::move(request.uri),
                        std::move(request.headers),
                        std::string(request.body.begin(), request.body.end())};
-  auto parsed = parse_scheme_request(scheme);
+  const Dispatcher& dispatcher = *state->dispatcher;
+  auto parsed = parse_scheme_request(
+      scheme, [&dispatcher](std::string_view key) { return dispatcher.accepts_key(key); });
   if (auto* early = std::get_if<HttpReply>(&parsed)) {
     respond(to_platform(std::move(*early)));
     return;
   }
+  // A wrong key lets `respond` go unanswered, as below.
+  if (std::holds_alternative<DroppedRequest>(parsed)) return;
   Sender sender{request.window_label, request.window_label, request.page_uri};
   state->dispatcher->handle(std::move(std::get<InvokeRequest>(parsed)), sender,
                             [respond = std::move(respond)](InvokeResponse response) {

@@ -1,19 +1,84 @@
 #include "bridge/json_nesting.h"
 
 namespace quorvane::bridge {
+namespace {
+
+bool opens(char c) { return c == '[' || c == '{'; }
+bool closes(char c) { return c == ']' || c == '}'; }
+
+// The index just past the string that starts with the quote at `quote`, or the end of
+// `text` when the string never closes. An escape always covers the byte after it.
+std::size_t string_end(std::string_view text, std::size_t quote) {
+  std::size_t i = quote + 1;
+  while (i < text.size()) {
+    if (text[i] == '\\') {
+      i += 2;
+    } else if (text[i] == '"') {
+      return i + 1;
+    } else {
+      ++i;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
+
+bool nests_deeper_than(std::string_view text, std::size_t max_levels) {
+  std::size_t depth = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {
+      i = string_end(text, i);
+      continue;
+    }
+    if (opens(c) && ++depth > max_levels) return true;
+    if (closes(c) && depth > 0) --depth;
+    ++i;
+  }
+  return false;
+}
+
+std::string cut_deeper_than(std::string_view text, std::size_t max_levels) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t depth = 0;
+  bool cutting = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    std::size_t next = i + 1;
+    bool keep = !cutting;
+    if (c == '"') {
+      next = string_end(text, i);
+    } else if (opens(c)) {
+      if (!cutting && depth == max_levels) {
+        out += "null";
+        cutting = true;
+        keep = false;
+      }
+      ++depth;
+    } else if (closes(c) && depth > 0) {
+      --depth;
+      // The bracket that closes the cut container is part of it.
+      if (cutting && depth == max_levels) cutting = false;
+    }
+    if (keep) out.append(text.substr(i, next - i));
+    i = next;
+  }
+  return out;
+}
 
 BoundedJson parse_json_bounded(std::string_view text, std::size_t max_levels) {
   BoundedJson out;
-  // `depth` counts the containers already open around the event, so a container that
-  // starts at depth d is on level d + 1.
-  const json::parser_callback_t keep_shallow = [&](int depth, json::parse_event_t event, json&) {
-    if (event != json::parse_event_t::object_start && event != json::parse_event_t::array_start)
-      return true;
-    if (static_cast<std::size_t>(depth) < max_levels) return true;
-    out.too_deep = true;
-    return false;
-  };
-  out.value = json::parse(text.begin(), text.end(), keep_shallow, /*allow_exceptions=*/false);
+  out.too_deep = nests_deeper_than(text, max_levels);
+  if (!out.too_deep) {
+    out.value = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  } else {
+    const std::string shallow = cut_deeper_than(text, max_levels);
+    out.value = json::parse(shallow, nullptr, /*allow_exceptions=*/false);
+  }
   return out;
 }
 

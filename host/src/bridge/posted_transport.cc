@@ -33,7 +33,9 @@ std::optional<std::uint32_t> callback_number(const json& value) {
 }  // namespace
 
 ParsedPost parse_posted_message(std::string_view text) {
-  // The message object holds the payload, one level above the body's own limit.
+  // The key travels inside the message, so the message is read before the key can be
+  // checked; the read is linear in its size. The message object holds the payload, one
+  // level above the body's own limit.
   BoundedJson bounded = parse_json_bounded(text, kMaxBodyNesting + 1);
   json& message = bounded.value;
   if (message.is_discarded() || !message.is_object())
@@ -68,8 +70,9 @@ ParsedPost parse_posted_message(std::string_view text) {
       }
     }
   }
+  // A body with deep parts is refused whole once the key is checked: none of it is kept.
   auto payload = message.find("payload");
-  call.body = payload == message.end() ? json(nullptr) : std::move(*payload);
+  call.body = payload == message.end() || call.body_too_deep ? json(nullptr) : std::move(*payload);
   return call;
 }
 

@@ -75,7 +75,8 @@ std::optional<std::string> percent_decode(std::string_view text) {
   return out;
 }
 
-ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
+ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request,
+                                         const KeyCheck& key_accepted) {
   if (request.method == "OPTIONS") return preflight_reply();
   if (request.method != "POST") return method_not_allowed_reply();
 
@@ -114,20 +115,24 @@ ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request) {
   if (!content_type) return unreadable_request_reply("missing Content-Type header");
   const std::string media =
       ascii_lower(trim(std::string_view(*content_type).substr(0, content_type->find(';'))));
+  if (media != kJson && media != kOctets)
+    return unreadable_request_reply("unknown content type " + *content_type);
+
+  if (!key_accepted(call.invoke_key)) return DroppedRequest{};
+
   if (media == kJson) {
     if (request.body.empty()) {
       call.body = json(nullptr);
+    } else if (nests_deeper_than(request.body, kMaxBodyNesting)) {
+      call.body = json(nullptr);
+      call.body_too_deep = true;
     } else {
-      BoundedJson parsed = parse_json_bounded(request.body, kMaxBodyNesting);
-      if (parsed.value.is_discarded())
-        return unreadable_request_reply("request body is not valid JSON");
-      call.body = std::move(parsed.value);
-      call.body_too_deep = parsed.too_deep;
+      json parsed = json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+      if (parsed.is_discarded()) return unreadable_request_reply("request body is not valid JSON");
+      call.body = std::move(parsed);
     }
-  } else if (media == kOctets) {
-    call.body = Bytes(request.body.begin(), request.body.end());
   } else {
-    return unreadable_request_reply("unknown content type " + *content_type);
+    call.body = Bytes(request.body.begin(), request.body.end());
   }
   return call;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -27,11 +29,21 @@ struct HttpReply {
   const std::string* header(std::string_view name) const;
 };
 
-// Either a call to dispatch, or the reply that ends the request right away
-// (preflight, wrong method, unreadable request).
-using ParsedSchemeRequest = std::variant<InvokeRequest, HttpReply>;
+// A request whose key was wrong: it gets no answer at all, and its body was never read.
+struct DroppedRequest {};
 
-ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request);
+// Either a call to dispatch, the reply that ends the request right away (preflight, wrong
+// method, unreadable request), or a dropped request.
+using ParsedSchemeRequest = std::variant<InvokeRequest, HttpReply, DroppedRequest>;
+
+// Tells whether a received key is the run's own (Dispatcher::accepts_key).
+using KeyCheck = std::function<bool(std::string_view key)>;
+
+// The key comes in a header, so `key_accepted` judges it before the body is read: a page
+// without the key cannot make the host parse anything of its size. A body nested deeper
+// than the bridge allows is not parsed either; the call is marked and refused whole.
+ParsedSchemeRequest parse_scheme_request(const SchemeRequest& request,
+                                         const KeyCheck& key_accepted);
 
 HttpReply reply_for(const InvokeResponse& response);
 HttpReply preflight_reply();
