@@ -1,12 +1,10 @@
 #include <string>
 
 #include "platform/gtk/gtk_platform.h"
+#include "platform/missing_runtime_text.h"
 
 namespace quorvane::platform {
 namespace {
-
-constexpr const char* kDownloadPage =
-    "https://developer.microsoft.com/en-us/microsoft-edge/webview2/";
 
 // Opens the link with the system's default handler and keeps the dialog open.
 gboolean open_link(GtkLabel*, const char* uri, gpointer) {
@@ -14,25 +12,42 @@ gboolean open_link(GtkLabel*, const char* uri, gpointer) {
   return TRUE;
 }
 
+std::string escaped(const std::string& text) {
+  gchar* markup = g_markup_escape_text(text.c_str(), -1);
+  std::string out = markup;
+  g_free(markup);
+  return out;
+}
+
+// The paragraphs as label markup, separated by empty lines; a link's text is its address.
+std::string dialog_markup(const MissingRuntimeText& text) {
+  std::string markup;
+  for (const DialogParagraph& paragraph : text.paragraphs) {
+    if (!markup.empty()) markup += "\n\n";
+    markup += escaped(paragraph.text);
+    if (!paragraph.link.empty()) {
+      markup += "<a href=\"" + escaped(paragraph.link) + "\">" + escaped(paragraph.link) + "</a>";
+    }
+  }
+  return markup;
+}
+
 }  // namespace
 
 void run_missing_runtime_dialog() {
+  const MissingRuntimeText words =
+      missing_runtime_text(RuntimePlatform::kLinux, QUORVANE_WEBKIT_EXEC_DIR);
   // Built by hand: a message dialog no longer shows its type's icon, and the error icon
   // belongs in this one.
-  GtkWidget* dialog = gtk_dialog_new_with_buttons("Error", nullptr, GTK_DIALOG_MODAL, "_OK",
-                                                  GTK_RESPONSE_OK, nullptr);
+  GtkWidget* dialog = gtk_dialog_new_with_buttons(words.title.c_str(), nullptr, GTK_DIALOG_MODAL,
+                                                  "_OK", GTK_RESPONSE_OK, nullptr);
   gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
   GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
   gtk_container_set_border_width(GTK_CONTAINER(row), 12);
   GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
   gtk_widget_set_valign(icon, GTK_ALIGN_START);
-  const std::string markup = std::string("Could not find the WebView2 Runtime.\n\n") +
-                             "Make sure it is installed or download it from <a href=\"" +
-                             kDownloadPage + "\">" + kDownloadPage + "</a>\n\n" +
-                             "You may have it installed on another user account, but it is not "
-                             "available for this one.";
   GtkWidget* text = gtk_label_new(nullptr);
-  gtk_label_set_markup(GTK_LABEL(text), markup.c_str());
+  gtk_label_set_markup(GTK_LABEL(text), dialog_markup(words).c_str());
   gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
   gtk_label_set_max_width_chars(GTK_LABEL(text), 60);
   gtk_label_set_xalign(GTK_LABEL(text), 0);
