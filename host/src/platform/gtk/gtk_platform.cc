@@ -2,6 +2,7 @@
 
 #include "platform/gtk/gtk_new_window.h"
 #include "platform/gtk/gtk_downloads.h"
+#include "platform/gtk/gtk_history_navigation.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/syscall.h>
@@ -248,6 +249,7 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   g_object_set_data(G_OBJECT(content.get()), kViewKey, view);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
   install_new_window_handling(view, &open_in_browser_);
+  install_history_navigation(view);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace quorvane::platform {
+
+// Alt+Left / Alt+Right and the mouse's back and forward buttons (buttons 8 and 9) move the
+// view back and forward in its history, as the Windows engine does by default. With nowhere
+// to go they do nothing and the page gets the event as before. No other shortcut.
+void install_history_navigation(WebKitWebView* view);
+
+}  // namespace quorvane::platform
