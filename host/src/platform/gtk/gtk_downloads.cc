@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/download_name.h"
+#include "platform/download_notice.h"
+#include "platform/gtk/desktop_notifier.h"
 
 namespace quorvane::platform {
 namespace {
@@ -17,6 +19,17 @@ std::set<std::string>& reserved_paths() {
 }
 
 constexpr const char* kReservedKey = "quorvane-reserved-path";
+constexpr const char* kAnnouncementKey = "quorvane-announcement";
+
+// One for the whole process: it must outlive every download and the main loop.
+DownloadNotifier& notifier() {
+  static const std::unique_ptr<DownloadNotifier> desktop = make_desktop_notifier("quorvane");
+  return *desktop;
+}
+
+DownloadAnnouncement& announcement_of(WebKitDownload* download) {
+  return *static_cast<DownloadAnnouncement*>(g_object_get_data(G_OBJECT(download), kAnnouncementKey));
+}
 
 void release_reservation(gpointer data) {
   auto* path = static_cast<std::string*>(data);
@@ -46,15 +59,25 @@ gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested,
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, uri);
   g_free(uri);
+  announcement_of(download).destination_chosen(path);
   return TRUE;
 }
 
+void on_download_failed(WebKitDownload* download, GError*, gpointer) {
+  announcement_of(download).failed();
+}
+
+// Also runs after a failure.
 void on_download_finished(WebKitDownload* download, gpointer) {
   g_object_set_data(G_OBJECT(download), kReservedKey, nullptr);
+  announcement_of(download).finished();
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  g_object_set_data_full(G_OBJECT(download), kAnnouncementKey, new DownloadAnnouncement(notifier()),
+                         [](gpointer data) { delete static_cast<DownloadAnnouncement*>(data); });
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
+  g_signal_connect(download, "failed", G_CALLBACK(on_download_failed), nullptr);
   g_signal_connect(download, "finished", G_CALLBACK(on_download_finished), nullptr);
 }
 
