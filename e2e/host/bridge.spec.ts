@@ -113,6 +113,8 @@ test('the bridge answers the application page, refuses what the table refuses an
     expect(calls.wrongKey).not.toMatch(/^answered/);
     expect(host.stderr()).toContain(
       '__SHELL_INVOKE_KEY__ mismatch: received WRONGKEY-0123456789ab; request dropped\n');
+    // A large body with the wrong key is dropped unread: the next call is answered at once.
+    expect(calls.flatBody).toEqual({ greet: { ok: GREETING }, flat: 'failed without an answer' });
 
     const { body: clicks } = await server.next(2);
     expect(clicks.step).toBe('clicks');
