@@ -4,9 +4,11 @@ import { join } from 'node:path';
 
 import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
 import {
-  REPO_ROOT, buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, startReportServer, type Display,
+  REPO_ROOT, buildFixtureHost, closeWindow, freshHome, recordingDesktop, startDisplay, startHost, startReportServer,
+  type Display,
 } from '../support/host';
 import { BACKEND_PORT, BACKEND_URL, shiftedPort } from '../support/ports';
+import { startNotificationService, startSessionBus } from '../support/session-bus';
 
 // The real web export inside the real host, with one inline script put in front of the
 // app on the root page: it signs the seeded user in, opens the session with every kind of
@@ -148,11 +150,15 @@ test.afterAll(async () => {
 
 test('a stored session PDF renders from the app\'s own worker, survives a restart, and downloads land in the folder', async () => {
   test.setTimeout(600_000);
-  const { host, x11Close } = await buildFixtureHost(`session-${BACKEND_PORT}`, SITE);
+  const { host, x11Close, notifications } = await buildFixtureHost(`session-${BACKEND_PORT}`, SITE);
   const home = freshHome();
+  const desktop = recordingDesktop(home.HOME);
   const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
+  // The desktop's notification service, which presses "Open folder" on what it is shown.
+  const bus = await startSessionBus();
+  const notifier = await startNotificationService(notifications, bus, join(home.HOME, 'notifications.log'), 'open-folder');
   try {
-    const first = startHost(host, { ...display.env, ...home, TZ: 'Asia/Tehran' });
+    const first = startHost(host, { ...display.env, ...home, ...desktop.env, ...bus.env, TZ: 'Asia/Tehran' });
     const online = await server.next(1, 60_000);
     expect(online.body, JSON.stringify(online.body) + first.stderr()).toMatchObject({ stage: 'online', origin: PAGE_ORIGIN });
     expect(online.body.ink).toBeGreaterThan(500);
@@ -165,6 +171,13 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
     await expect.poll(() => (existsSync(downloads) ? readdirSync(downloads).sort() : []), { timeout: 10_000 })
       .toEqual(['quorvane-notes (1).txt', 'quorvane-notes.txt']);
     expect(readFileSync(join(downloads, 'quorvane-notes.txt'), 'utf8')).toBe('notes of the session');
+    // Each finished download is announced once, by the name it was saved under, with its folder.
+    await expect.poll(() => notifier.notifications().map((n) => n.body).sort(), { timeout: 10_000 })
+      .toEqual(['quorvane-notes (1).txt', 'quorvane-notes.txt']);
+    for (const notice of notifier.notifications()) {
+      expect(notice).toMatchObject({ app: 'quorvane', summary: 'Download complete', actions: ['open-folder', 'Open folder'] });
+    }
+    await expect.poll(() => desktop.opened(), { timeout: 10_000 }).toContain(downloads);
 
     await closeWindow(x11Close, display.env, 'quorvane');
     await first.exit;
@@ -180,6 +193,8 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
     await second.exit;
   } finally {
     await server.close();
+    notifier.stop();
+    bus.stop();
     rmSync(home.HOME, { recursive: true, force: true });
   }
 });

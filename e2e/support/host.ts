@@ -31,7 +31,8 @@ function withShiftedPorts(site: string, into: string): string {
 }
 
 /**
- * Builds (or reuses) a host that embeds `site`; returns the paths of the host and x11_close.
+ * Builds (or reuses) a host that embeds `site`; returns the paths of the host, x11_close and
+ * the stand-in notification service.
  * With `shiftPorts`, the site's fixed helper ports follow shiftedPort.
  */
 export async function buildFixtureHost(name: string, site: string, options: { shiftPorts?: boolean } = {}) {
@@ -39,10 +40,14 @@ export async function buildFixtureHost(name: string, site: string, options: { sh
   const embedded = options.shiftPorts ? withShiftedPorts(site, join(dir, 'site')) : site;
   await run('cmake', ['-S', join(REPO_ROOT, 'host'), '-B', dir, '-DCMAKE_BUILD_TYPE=Release',
     `-DQUORVANE_WEB_DIST=${resolve(embedded)}`]);
-  await run('cmake', ['--build', dir, '-j8', '--target', 'quorvane', 'x11_close'], {
+  await run('cmake', ['--build', dir, '-j8', '--target', 'quorvane', 'x11_close', 'fake_notifications'], {
     maxBuffer: 64 * 1024 * 1024,
   });
-  return { host: join(dir, 'quorvane'), x11Close: join(dir, 'tests', 'x11_close') };
+  return {
+    host: join(dir, 'quorvane'),
+    x11Close: join(dir, 'tests', 'x11_close'),
+    notifications: join(dir, 'tests', 'fake_notifications'),
+  };
 }
 
 export type Display = { env: NodeJS.ProcessEnv; stop: () => void };
@@ -147,8 +152,8 @@ export async function startReportServer(port: number, origin: string) {
 }
 
 /**
- * A user environment whose default handler for http:, https:, tel: and file: addresses is a
- * small script that appends each address it is given to a file.
+ * A user environment whose default handler for http:, https:, tel: and file: addresses (and
+ * folders) is a small script that appends each address it is given to a file.
  */
 export function recordingDesktop(home: string) {
   const record = join(home, 'opened.txt');
@@ -164,7 +169,7 @@ export function recordingDesktop(home: string) {
     'Type=Application',
     'Name=Address recorder',
     `Exec=${script} %u`,
-    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;x-scheme-handler/file;',
+    'MimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;x-scheme-handler/file;inode/directory;',
     'NoDisplay=true',
     '',
   ].join('\n'));
@@ -174,6 +179,7 @@ export function recordingDesktop(home: string) {
     'x-scheme-handler/http=quorvane-test-recorder.desktop',
     'x-scheme-handler/tel=quorvane-test-recorder.desktop',
     'x-scheme-handler/file=quorvane-test-recorder.desktop',
+    'inode/directory=quorvane-test-recorder.desktop',
     '',
   ].join('\n'));
   return {
