@@ -43,6 +43,7 @@ class DesktopNotifier final : public DownloadNotifier {
       send(notice);
       return;
     }
+    if (no_bus_) return;
     waiting_.push_back(notice);
     if (asked_for_bus_) return;
     asked_for_bus_ = true;
@@ -56,7 +57,10 @@ class DesktopNotifier final : public DownloadNotifier {
     self->bus_ = GObjectPtr<GDBusConnection>(g_bus_get_finish(result, nullptr));
     std::vector<DownloadNotice> waiting = std::move(self->waiting_);
     self->waiting_.clear();
-    if (!self->bus_.get()) return;  // no session bus: nothing to tell
+    if (!self->bus_.get()) {
+      self->no_bus_ = true;  // no session bus: nothing to tell, now or later
+      return;
+    }
     self->subscription_ = g_dbus_connection_signal_subscribe(
         self->bus_.get(), kService, kService, nullptr, kPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
         on_signal, self, nullptr);
@@ -120,6 +124,7 @@ class DesktopNotifier final : public DownloadNotifier {
   std::string app_name_;
   GObjectPtr<GDBusConnection> bus_;
   bool asked_for_bus_ = false;
+  bool no_bus_ = false;
   guint subscription_ = 0;
   std::vector<DownloadNotice> waiting_;
   // The folder each of this run's notifications offers to open, until it is closed.
