@@ -35,8 +35,8 @@ struct InvokeRequest {
   std::string invoke_key;
   // The Origin header the web view set on a scheme request; posted requests have none.
   std::optional<std::string> origin_header;
-  // The body nested deeper than the bridge allows; its deep parts were never built, and
-  // the call is refused once its key has been checked.
+  // The body nested deeper than the bridge allows; none of it is kept (the body is null),
+  // and the call is refused whole once its key has been checked.
   bool body_too_deep = false;
 
   const json* json_body() const { return std::get_if<json>(&body); }
