@@ -1,5 +1,6 @@
 # Packs an exported web folder into generated sources and builds a host executable around it.
 # The packer runs at build time, so a changed file in the folder repacks on the next build.
+# The table is compiled once, as <target>_table, so tests can read the same table the program holds.
 function(quorvane_add_host target web_dir)
   if(NOT IS_DIRECTORY "${web_dir}")
     message(FATAL_ERROR "The web folder to embed does not exist: ${web_dir}\n"
@@ -14,6 +15,8 @@ function(quorvane_add_host target web_dir)
     DEPENDS pack_web_dist ${inputs}
     COMMENT "Packing ${web_dir} into ${target}"
     VERBATIM)
-  add_executable(${target} src/main.cc "${out}/file_table_data.cc")
-  target_link_libraries(${target} PRIVATE quorvane_platform)
+  add_library(${target}_table OBJECT "${out}/file_table_data.cc")
+  target_link_libraries(${target}_table PRIVATE quorvane_core)
+  add_executable(${target} src/main.cc)
+  target_link_libraries(${target} PRIVATE ${target}_table quorvane_platform)
 endfunction()
