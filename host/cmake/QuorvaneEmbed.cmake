@@ -9,10 +9,13 @@ function(quorvane_add_host target web_dir)
   endif()
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_files")
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false "${web_dir}/*")
+  # A removed file changes no input's time: the list, rewritten only when it changes, repacks then.
+  list(JOIN inputs "\n" listing)
+  file(CONFIGURE OUTPUT "${out}/inputs.txt" CONTENT "${listing}\n")
   add_custom_command(
     OUTPUT "${out}/file_table_data.cc"
     COMMAND pack_web_dist "${web_dir}" "${out}/file_table_data.cc"
-    DEPENDS pack_web_dist ${inputs}
+    DEPENDS pack_web_dist ${inputs} "${out}/inputs.txt"
     COMMENT "Packing ${web_dir} into ${target}"
     VERBATIM)
   add_library(${target}_table OBJECT "${out}/file_table_data.cc")
