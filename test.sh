@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, type-checks and unit-tests the web app,
 # builds the export and the host, then runs the host's unit tests, the sample backend's
-# tests and the browser and host end-to-end tests.
+# tests, the checks of the Debian package and of run.sh, and the browser and host end-to-end
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 export CI=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 EXPO_NO_TELEMETRY=1
@@ -37,6 +38,12 @@ if [ -f build/CTestTestfile.cmake ]; then
   step "host unit tests"
   (cd build && ctest --output-on-failure)
 fi
+
+step "Linux package: contents, desktop entry, metainfo, install, window icon, removal"
+scripts/tests/package.sh
+
+step "run.sh: closing the window stops the sample backend"
+scripts/tests/run-sh.sh
 
 step "end-to-end: browser and host"
 (cd e2e && npx tsc --noEmit && npx playwright test)

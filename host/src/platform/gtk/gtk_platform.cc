@@ -177,6 +177,11 @@ void GtkPlatform::set_default_window_icon(const config::Icon& icon) {
       icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(icon.width),
       static_cast<int>(icon.height), static_cast<int>(icon.width * 4), nullptr, nullptr));
   gtk_window_set_default_icon(pixbuf.get());
+  // An installed copy has its icon in the theme under the application's identifier, in every
+  // size a task bar asks for; it replaces the single built-in image there and only there.
+  if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), QUORVANE_APP_ID)) {
+    gtk_window_set_default_icon_name(QUORVANE_APP_ID);
+  }
 }
 
 Result<int> GtkPlatform::run(std::function<Status()> on_ready) {
