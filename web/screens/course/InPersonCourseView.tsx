@@ -6,7 +6,7 @@ import { Pressable, StyleSheet, Text, View, type LayoutChangeEvent } from 'react
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
-import { coursePriceText, inPersonLevelLabel } from '@/screens/courses/courseCardRules';
+import { coursePriceText, inPersonLevelLabel } from '@/components/courseCardRules';
 import type {
   CourseFaq,
   CourseSummary,

@@ -2,7 +2,7 @@ import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { formatToman } from '@/format';
-import { coursePriceText } from '@/screens/courses/courseCardRules';
+import { coursePriceText } from '@/components/courseCardRules';
 import type { CourseDetail } from '@/services/courses';
 import { fonts, useTheme } from '@/theme';
 import { buyButtonLabel, type CoursePurchase } from './useCoursePurchase';

@@ -7,7 +7,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { Screen } from '@/components/Screen';
-import { coursePriceText } from '@/screens/courses/courseCardRules';
+import { coursePriceText } from '@/components/courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import { fonts, radius, useIsDesktop, useTheme } from '@/theme';
