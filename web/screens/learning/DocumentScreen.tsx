@@ -33,11 +33,11 @@ export function DocumentScreen({ uri, previewUri, title }: Props) {
     <Screen scrollable={false}>
       <View style={styles.column}>
         <View style={styles.header}>
-          <View style={[styles.badge, { backgroundColor: colors.primarySoft }]}>
+          <View style={[styles.badge, { backgroundColor: colors.primarySoft }]} testID="document-badge">
             <Ionicons name="document-text-outline" size={22} color={colors.primaryDark} />
           </View>
           <View style={styles.headerText}>
-            <Text numberOfLines={1} style={[styles.title, { color: colors.text }]}>
+            <Text numberOfLines={1} style={[styles.title, { color: colors.text }]} testID="document-title">
               {shownTitle}
             </Text>
             <Text style={[styles.kind, { color: colors.muted }]}>PDF</Text>
