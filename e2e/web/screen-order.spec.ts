@@ -92,16 +92,20 @@ test.describe('Persian screens', () => {
     await signInContext(context);
     await page.goto('/');
     const row = page.getByTestId('home-top-row');
-    const [avatar, name, bell, theme] = await Promise.all([
-      box(row.getByRole('button', { name: 'مشاهده پروفایل', exact: true })),
-      box(row.getByTestId('home-user')),
-      box(row.getByRole('button', { name: 'اعلانها' })),
-      box(row.getByRole('button', { name: /^فعال کردن حالت/ })),
-    ]);
-    const order = [avatar, name, bell, theme];
-    for (let at = 1; at < order.length; at += 1) expect(centreX(order[at])).toBeLessThan(centreX(order[at - 1]));
-    expect(right(theme)).toBeLessThanOrEqual(bell.x);
-    for (const b of order) expect(Math.abs(centreY(b) - centreY(avatar))).toBeLessThan(8);
+    // The home draws a loading view again when the session check brings a fresh user record,
+    // so the row is measured again until it stands still.
+    await expect(async () => {
+      const [avatar, name, bell, theme] = await Promise.all([
+        box(row.getByRole('button', { name: 'مشاهده پروفایل', exact: true })),
+        box(row.getByTestId('home-user')),
+        box(row.getByRole('button', { name: 'اعلانها' })),
+        box(row.getByRole('button', { name: /^فعال کردن حالت/ })),
+      ]);
+      const order = [avatar, name, bell, theme];
+      for (let at = 1; at < order.length; at += 1) expect(centreX(order[at])).toBeLessThan(centreX(order[at - 1]));
+      expect(right(theme)).toBeLessThanOrEqual(bell.x);
+      for (const b of order) expect(Math.abs(centreY(b) - centreY(avatar))).toBeLessThan(8);
+    }).toPass({ timeout: 10_000 });
   });
 
   test('teacher grids: rows from the right, a short last row leaves its empty slot at the left', async ({ page }) => {
