@@ -135,3 +135,40 @@ test('a profile change with an avatar stores the picture and serves it', async (
     avatar: { filename: 'avatar-1.png', mimetype: 'image/png', size: 8 },
   });
 });
+
+test('an avatar may be any raster picture a browser draws, never an SVG or another file', async () => {
+  const { access } = await server.signIn();
+  const cases = [
+    ['image/png', 'a.png', 200],
+    ['image/jpeg', 'a.jpg', 200],
+    ['image/webp', 'a.webp', 200],
+    ['image/gif', 'a.gif', 200],
+    ['image/avif', 'a.avif', 200],
+    ['image/bmp', 'a.bmp', 200],
+    ['image/svg+xml', 'a.svg', 400],
+    ['image/svg+xml', 'a.png', 400],
+    ['image/x-icon', 'a.ico', 400],
+    ['text/html', 'a.gif', 400],
+  ];
+  for (const [type, filename, status] of cases) {
+    const form = new FormData();
+    form.append('name', `کاربر ${filename}`);
+    form.append('avatar', new Blob([Buffer.from('picture')], { type }), filename);
+    const response = await fetch(`${server.base}/api/auth/profile/`, {
+      method: 'PATCH',
+      headers: { authorization: `Bearer ${access}` },
+      body: form,
+    });
+    assert.equal(response.status, status, `${type} as ${filename}`);
+    const reply = await response.json();
+    if (status !== 200) {
+      assert.ok(Array.isArray(reply.avatar), `${type} is refused with a field message`);
+      continue;
+    }
+    const picture = await fetch(`${server.base}${reply.avatar}`);
+    assert.equal(picture.headers.get('content-type'), type);
+  }
+  // A refused picture changed nothing: the name is still the last accepted one's.
+  const profile = await server.call('GET', '/api/auth/profile/', { token: access });
+  assert.equal(profile.data.name, 'کاربر a.bmp');
+});

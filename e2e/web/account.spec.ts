@@ -80,13 +80,13 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   let chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
   await (await chooser).setFiles({ name: 'drawing.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"/>') });
-  await expect(page.getByText('فقط تصویر PNG، JPEG یا WebP را میتوانید انتخاب کنید.')).toBeVisible();
+  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toBeVisible();
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(0);
 
   chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
   const fileChooser = await chooser;
-  expect(await fileChooser.element().getAttribute('accept')).toBe('image/png,image/jpeg,image/webp');
+  expect(await fileChooser.element().getAttribute('accept')).toBe('image/png,image/jpeg,image/webp,image/gif,image/avif,image/bmp');
   await fileChooser.setFiles({ name: 'me.png', mimeType: 'image/png', buffer: PNG_1X1 });
   await expect(page.getByTestId('edit-profile-avatar')).toBeVisible();
 

@@ -270,15 +270,24 @@ test.describe('purchase', () => {
     expect(start.body).toEqual({ return_url: 'quorvane://payment-result', discount_code: 'NOROOZ1405' });
   });
 
-  test('free enrolment shows on the button; an enrolled course has no discount box', async ({ page, context }) => {
+  test('free enrolment shows on the button from its reply; an enrolled course has no discount box', async ({ page, context }) => {
     await signInContext(context);
     await page.goto('/course/3');
     await expect(page.getByTestId('discount-box')).toHaveCount(0);
+    await expect(page.getByTestId('course-buy')).toHaveText('ثبتنام رایگان');
+    await clearRequests();
     await page.getByRole('button', { name: 'ثبتنام رایگان' }).click();
     await expect(page.getByTestId('course-message')).toHaveText('ثبتنام با موفقیت انجام شد.');
     await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
     await expect(page.getByTestId('course-buy')).toBeDisabled();
+    // The message line stands under the button, at the end of the head.
+    const button = (await page.getByTestId('course-buy').boundingBox())!;
+    const message = (await page.getByTestId('course-message').boundingBox())!;
+    expect(message.y).toBeGreaterThanOrEqual(button.y + button.height);
     expect(await getRequests({ method: 'POST', path: '/api/courses/3/enroll/' })).toHaveLength(1);
+    // The record is not fetched again for the enrolment.
+    await page.waitForTimeout(300);
+    expect(await getRequests({ method: 'GET', path: /^\/api\/courses\/3\// })).toEqual([]);
 
     await page.goto('/course/6');
     await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');

@@ -8,7 +8,7 @@ import {
   courseLevelLabel,
   courseRoute,
   courseTypeLabel,
-} from '@/screens/courses/courseCardRules';
+} from './courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import { fonts, legacyStyles, useTheme } from '@/theme';

@@ -1,48 +1,18 @@
 import { api } from '@/services/api';
+import type { AuthTokens, PasswordCredentials, RegistrationForm, User } from '@/services/authRecords';
 import { getDeviceMetadata } from '@/services/device';
 import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveSignInTokens } from '@/services/tokenStore';
 
-export type TokenPair = {
-  access: string;
-  refresh: string;
-};
-
-export type User = {
-  id: number;
-  name: string;
-  phone: string;
-  avatar?: string | null;
-  has_password: boolean;
-  password_change_requires_old_password?: boolean;
-  [field: string]: unknown;
-};
-
-export type AuthTokens = TokenPair & { user: User };
-
-export type PasswordCredentials = {
-  phone: string;
-  password: string;
-};
-
-export type RegistrationForm = {
-  first_name: string;
-  last_name: string;
-  national_code: string;
-  password: string;
-  phone: string;
-};
-
-export type DeviceMetadata = {
-  installation_id: string;
-  client_family: string;
-  form_factor: string;
-  device_name: string;
-  manufacturer: string;
-  model_name: string;
-  os_name: string;
-  os_version: string;
-  app_version: string;
-};
+// The records live in a module of their own that imports nothing, so the token store and
+// the device record can use them without importing this service.
+export type {
+  AuthTokens,
+  DeviceMetadata,
+  PasswordCredentials,
+  RegistrationForm,
+  TokenPair,
+  User,
+} from '@/services/authRecords';
 
 // A reply that signs a user in: keep the pair first, then the user record.
 async function storeTokenReply(reply: AuthTokens): Promise<User> {

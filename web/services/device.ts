@@ -1,6 +1,6 @@
 import Constants from 'expo-constants';
 
-import type { DeviceMetadata } from '@/services/auth';
+import type { DeviceMetadata } from '@/services/authRecords';
 import { INSTALLATION_ID_KEY, readItem, writeItem } from '@/services/tokenStore';
 import { isShellRuntime } from '@/shell';
 

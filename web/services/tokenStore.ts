@@ -1,6 +1,6 @@
 import AsyncStorage from '@react-native-async-storage/async-storage';
 
-import type { TokenPair, User } from '@/services/auth';
+import type { TokenPair, User } from '@/services/authRecords';
 
 export const ACCESS_KEY = 'quorvane.access';
 export const REFRESH_KEY = 'quorvane.refresh';

@@ -13,7 +13,7 @@ export async function readUpload(state, part, { prefix, imageOnly = false, types
     throw badRequest({ avatar: ['فقط فایل تصویری پذیرفته می‌شود.'] });
   }
   if (types && !types.includes(mimetype.split(';')[0].trim().toLowerCase())) {
-    throw badRequest({ avatar: ['فقط تصویر PNG، JPEG یا WebP پذیرفته می‌شود.'] });
+    throw badRequest({ avatar: ['فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP پذیرفته می‌شود.'] });
   }
   const buffer = await part.toBuffer();
   if (buffer.length > maxBytes) throw badRequest({ detail: 'حجم فایل بیش از حد مجاز است.' });

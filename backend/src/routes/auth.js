@@ -9,6 +9,7 @@ import { notifySignIn } from './account.js';
 const MOBILE = /^09\d{9}$/;
 const NATIONAL_CODE = /^\d{10}$/;
 const WRONG_CODE = 'کد واردشده صحیح نیست یا منقضی شده است.';
+export const AVATAR_TYPES = ['image/png', 'image/jpeg', 'image/webp', 'image/gif', 'image/avif', 'image/bmp'];
 
 const text = (value) => (typeof value === 'string' ? value : '');
 
@@ -160,8 +161,9 @@ export default async function authRoutes(app) {
       upload = await readUpload(state, body.avatar, {
         prefix: `avatar-${user.id}`,
         imageOnly: true,
-        // Raster pictures only: an SVG served from this origin could carry script.
-        types: ['image/png', 'image/jpeg', 'image/webp'],
+        // Raster pictures only (every kind a browser draws): an SVG served from this origin
+        // could carry script.
+        types: AVATAR_TYPES,
       });
     }
     if (name !== undefined) user.name = String(name).trim();

@@ -1,10 +1,6 @@
-import { PersianOnly } from '@/components/PersianOnly';
 import { CertificatesScreen } from '@/screens/learning/CertificatesScreen';
 
+// The list reads neither the signed-in state nor the cart, so it opens for every audience.
 export default function CertificatesScreenRoute() {
-  return (
-    <PersianOnly>
-      <CertificatesScreen />
-    </PersianOnly>
-  );
+  return <CertificatesScreen />;
 }

@@ -1,14 +1,10 @@
 import { useLocalSearchParams } from 'expo-router';
 
-import { PersianOnly } from '@/components/PersianOnly';
 import { parseRouteId } from '@/components/routeId';
 import { ExamScreen } from '@/screens/exam/ExamScreen';
 
+// The exam reads neither the signed-in state nor the cart, so it opens for every audience.
 export default function ExamScreenRoute() {
   const { courseId } = useLocalSearchParams<{ courseId?: string }>();
-  return (
-    <PersianOnly>
-      <ExamScreen courseId={parseRouteId(courseId)} />
-    </PersianOnly>
-  );
+  return <ExamScreen courseId={parseRouteId(courseId)} />;
 }

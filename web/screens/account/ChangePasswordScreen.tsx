@@ -7,7 +7,7 @@ import { Screen } from '@/components/Screen';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
 import { changePassword } from '@/services/auth';
-import { fonts, useTheme } from '@/theme';
+import { colors as tokens, fonts, useTheme } from '@/theme';
 import { accountHasPassword, requiresOldPassword } from './profileMenu';
 
 const SAVE_FAILED_TEXT = 'ذخیره رمز عبور انجام نشد.';
@@ -85,7 +85,8 @@ export function ChangePasswordScreen() {
           value={repeat}
           onChangeText={setRepeat}
         />
-        {error ? <Text style={[styles.message, { color: colors.danger }]}>{error}</Text> : null}
+        {/* The design tokens' fixed danger colour, the same in both themes. */}
+        {error ? <Text style={[styles.message, { color: tokens.danger }]}>{error}</Text> : null}
         {success ? <Text style={[styles.message, { color: colors.text }]}>{success}</Text> : null}
         <AppButton title={hasPassword ? 'تغییر رمز' : 'تنظیم رمز عبور'} loading={busy} onPress={() => void save()} />
       </Screen>

@@ -47,6 +47,9 @@ describe('picked avatar', () => {
     ['image/JPEG; q=1', 'jpg'],
     ['image/svg+xml', 'svg'],
     ['image/webp', 'webp'],
+    ['image/gif', 'gif'],
+    ['image/avif', 'avif'],
+    ['image/bmp', 'bmp'],
     ['image', 'jpg'],
     ['image/', 'jpg'],
   ])('%p gets the extension %p', (type, extension) => {
@@ -58,9 +61,17 @@ describe('picked avatar', () => {
     ['image/jpeg', true],
     ['image/jpg', true],
     ['image/webp', true],
+    ['image/gif', true],
+    ['image/avif', true],
+    ['image/bmp', true],
     ['IMAGE/PNG', true],
+    ['image/gif; charset=binary', true],
     ['image/svg+xml', false],
-    ['image/gif', false],
+    ['IMAGE/SVG+XML', false],
+    ['image/svg', false],
+    ['image/x-icon', false],
+    ['image/', false],
+    ['', false],
     ['text/html', false],
   ])('%p accepted: %p', (type, accepted) => {
     expect(isAcceptedAvatarType(type)).toBe(accepted);

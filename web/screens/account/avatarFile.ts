@@ -13,10 +13,18 @@ export type PickerAsset = {
   file?: (Blob & { name?: string }) | null;
 };
 
-// Raster formats only: an SVG can carry script and is never accepted as an avatar.
-export const ACCEPTED_AVATAR_TYPES = ['image/png', 'image/jpeg', 'image/webp'] as const;
+// Every raster format a browser draws; an SVG can carry script and is never accepted as an
+// avatar. The sample backend accepts the same list.
+export const ACCEPTED_AVATAR_TYPES = [
+  'image/png',
+  'image/jpeg',
+  'image/webp',
+  'image/gif',
+  'image/avif',
+  'image/bmp',
+] as const;
 export const AVATAR_PICKER_ACCEPT = ACCEPTED_AVATAR_TYPES.join(',');
-export const AVATAR_TYPE_REFUSED_TEXT = 'فقط تصویر PNG، JPEG یا WebP را میتوانید انتخاب کنید.';
+export const AVATAR_TYPE_REFUSED_TEXT = 'فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.';
 
 function baseType(mimeType: string): string {
   return mimeType.split(';')[0].trim().toLowerCase();

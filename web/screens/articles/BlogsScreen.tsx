@@ -100,7 +100,7 @@ export function BlogsScreen() {
         background="surfaceSoft"
       />
       {categories.length > 0 ? (
-        <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.rail}>
+        <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.railScroll} contentContainerStyle={styles.rail}>
           {[null, ...categories].map((value) => {
             const active = value === category;
             return (
@@ -149,7 +149,10 @@ const styles = StyleSheet.create({
   retryText: { fontFamily: fonts.bold, fontSize: 14 },
   warning: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8, borderRadius: 14, padding: 12 },
   warningText: { flex: 1, fontFamily: fonts.regular, fontSize: 13, ...rtl },
-  rail: { flexDirection: 'row-reverse', gap: 8, flexGrow: 1 },
+  // A right-to-left scroller: the row starts at the right edge with "همه", and an overflowing
+  // rail opens scrolled to that edge rather than to the last pills.
+  railScroll: { writingDirection: 'rtl', flexGrow: 0 },
+  rail: { gap: 8 },
   pill: { flexDirection: 'row-reverse', alignItems: 'center', gap: 6, borderWidth: 1, borderRadius: 16, paddingHorizontal: 14, minHeight: 34 },
   dot: { width: 6, height: 6, borderRadius: 3, backgroundColor: tokens.accent },
   pillText: { fontFamily: fonts.regular, fontSize: 12 },

@@ -69,7 +69,6 @@ export function CourseDetailsScreen({ id, type, paymentStatus }: Props) {
         course={course.record}
         courseId={Number(id)}
         paymentStatus={paymentStatus}
-        onReload={reload}
       />
     );
   }

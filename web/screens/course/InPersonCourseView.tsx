@@ -6,7 +6,7 @@ import { Pressable, StyleSheet, Text, View, type LayoutChangeEvent } from 'react
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
-import { coursePriceText, inPersonLevelLabel } from '@/screens/courses/courseCardRules';
+import { coursePriceText, inPersonLevelLabel } from '@/components/courseCardRules';
 import type {
   CourseFaq,
   CourseSummary,
@@ -24,7 +24,7 @@ import { CourseReviews } from './CourseReviews';
 import { CourseSectionTabs } from './CourseSectionTabs';
 import { DetailCard } from './DetailCard';
 import { ExpandableDescription } from './ExpandableDescription';
-import { inPersonSections, metricText, recordsOf } from './inPersonSections';
+import { hoursText, inPersonSections, metricText, recordsOf } from './inPersonSections';
 import { IntroVideoPlayer } from './IntroVideoPlayer';
 import { LinkedCourseRow } from './LinkedCourseRow';
 import { ProductShowcase } from './ProductShowcase';
@@ -95,7 +95,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       </View>
       <View style={styles.metrics}>
         <MetricTag icon="calendar-outline" label="مدت دوره" value={`${metricText(course.duration_days)} روز`} />
-        <MetricTag icon="time-outline" label="ساعت آموزش" value={metricText(course.duration_hours)} />
+        <MetricTag icon="time-outline" label="ساعت آموزش" value={hoursText(course.duration_hours)} />
         <MetricTag icon="bar-chart-outline" label="سطح دوره" value={inPersonLevelLabel(course.level)} />
       </View>
       {startDate ? (

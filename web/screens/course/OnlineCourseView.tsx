@@ -25,14 +25,13 @@ interface Props {
   course: CourseDetail;
   courseId: number;
   paymentStatus?: string;
-  onReload: () => void;
 }
 
-export function OnlineCourseView({ course, courseId, paymentStatus, onReload }: Props) {
+export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
   const { colors } = useTheme();
   const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
     useCourseSectionTabs();
-  const purchase = useCoursePurchase({ course, courseId, paymentStatus, onEnrolled: onReload });
+  const purchase = useCoursePurchase({ course, courseId, paymentStatus });
   const syllabusBlockY = useRef(0);
   const syllabusTreeY = useRef(0);
 

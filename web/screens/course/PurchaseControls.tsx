@@ -2,17 +2,17 @@ import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { formatToman } from '@/format';
-import { coursePriceText } from '@/screens/courses/courseCardRules';
+import { coursePriceText } from '@/components/courseCardRules';
 import type { CourseDetail } from '@/services/courses';
 import { fonts, useTheme } from '@/theme';
 import { buyButtonLabel, type CoursePurchase } from './useCoursePurchase';
 
 export function PurchaseControls({ course, purchase }: { course: CourseDetail; purchase: CoursePurchase }) {
   const { colors } = useTheme();
-  const { validation, validating } = purchase;
-  const showDiscount = !course.is_free && !course.is_enrolled;
+  const { validation, validating, enrolled } = purchase;
+  const showDiscount = !course.is_free && !enrolled;
   const applyDisabled = validating || !purchase.code.trim();
-  const buyDisabled = Boolean(course.is_enrolled) || validating || purchase.buying;
+  const buyDisabled = enrolled || validating || purchase.buying;
 
   return (
     <View style={styles.block}>
@@ -77,7 +77,7 @@ export function PurchaseControls({ course, purchase }: { course: CourseDetail; p
         testID="course-buy"
         style={[styles.buy, { opacity: validating ? 0.55 : 1 }]}
       >
-        <Text style={[styles.buyText, { color: colors.onPrimary }]}>{buyButtonLabel(course)}</Text>
+        <Text style={[styles.buyText, { color: colors.onPrimary }]}>{buyButtonLabel({ is_free: course.is_free, is_enrolled: enrolled })}</Text>
       </PrimaryGradientButton>
     </View>
   );

@@ -25,3 +25,11 @@ export function recordsOf<T>(value: unknown): T[] {
 export function metricText(value: unknown): string {
   return typeof value === 'number' && Number.isFinite(value) ? value.toLocaleString('fa-IR') : '—';
 }
+
+// Teaching hours are shown as the record gives them, only turned into text ("12.5" stays
+// "12.5"); a missing value is a dash.
+export function hoursText(value: unknown): string {
+  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
+  if (typeof value === 'string' && value.trim()) return value.trim();
+  return '—';
+}

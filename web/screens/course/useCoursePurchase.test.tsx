@@ -26,11 +26,9 @@ const start = startCoursePayment as jest.Mock;
 const validate = validateDiscountCode as jest.Mock;
 
 function mount(course = paid, paymentStatus?: string) {
-  const onEnrolled = jest.fn();
-  const hook = renderHook((props: { status?: string }) =>
-    useCoursePurchase({ course, courseId: 12, paymentStatus: props.status, onEnrolled }),
+  return renderHook((props: { status?: string }) =>
+    useCoursePurchase({ course, courseId: 12, paymentStatus: props.status }),
   { initialProps: { status: paymentStatus } });
-  return { ...hook, onEnrolled };
 }
 
 beforeEach(() => {
@@ -104,10 +102,11 @@ it('gives the host return address inside the host', async () => {
   expect(start).toHaveBeenCalledWith(12, 'http://127.0.0.1:8787/payments/shell-return/?app_return_url=x', '');
 });
 
-it('takes no second press while a request is in flight and reloads after a free enrolment', async () => {
+it('takes no second press while a request is in flight and shows the enrolment from its reply', async () => {
   let finish: () => void = () => {};
   (enroll as jest.Mock).mockReturnValue(new Promise<void>((resolve) => (finish = resolve)));
-  const { result, onEnrolled } = mount({ ...paid, is_free: true });
+  const { result } = mount({ ...paid, is_free: true });
+  expect(result.current.enrolled).toBe(false);
   let first: Promise<void> = Promise.resolve();
   act(() => {
     first = result.current.buy();
@@ -120,7 +119,7 @@ it('takes no second press while a request is in flight and reloads after a free 
     await first;
   });
   expect(result.current.message).toBe(PURCHASE_TEXT.enrolled);
-  expect(onEnrolled).toHaveBeenCalledTimes(1);
+  expect(result.current.enrolled).toBe(true);
 });
 
 it('replaces the route 500 ms after a full discount, unless the page went away', async () => {

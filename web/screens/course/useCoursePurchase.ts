@@ -54,11 +54,9 @@ interface Options {
   course: CourseDetail;
   courseId: number;
   paymentStatus?: string;
-  // Reloads the record, so an enrolment shows on the button.
-  onEnrolled: () => void;
 }
 
-export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled }: Options) {
+export function useCoursePurchase({ course, courseId, paymentStatus }: Options) {
   const router = useRouter();
   const { user } = useAuth();
   const [message, setMessage] = useState('');
@@ -67,6 +65,9 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
   const [validating, setValidating] = useState(false);
   const [discountMessage, setDiscountMessage] = useState('');
   const [buying, setBuying] = useState(false);
+  // A successful free enrolment shows at once from its reply; the record is not fetched
+  // again for it (the page's next load brings the rest of the enrolled course).
+  const [enrolledNow, setEnrolledNow] = useState(false);
   const validatingRef = useRef(false);
   const buyingRef = useRef(false);
   const replaceTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
@@ -156,7 +157,7 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
         await enroll(courseId);
         if (!mounted.current) return;
         setMessage(PURCHASE_TEXT.enrolled);
-        onEnrolled();
+        setEnrolledNow(true);
         return;
       }
       const returnUrl = isShellRuntime() ? getShellPaymentReturnUrl() : PAYMENT_RESULT_URL;
@@ -184,9 +185,10 @@ export function useCoursePurchase({ course, courseId, paymentStatus, onEnrolled 
       buyingRef.current = false;
       if (mounted.current) setBuying(false);
     }
-  }, [code, course.is_free, courseId, onEnrolled, router, user, validation]);
+  }, [code, course.is_free, courseId, router, user, validation]);
 
   return {
+    enrolled: course.is_enrolled === true || enrolledNow,
     message,
     code,
     validation,

@@ -23,7 +23,27 @@ beforeAll(() => {
   Object.defineProperty(HTMLElement.prototype, 'offsetWidth', { configurable: true, get: () => 600 });
 });
 
-beforeEach(() => jest.useFakeTimers());
+// An animated scroll as the page runs it: a few scroll events on the way, 16 ms apart.
+const SCROLL_STEPS = 6;
+let scrolls: number[] = [];
+function animatedScroll(this: HTMLElement, options: ScrollToOptions) {
+  const node = this;
+  const from = node.scrollLeft;
+  const to = options.left ?? from;
+  scrolls.push(to);
+  for (let step = 1; step <= SCROLL_STEPS; step += 1) {
+    setTimeout(() => {
+      Object.defineProperty(node, 'scrollLeft', { configurable: true, value: from + ((to - from) * step) / SCROLL_STEPS });
+      node.dispatchEvent(new Event('scroll'));
+    }, step * 16);
+  }
+}
+
+beforeEach(() => {
+  jest.useFakeTimers();
+  scrolls = [];
+  (HTMLElement.prototype as unknown as { scroll: unknown }).scroll = animatedScroll;
+});
 afterEach(() => jest.useRealTimers());
 
 const wrapper = ({ children }: { children: ReactNode }) => <ThemeProvider>{children}</ThemeProvider>;
@@ -44,8 +64,15 @@ it('waits for its first measure, then steps every 5500 ms and wraps', () => {
   expect(screen.getAllByTestId('foreign-banner')[0].style.width).toBe('600px');
   act(() => jest.advanceTimersByTime(5_499));
   expect(shownDot()).toBe(0);
+  act(() => jest.advanceTimersByTime(1));
   for (const index of [1, 2, 0]) {
-    act(() => jest.advanceTimersByTime(index === 1 ? 1 : 5_500));
-    expect(shownDot()).toBe(index);
+    // The dot moves once, when the step's scroll has come to rest, never on the way.
+    const seen = [shownDot()];
+    for (let waited = 0; waited < 5_500; waited += 10) {
+      act(() => jest.advanceTimersByTime(10));
+      if (shownDot() !== seen[seen.length - 1]) seen.push(shownDot());
+    }
+    expect(seen).toEqual([(index + 2) % 3, index]);
   }
+  expect(scrolls).toEqual([600, 1200, 0, 600]);
 });

@@ -8,13 +8,18 @@ import { CAROUSEL_STEP_MS, carouselIndexAt, carouselItemWidth } from './foreignR
 import { FOREIGN_ACCENT, foreignText } from './foreignStyle';
 
 const BANNER_HEIGHT = 220;
+// The web list reports no end of momentum: a scroll that stays quiet this long has come to rest.
+const SCROLL_REST_MS = 140;
 
 export function ForeignBannerCarousel() {
   const { colors } = useTheme();
   const { width: windowWidth } = useWindowDimensions();
   const [measured, setMeasured] = useState<number | null>(null);
   const [index, setIndex] = useState(0);
+  // The banner the next step starts from: the timer's own target, or where a scroll came to
+  // rest. The dot follows only the rest, so an animated step moves it once, at its end.
   const indexRef = useRef(0);
+  const restTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const listRef = useRef<FlatList<ForeignBanner>>(null);
   const active = usePlaybackActive();
   const itemWidth = carouselItemWidth(measured, windowWidth);
@@ -31,11 +36,18 @@ export function ForeignBannerCarousel() {
     if (measured === null || !active) return;
     const timer = setInterval(() => {
       const next = (indexRef.current + 1) % count;
-      show(next);
+      indexRef.current = next;
       listRef.current?.scrollToOffset({ offset: next * measured, animated: true });
     }, CAROUSEL_STEP_MS);
     return () => clearInterval(timer);
   }, [measured, count, active]);
+
+  useEffect(
+    () => () => {
+      if (restTimer.current) clearTimeout(restTimer.current);
+    },
+    [],
+  );
 
   return (
     <View
@@ -54,10 +66,14 @@ export function ForeignBannerCarousel() {
         showsHorizontalScrollIndicator={false}
         scrollEventThrottle={16}
         getItemLayout={(_data, at) => ({ length: itemWidth, offset: itemWidth * at, index: at })}
-        // The web list reports no momentum end; the offset where scrolling stops decides.
+        // The offset where scrolling stops decides, whether a swipe or the timer moved it.
         onScroll={(event) => {
-          const next = carouselIndexAt(event.nativeEvent.contentOffset.x, itemWidth, count);
-          if (next !== indexRef.current) show(next);
+          const offset = event.nativeEvent.contentOffset.x;
+          if (restTimer.current) clearTimeout(restTimer.current);
+          restTimer.current = setTimeout(() => {
+            restTimer.current = null;
+            show(carouselIndexAt(offset, itemWidth, count));
+          }, SCROLL_REST_MS);
         }}
         renderItem={({ item }) => (
           <View

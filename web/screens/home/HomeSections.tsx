@@ -6,7 +6,7 @@ import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 import { CategoryArtwork } from '@/components/CategoryArtwork';
 import { EcuModel } from '@/components/EcuModel';
 import { toPersianDigits } from '@/format';
-import { coursePriceText, courseRoute, courseTypeLabel } from '@/screens/courses/courseCardRules';
+import { coursePriceText, courseRoute, courseTypeLabel } from '@/components/courseCardRules';
 import type { CourseCategory, CourseSummary } from '@/services/courseRecords';
 import type { LibrarySummary } from '@/services/home';
 import { resolveMediaUrl } from '@/services/media';

@@ -61,7 +61,8 @@ const styles = StyleSheet.create({
   nameBlock: { flex: 1, alignItems: 'flex-end', gap: 2 },
   name: { fontFamily: fonts.bold, fontSize: 16, textAlign: 'right', writingDirection: 'rtl' },
   phone: { fontFamily: fonts.regular, fontSize: 12, writingDirection: 'ltr', minHeight: 16 },
-  actions: { flexDirection: 'row', alignItems: 'center', gap: 8 },
+  // From the right: the bell next to the name block, the theme button furthest left.
+  actions: { flexDirection: 'row-reverse', alignItems: 'center', gap: 8 },
   themeButton: { width: 42, height: 42, borderRadius: 21, alignItems: 'center', justifyContent: 'center' },
   pressed: { opacity: 0.82, transform: [{ scale: 0.98 }] },
 });

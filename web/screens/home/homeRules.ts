@@ -23,18 +23,33 @@ export function bannerAutoAdvances(count: number, width: number): boolean {
 
 export type BannerTarget = { kind: 'route'; path: string } | { kind: 'external'; url: string } | null;
 
+// The schemes the link opener takes; every other scheme (javascript:, data:, file:, custom
+// ones) is refused here, before it reaches the router or the opener.
+const OPENER_SCHEMES = new Set(['http', 'https', 'mailto', 'tel']);
+const SCHEME = /^([A-Za-z][A-Za-z0-9+.-]*):/;
+// Browsers drop tabs and line breaks inside an address and read a backslash as a slash, so
+// such a link could turn into another scheme or another host once opened.
+const ADDRESS_TRICKS = /[\u0000-\u001F\u007F\\]/;
+
 /**
- * Where a banner's link leads: an in-app path is pushed as a route, a web address opens
- * outside the app, and anything else (another scheme, "//host" paths) is ignored.
+ * Where a banner's link leads: a route of the app is pushed (a relative one from the root,
+ * so "course/1" is "/course/1"), and an address with a scheme the link opener takes (http,
+ * https, mailto, tel) goes to the opener. Anything else leads nowhere.
  */
 export function bannerLinkTarget(link: unknown): BannerTarget {
   if (typeof link !== 'string') return null;
   const trimmed = link.trim();
-  if (trimmed.startsWith('/') && !trimmed.startsWith('//') && !trimmed.startsWith('/\\')) {
-    return { kind: 'route', path: trimmed };
+  if (!trimmed || ADDRESS_TRICKS.test(trimmed)) return null;
+  const scheme = SCHEME.exec(trimmed)?.[1].toLowerCase();
+  if (scheme !== undefined) {
+    if (!OPENER_SCHEMES.has(scheme)) return null;
+    // A web address needs a host; "https:/x" or "https:///x" would be read against the page.
+    if ((scheme === 'http' || scheme === 'https') && !/^https?:\/\/[^/]/i.test(trimmed)) return null;
+    return { kind: 'external', url: trimmed };
   }
-  if (/^https?:\/\/[^/]/i.test(trimmed)) return { kind: 'external', url: trimmed };
-  return null;
+  // "//host" is an address on another host, not a route.
+  if (trimmed.startsWith('//')) return null;
+  return { kind: 'route', path: trimmed.startsWith('/') ? trimmed : `/${trimmed}` };
 }
 
 /** A library course's progress in whole percent, 0 … 100 (0 when absent or not a number). */

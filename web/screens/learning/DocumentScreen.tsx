@@ -33,11 +33,11 @@ export function DocumentScreen({ uri, previewUri, title }: Props) {
     <Screen scrollable={false}>
       <View style={styles.column}>
         <View style={styles.header}>
-          <View style={[styles.badge, { backgroundColor: colors.primarySoft }]}>
+          <View style={[styles.badge, { backgroundColor: colors.primarySoft }]} testID="document-badge">
             <Ionicons name="document-text-outline" size={22} color={colors.primaryDark} />
           </View>
           <View style={styles.headerText}>
-            <Text numberOfLines={1} style={[styles.title, { color: colors.text }]}>
+            <Text numberOfLines={1} style={[styles.title, { color: colors.text }]} testID="document-title">
               {shownTitle}
             </Text>
             <Text style={[styles.kind, { color: colors.muted }]}>PDF</Text>
@@ -53,7 +53,8 @@ export function DocumentScreen({ uri, previewUri, title }: Props) {
 
 const styles = StyleSheet.create({
   column: { flex: 1, padding: 16, gap: 12 },
-  header: { flexDirection: 'row', alignItems: 'center', gap: 10 },
+  // The badge stands at the start side (the right), beside the right-aligned title.
+  header: { flexDirection: 'row-reverse', alignItems: 'center', gap: 10 },
   badge: { width: 40, height: 40, borderRadius: 12, alignItems: 'center', justifyContent: 'center' },
   headerText: { flex: 1 },
   title: { fontFamily: fonts.bold, fontSize: 16, textAlign: 'right', writingDirection: 'rtl' },

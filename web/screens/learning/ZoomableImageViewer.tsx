@@ -71,6 +71,9 @@ export function ZoomableImageViewer({ uri, title }: Props) {
 
   const canvasHandlers = {
     onPointerDown: (event: React.PointerEvent<HTMLDivElement>) => {
+      // A mouse press would otherwise start a text selection that the drag then stretches
+      // over the page (tinting the picture); touches are kept by touch-action instead.
+      if (event.pointerType !== 'touch') event.preventDefault();
       const state = gesture.current;
       state.pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
       (event.currentTarget as HTMLDivElement).setPointerCapture?.(event.pointerId);
@@ -86,6 +89,7 @@ export function ZoomableImageViewer({ uri, title }: Props) {
     onPointerMove: (event: React.PointerEvent<HTMLDivElement>) => {
       const state = gesture.current;
       if (!state.pointers.has(event.pointerId)) return;
+      event.preventDefault();
       state.pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
       const points = pointerList();
       const { width, height } = canvas.current;
@@ -167,7 +171,12 @@ export function ZoomableImageViewer({ uri, title }: Props) {
               setTranslation((value) => clampTranslation(value, liveScaleRef.current, width, height));
             }}
           >
-            <div style={canvasStyle} data-testid="image-canvas" {...canvasHandlers}>
+            <div
+              style={canvasStyle}
+              data-testid="image-canvas"
+              onDragStart={(event) => event.preventDefault()}
+              {...canvasHandlers}
+            >
               <img src={uri} alt="" draggable={false} style={imageStyle} />
             </div>
           </View>
@@ -207,11 +216,14 @@ export function ZoomableImageViewer({ uri, title }: Props) {
   );
 }
 
+// Nothing on the canvas can be selected: a drag pans the picture and selects nothing.
 const canvasStyle: CSSProperties = {
   position: 'absolute',
   inset: 0,
   overflow: 'hidden',
   touchAction: 'none',
+  userSelect: 'none',
+  WebkitUserSelect: 'none',
 };
 
 const styles = StyleSheet.create({

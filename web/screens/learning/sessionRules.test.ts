@@ -82,8 +82,16 @@ describe('download names', () => {
     ['slashes and colons become one dash', { title: 'فایل/تمرین:۲', extension: '' }, 'فایل-تمرین-۲.zip'],
     ['an existing ending is kept', { title: 'wiring.ZIP', extension: 'zip' }, 'wiring.ZIP'],
     ['a leading dot is dropped', { title: 'notes', extension: '.rar' }, 'notes.rar'],
-    ['an unsafe extension falls back', { title: 'notes', extension: '../x' }, 'notes.zip'],
-    ['a long extension falls back', { title: 'notes', extension: 'abcdefghi' }, 'notes.zip'],
+    ['a two-part extension is kept whole', { title: 'backup', extension: 'tar.gz' }, 'backup.tar.gz'],
+    ['a two-part extension loses its leading dot and blanks', { title: 'backup', extension: ' .tar.gz ' }, 'backup.tar.gz'],
+    ['a long extension is kept', { title: 'notes', extension: 'abcdefghi' }, 'notes.abcdefghi'],
+    ['a path in the extension falls back', { title: 'notes', extension: '../x' }, 'notes.zip'],
+    ['a slash in the extension falls back', { title: 'notes', extension: 'tar/gz' }, 'notes.zip'],
+    ['a backslash in the extension falls back', { title: 'notes', extension: 'gz\\..\\x' }, 'notes.zip'],
+    ['a doubled dot falls back', { title: 'notes', extension: 'tar..gz' }, 'notes.zip'],
+    ['a trailing dot falls back', { title: 'notes', extension: 'tar.' }, 'notes.zip'],
+    ['an inner blank falls back', { title: 'notes', extension: 'tar gz' }, 'notes.zip'],
+    ['a non-ASCII letter falls back', { title: 'notes', extension: 'زیپ' }, 'notes.zip'],
     ['session title when the resource has none', { title: '', extension: '7z' }, 'جلسه ۱.7z'],
   ])('%s', (_name, fields, expected) => {
     expect(sessionFileName(resource({ resource_type: 'archive', ...fields }), 'جلسه ۱', 'archive')).toBe(expected);

@@ -146,9 +146,11 @@ export function withViewRecorded(session: SessionDetail, resourceId: number, com
 
 const UNSAFE_NAME_RUNS = /[\\/:*?"<>|]+/g;
 const HAS_ENDING = /\.[A-Za-z0-9]{2,8}$/;
-const SAFE_EXTENSION = /^[A-Za-z0-9]{1,8}$/;
+// Letters and digits with dots only between them ("tar.gz"): never a path character, and no
+// leading, trailing or doubled dot.
+const SAFE_EXTENSION = /^[A-Za-z0-9]+(?:\.[A-Za-z0-9]+)*$/;
 
-/** The backend's extension, used only when it is 1 to 8 ASCII letters or digits. */
+/** The backend's extension without a leading "." and trimmed, used only when it is made of ASCII letters, digits and inner dots. */
 export function archiveExtension(extension: unknown, kind: ResourceKind): string {
   const cleaned = text(extension).trim().replace(/^\./, '').trim();
   if (cleaned && SAFE_EXTENSION.test(cleaned)) return cleaned;

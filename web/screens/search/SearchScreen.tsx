@@ -6,7 +6,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { Screen } from '@/components/Screen';
 import { SearchField } from '@/components/SearchField';
-import { coursePriceText, courseRoute } from '@/screens/courses/courseCardRules';
+import { coursePriceText, courseRoute } from '@/components/courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import { fonts, radius, useTheme } from '@/theme';

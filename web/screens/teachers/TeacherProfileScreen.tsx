@@ -7,7 +7,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { Screen } from '@/components/Screen';
-import { coursePriceText } from '@/screens/courses/courseCardRules';
+import { coursePriceText } from '@/components/courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
 import { fonts, radius, useIsDesktop, useTheme } from '@/theme';
@@ -207,7 +207,8 @@ const styles = StyleSheet.create({
   section: { gap: 12 },
   action: { flexDirection: 'row-reverse', alignItems: 'center', gap: 4 },
   actionText: { fontFamily: fonts.regular, fontSize: 13 },
-  courseGrid: { flexDirection: 'row-reverse', flexWrap: 'wrap', justifyContent: 'space-between', rowGap: 14 },
+  // A fixed gap, as in the teacher grid: a short last row leaves its empty slots at the left.
+  courseGrid: { flexDirection: 'row-reverse', flexWrap: 'wrap', columnGap: '2.25%', rowGap: 14 },
   courseCard: { width: '100%', borderWidth: 1, borderRadius: 18, overflow: 'hidden' },
   courseCardDesktop: { width: '31.8%' },
   courseCover: { width: '100%', alignItems: 'center', justifyContent: 'center', overflow: 'hidden' },
