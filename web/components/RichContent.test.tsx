@@ -142,9 +142,9 @@ describe('RichContent', () => {
   });
 
   it('shows what fits of formatting tags re-opened in every paragraph', () => {
-    // 20 unclosed, distinct <b> re-opened in each of 3,000 paragraphs: 60,000 elements unbounded.
-    const bolds = Array.from({ length: 20 }, (_, i) => `<b class="c${i}">`).join('');
-    const root = renderHtml(`<p>آغاز</p>${`<p>${bolds}متن`.repeat(3_000)}`);
+    // 300 unclosed, distinct <b> re-opened in each of 3,000 paragraphs: 900,000 elements unbounded.
+    const bolds = Array.from({ length: 300 }, (_, i) => `<b class="c${i}">`).join('');
+    const root = renderHtml(`<p>آغاز</p><p>${bolds}${'<p>متن'.repeat(3_000)}`);
     expect(root.querySelectorAll('*').length).toBeLessThanOrEqual(20_000);
     expect(root.querySelector('p')?.textContent).toBe('آغاز');
     expect(root.textContent).toContain('متن');

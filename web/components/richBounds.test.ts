@@ -18,8 +18,9 @@ describe('cutAmplifiedMarkup', () => {
   it.each([
     ['ordinary markup', '<p>متن <b>پررنگ</b> <a href="/x">پیوند</a></p>'.repeat(50), 400, false],
     ['a bold tag left open over many paragraphs', `<b>${'<p>x</p>'.repeat(100)}`, 400, false],
+    ['300 formatting tags with attributes, nested', `${Array.from({ length: 300 }, (_, i) => `<b class="c${i}" title="t">`).join('')}x`, 400, false],
     ['tags inside text that never open', `<p>${'a &lt;b&gt; '.repeat(1_000)}</p>`, 10, false],
-    ['formatting tags re-opened in every paragraph', `${'<b class=a><b class=b><b class=c>'.repeat(5)}${'<p>x'.repeat(100)}`, 400, true],
+    ['formatting tags re-opened in every paragraph', `<p>${'<b class=a><b class=b><b class=c>'.repeat(5)}${'<p>x'.repeat(100)}`, 400, true],
     ['a flood of start tags', '<i></i>'.repeat(1_000), 400, true],
   ])('%s', (_name, html, budget, cuts) => {
     const cut = cutAmplifiedMarkup(html, budget);
@@ -34,7 +35,8 @@ describe('cutAmplifiedMarkup', () => {
 
   it('keeps repeated re-opening within the budget', () => {
     const bolds = Array.from({ length: 30 }, (_, i) => `<b class="c${i}">`).join('');
-    const html = `${bolds}${'<p>متن'.repeat(2_000)}`;
+    const html = `<p>${bolds}${'<p>متن'.repeat(2_000)}`;
+    expect(parse(html).querySelectorAll('*').length).toBeGreaterThan(60_000);
     const cut = cutAmplifiedMarkup(html, 5_000);
     expect(parse(cut).querySelectorAll('*').length).toBeLessThanOrEqual(5_000);
     expect(parse(cut).querySelectorAll('p').length).toBeGreaterThan(50);
@@ -65,7 +67,7 @@ describe('boundRichTree', () => {
 
   it('bounds 300 distinct re-opened formatting tags in 3,000 paragraphs to 20,000 elements and 64 levels', () => {
     const bolds = Array.from({ length: 300 }, (_, i) => `<b class="c${i}">`).join('');
-    const body = parse(cutAmplifiedMarkup(`<p>first</p>${`<p>${bolds}x`.repeat(3_000)}`));
+    const body = parse(cutAmplifiedMarkup(`<p>first</p><p>${bolds}${'<p>x'.repeat(3_000)}`));
     boundRichTree(body);
     expect(body.querySelectorAll('*').length).toBeLessThanOrEqual(20_000);
     expect(depthOf(body)).toBeLessThanOrEqual(64);

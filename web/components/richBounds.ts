@@ -6,7 +6,8 @@ export const RICH_LIMITS = { elements: 20_000, depth: 64 } as const;
 
 // Elements the parser re-opens after a paragraph or cell closed them.
 const FORMATTING = new Set(['a', 'b', 'big', 'code', 'em', 'font', 'i', 'nobr', 's', 'small', 'strike', 'strong', 'tt', 'u']);
-const TAG = /<(\/?)([a-z][^\s/>]*)/gi;
+// A tag up to its end, attributes included (they are not text).
+const TAG = /<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
 const VISIBLE_TEXT = /[^\s<]/;
 
 /**
