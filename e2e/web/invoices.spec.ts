@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
 
-import { clearRequests, getRequests, headerOf, resetBackend } from '../support/backend';
+import { clearRequests, getRequests, headerOf, resetBackend, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext } from '../support/courses';
 import { asUser, placePaidOrder } from '../support/shop';
 
@@ -12,8 +12,10 @@ test.beforeEach(async () => {
   await resetBackend();
 });
 
-async function paidShopOrder(phone?: string): Promise<number> {
-  const { call } = await asUser(phone);
+const OTHER_USER = '09123333333';
+
+async function paidShopOrder(): Promise<number> {
+  const { call } = await asUser();
   await placePaidOrder(call);
   const orders = await call<{ results: { id: number }[] }>('GET', '/shop-orders/');
   return orders.results[0].id;
@@ -49,11 +51,16 @@ test('a shop invoice is one GET with the bearer token to the API origin, saved u
 });
 
 test("another user's invoice is refused with the screen's failure text and nothing is saved", async ({ page, context }) => {
-  const orderId = await paidShopOrder('09123333333');
-  await signInContext(context);
-  // Show the other user's order as if it were ours, so that its invoice button is there.
-  const { call } = await asUser('09123333333');
+  const orderId = await paidShopOrder();
+  const { call } = await asUser();
   const order = await call<Record<string, unknown>>('GET', `/shop-orders/${orderId}/`);
+  // Another user's browser, shown that order as if it were theirs, so that its invoice button is there.
+  const other = await signInThroughApi(OTHER_USER);
+  await context.addInitScript((t) => {
+    localStorage.setItem('quorvane.access', t.access);
+    localStorage.setItem('quorvane.refresh', t.refresh);
+    localStorage.setItem('quorvane.user', JSON.stringify(t.user));
+  }, other);
   await page.route(new RegExp(`/api/shop-orders/${orderId}/(\\?.*)?$`), (route) => route.fulfill({ json: order }));
   let downloads = 0;
   page.on('download', () => (downloads += 1));
@@ -65,5 +72,6 @@ test("another user's invoice is refused with the screen's failure text and nothi
   await expect(page.getByText('باز کردن فاکتور انجام نشد. (خطای 403)')).toBeVisible();
   const sent = await getRequests({ path: `/api/shop-orders/${orderId}/invoice/` });
   expect(sent.map((entry) => [entry.method, entry.status])).toEqual([['GET', 403]]);
+  expect(headerOf(sent[0], 'authorization')).toBe(`Bearer ${other.access}`);
   expect(downloads).toBe(0);
 });
