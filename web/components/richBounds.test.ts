@@ -18,7 +18,7 @@ describe('cutAmplifiedMarkup', () => {
   it.each([
     ['ordinary markup', '<p>متن <b>پررنگ</b> <a href="/x">پیوند</a></p>'.repeat(50), 400, false],
     ['a bold tag left open over many paragraphs', `<b>${'<p>x</p>'.repeat(100)}`, 400, false],
-    ['300 formatting tags with attributes, nested', `${Array.from({ length: 300 }, (_, i) => `<b class="c${i}" title="t">`).join('')}x`, 400, false],
+    ['60 formatting tags with attributes, nested', `${Array.from({ length: 60 }, (_, i) => `<b class="c${i}" title="t">`).join('')}x`, 100, false],
     ['tags inside text that never open', `<p>${'a &lt;b&gt; '.repeat(1_000)}</p>`, 10, false],
     ['formatting tags re-opened in every paragraph', `<p>${'<b class=a><b class=b><b class=c>'.repeat(5)}${'<p>x'.repeat(100)}`, 400, true],
     ['a flood of start tags', '<i></i>'.repeat(1_000), 400, true],
@@ -41,6 +41,13 @@ describe('cutAmplifiedMarkup', () => {
     expect(parse(cut).querySelectorAll('*').length).toBeLessThanOrEqual(5_000);
     expect(parse(cut).querySelectorAll('p').length).toBeGreaterThan(50);
   });
+});
+
+it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
+  const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
+  const body = parse(cutAmplifiedMarkup(html));
+  expect(body.querySelectorAll('i')).toHaveLength(64);
+  expect(body.textContent).toBe(parse(html).textContent);
 });
 
 describe('boundRichTree', () => {

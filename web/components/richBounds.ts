@@ -12,13 +12,21 @@ const VISIBLE_TEXT = /[^\s<]/;
 
 /**
  * Cuts markup before the point where the parser may have built more than `budget`
- * elements, so that hostile markup never gets to build its hundreds of thousands.
- * The count errs high for re-opened formatting: every start tag counts, and every
- * start tag or run of text counts each formatting element still open, as the parser
- * may copy them all there. The exact bound follows on the parsed tree.
+ * elements, so that hostile markup never gets to build its hundreds of thousands,
+ * and leaves out formatting start tags beyond `maxOpen` still open ones (each costs
+ * the parser work on every later paragraph, and the tree bound would flatten what
+ * lies that deep anyway). The count errs high for re-opened formatting: every start
+ * tag counts, and every start tag or run of text counts each formatting element still
+ * open, as the parser may copy them all there. The exact bound follows on the tree.
  */
-export function cutAmplifiedMarkup(html: string, budget: number = RICH_LIMITS.elements * 2): string {
+export function cutAmplifiedMarkup(
+  html: string,
+  budget: number = RICH_LIMITS.elements,
+  maxOpen: number = RICH_LIMITS.depth,
+): string {
   const open: string[] = [];
+  let out = '';
+  let copied = 0;
   let estimate = 0;
   let textFrom = 0;
   TAG.lastIndex = 0;
@@ -31,12 +39,17 @@ export function cutAmplifiedMarkup(html: string, budget: number = RICH_LIMITS.el
       if (at >= 0) open.splice(at, 1);
       continue;
     }
+    if (FORMATTING.has(name) && open.length >= maxOpen) {
+      out += html.slice(copied, tag.index);
+      copied = TAG.lastIndex;
+      continue;
+    }
     estimate += 1;
     if (FORMATTING.has(name)) open.push(name);
     else estimate += open.length;
-    if (estimate > budget) return html.slice(0, tag.index);
+    if (estimate > budget) return out + html.slice(copied, tag.index);
   }
-  return html;
+  return copied === 0 ? html : out + html.slice(copied);
 }
 
 // Raw text the reader never sees as text.
