@@ -134,13 +134,17 @@ test('a link sized to the window stays one line inside the description', async (
   await page.goto('/course/2');
   const description = page.getByTestId('course-description');
   await expect(description.getByText(MARKER)).toBeVisible();
-  const link = await description.locator('a[href="https://example.test/phish"]').boundingBox();
-  const block = await description.locator('.qv-rich-content').boundingBox();
-  expect(link && block).toBeTruthy();
-  expect(link!.height).toBeLessThan(60);
-  expect(link!.width).toBeLessThanOrEqual(block!.width + 1);
-  expect(link!.y).toBeGreaterThanOrEqual(block!.y);
-  expect(block!.height).toBeLessThan(400);
+  const box = (selector: string) =>
+    description.locator(selector).evaluate((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height };
+    });
+  const link = await box('a[href="https://example.test/phish"]');
+  const block = await box('.qv-rich-content');
+  expect(link.height).toBeLessThan(60);
+  expect(link.width).toBeLessThanOrEqual(block.width + 1);
+  expect(link.y).toBeGreaterThanOrEqual(block.y);
+  expect(block.height).toBeLessThan(400);
   expect(await coveredPoints(page)).toEqual([]);
 });
 
@@ -156,7 +160,8 @@ const HEAVY: [string, string][] = [
 ];
 
 test.describe('heavy rich content', () => {
-  // From the course reply leaving the test to the description on screen and two frames drawn.
+  // From the course reply leaving the test to the description in the page and a picture
+  // of the page taken (headless Chromium paints, blurs included, only for a picture).
   async function shownAfter(page: Page, description: string): Promise<number> {
     const course = await fetchApi<Record<string, unknown>>('/courses/2/');
     let servedAt = 0;
@@ -171,7 +176,7 @@ test.describe('heavy rich content', () => {
       MARKER,
       { polling: 'raf', timeout: 20_000 },
     );
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await page.screenshot({ timeout: 20_000 });
     return Date.now() - servedAt;
   }
 
