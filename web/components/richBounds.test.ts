@@ -43,6 +43,13 @@ describe('cutAmplifiedMarkup', () => {
   });
 });
 
+it.each([
+  ['links left unclosed', Array.from({ length: 100 }, (_, i) => `<a href="/p/${i}">${i}`).join(' '), 'a'],
+  ['bold left unclosed in every table cell', `<table><tr>${'<td><b>x'.repeat(100)}</tr></table>`, 'b'],
+])('keeps every formatting tag of sloppy markup: %s', (_name, html, selector) => {
+  expect(parse(cutAmplifiedMarkup(html)).querySelectorAll(selector)).toHaveLength(100);
+});
+
 it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
   const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
   const body = parse(cutAmplifiedMarkup(html));

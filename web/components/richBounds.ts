@@ -8,6 +8,8 @@ export const RICH_LIMITS = { elements: 20_000, depth: 64 } as const;
 const FORMATTING = new Set(['a', 'b', 'big', 'code', 'em', 'font', 'i', 'nobr', 's', 'small', 'strike', 'strong', 'tt', 'u']);
 // A tag up to its end, attributes included (they are not text).
 const TAG = /<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
+// Formatting opened in a table cell ends with the cell.
+const CELL_BOUNDARIES = new Set(['td', 'th', 'tr', 'caption']);
 const VISIBLE_TEXT = /[^\s<]/;
 
 /**
@@ -25,6 +27,8 @@ export function cutAmplifiedMarkup(
   maxOpen: number = RICH_LIMITS.depth,
 ): string {
   const open: string[] = [];
+  // How much of `open` was there when each table still open began.
+  const tables: number[] = [];
   let out = '';
   let copied = 0;
   let estimate = 0;
@@ -34,11 +38,19 @@ export function cutAmplifiedMarkup(
     if (open.length > 0 && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) estimate += open.length;
     textFrom = TAG.lastIndex;
     const name = tag[2].toLowerCase();
+    if (name === 'table') {
+      if (tag[1]) open.length = Math.min(open.length, tables.pop() ?? open.length);
+      else tables.push(open.length);
+    } else if (CELL_BOUNDARIES.has(name) && tables.length > 0) {
+      open.length = Math.min(open.length, tables[tables.length - 1]);
+    }
     if (tag[1]) {
       const at = open.lastIndexOf(name);
       if (at >= 0) open.splice(at, 1);
       continue;
     }
+    // A new link (or nobr) closes the one still open, as the parser does.
+    if ((name === 'a' || name === 'nobr') && open.includes(name)) open.splice(open.lastIndexOf(name), 1);
     if (FORMATTING.has(name) && open.length >= maxOpen) {
       out += html.slice(copied, tag.index);
       copied = TAG.lastIndex;
