@@ -1,3 +1,5 @@
+import { statSync } from 'node:fs';
+
 import { expect, test, type Browser, type Page } from '@playwright/test';
 
 import { addFault, resetBackend } from '../support/backend';
@@ -37,7 +39,7 @@ test('a stalled file fails after 15 s of silence while a slow steady 20-second f
   await steady.getByTestId('attachment-41').click();
   const started = Date.now();
   await stalled.getByTestId('attachment-43').click();
-  // One second of data, then silence: still waiting well past 15 s from the start.
+  // One second of data, then silence; meanwhile the slot is taken and no other row can be pressed.
   await expect(stalled.getByTestId('attachment-41')).toHaveAttribute('aria-disabled', 'true');
   const message = stalled.getByTestId('attachment-message');
   await expect(message).toHaveText(TIMEOUT_TEXT, { timeout: 30_000 });
@@ -50,8 +52,7 @@ test('a stalled file fails after 15 s of silence while a slow steady 20-second f
   expect(file.suggestedFilename()).toBe('a-b-c.pdf');
   expect(Date.now() - started).toBeGreaterThanOrEqual(18_000);
   await expect(steady.getByTestId('attachment-message')).toHaveCount(0);
-  const size = await file.path().then((path) => import('node:fs').then((fs) => fs.statSync(path).size));
-  expect(size).toBe(20 * 4096);
+  expect(statSync(await file.path()).size).toBe(20 * 4096);
 
   // The failure freed the slot: the rows can be pressed, and the next try arrives.
   await expect(stalled.getByTestId('attachment-43')).not.toHaveAttribute('aria-disabled', 'true');
