@@ -89,6 +89,37 @@ test('a delay holds the reply back and then runs the route', async () => {
   assert.ok(Date.now() - started >= 190);
 });
 
+test('a trickling body arrives chunk by chunk, and a stalled one falls silent after its chunks', async () => {
+  await server.call('POST', '/__test__/faults', {
+    body: [
+      { path: '/media/files/handout.pdf', trickle: { bytes: 10, everyMs: 100, count: 3 }, times: 1 },
+      { path: '/media/files/wiring.zip', trickle: { bytes: 10, everyMs: 50, count: 2, stall: true }, times: 1 },
+    ],
+  });
+  const started = Date.now();
+  const steady = await fetch(`${server.base}/media/files/handout.pdf`);
+  assert.equal(steady.status, 200);
+  assert.equal((await steady.arrayBuffer()).byteLength, 30);
+  assert.ok(Date.now() - started >= 290);
+
+  const controller = new AbortController();
+  const stalled = await fetch(`${server.base}/media/files/wiring.zip`, { signal: controller.signal });
+  const reader = stalled.body.getReader();
+  let received = 0;
+  const silence = setTimeout(() => controller.abort(), 600);
+  await assert.rejects(async () => {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      received += value.byteLength;
+    }
+  });
+  clearTimeout(silence);
+  assert.equal(received, 20);
+  // Only the next request of each was slowed.
+  assert.equal((await fetch(`${server.base}/media/files/wiring.zip`)).status, 200);
+});
+
 test('expired access tokens are refused until the refresh token buys a new one', async () => {
   const { access, refresh } = await server.signIn();
   await server.call('POST', '/__test__/expire-access-tokens');

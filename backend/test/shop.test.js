@@ -73,4 +73,16 @@ test('a shop order: cart, checkout, gateway, order and signed invoice', async ()
   assert.equal(forged.status, 403);
   const other = await server.signIn('09123333333');
   assert.equal((await server.call('GET', `/api/shop-orders/${orderId}/`, { token: other.access })).status, 404);
+
+  // With the bearer token, GET answers the PDF itself to the owner only.
+  const own = await server.call('GET', `/api/shop-orders/${orderId}/invoice/`, { token, headers: { accept: 'application/pdf' } });
+  assert.equal(own.status, 200);
+  assert.equal(own.headers.get('content-type'), 'application/pdf');
+  for (const [who, path, status] of [
+    [other.access, `/api/shop-orders/${orderId}/invoice/`, 403],
+    [token, `/api/shop-orders/${orderId + 100}/invoice/`, 404],
+    [null, `/api/shop-orders/${orderId}/invoice/`, 401],
+  ]) {
+    assert.equal((await server.call('GET', path, { token: who })).status, status, `${path} as ${who === token ? 'owner' : 'another'}`);
+  }
 });

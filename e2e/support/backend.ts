@@ -31,6 +31,8 @@ export type Fault = {
   status?: number;
   body?: unknown;
   drop?: boolean;
+  /** A body of `count` chunks, one every `everyMs`; with `stall` it then falls silent. */
+  trickle?: { bytes?: number; everyMs?: number; count?: number; stall?: boolean };
   times?: number;
 };
 

@@ -125,6 +125,76 @@ test.describe('hostile rich content', () => {
   });
 });
 
+// The link of a phishing description: invisible, and sized to the whole window.
+const PHISH_LINK =
+  '<a href="https://example.test/phish" style="position:fixed;top:0;left:0;width:100vw;height:100vh;z-index:2147483647;display:block">&nbsp;</a>';
+
+test('a link sized to the window stays one line inside the description', async ({ page }) => {
+  await serveDescription(page, 2, `<p>${MARKER}</p>${PHISH_LINK}<p>پایان</p>`);
+  await page.goto('/course/2');
+  const description = page.getByTestId('course-description');
+  await expect(description.getByText(MARKER)).toBeVisible();
+  const box = (selector: string) =>
+    description.locator(selector).evaluate((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height };
+    });
+  const link = await box('a[href="https://example.test/phish"]');
+  const block = await box('.qv-rich-content');
+  expect(link.height).toBeLessThan(60);
+  expect(link.width).toBeLessThanOrEqual(block.width + 1);
+  expect(link.y).toBeGreaterThanOrEqual(block.y);
+  expect(block.height).toBeLessThan(400);
+  expect(await coveredPoints(page)).toEqual([]);
+});
+
+// Shapes that made the page stop drawing: the rich block's cost grows with what the
+// markup makes the parser build and what each frame must paint.
+const bolds = Array.from({ length: 300 }, (_, i) => `<b class="c${i}">`).join('');
+const HEAVY: [string, string][] = [
+  [
+    '30 nested blurs and drop shadows',
+    `${'<div style="filter:blur(40px) drop-shadow(0 0 40px #f0f);backdrop-filter:blur(40px);mix-blend-mode:difference;padding:6px">'.repeat(30)}متن${'</div>'.repeat(30)}`,
+  ],
+  ['300 unclosed formatting tags re-opened in 3,000 paragraphs', `<p>${bolds}${'<p>متن'.repeat(3_000)}`],
+];
+
+test.describe('heavy rich content', () => {
+  // From the course reply leaving the test to the description in the page and a picture
+  // of the page taken (headless Chromium paints, blurs included, only for a picture).
+  async function shownAfter(page: Page, description: string): Promise<number> {
+    const course = await fetchApi<Record<string, unknown>>('/courses/2/');
+    let servedAt = 0;
+    await page.unrouteAll();
+    await page.route(/\/api\/courses\/2\/(\?.*)?$/, (route) => {
+      servedAt = Date.now();
+      return route.fulfill({ json: { ...course, description } });
+    });
+    await page.goto('/course/2', { waitUntil: 'commit' });
+    await page.waitForFunction(
+      (marker) => document.querySelector('.qv-rich-content')?.textContent?.includes(marker) === true,
+      MARKER,
+      { polling: 'raf', timeout: 20_000 },
+    );
+    await page.screenshot({ timeout: 20_000 });
+    return Date.now() - servedAt;
+  }
+
+  for (const [name, payload] of HEAVY) {
+    test(`${name} show within a second and the page keeps drawing`, async ({ page }) => {
+      test.setTimeout(60_000);
+      const ordinary = await shownAfter(page, `<p>${MARKER}</p><p>متن</p>`);
+      const heavy = await shownAfter(page, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
+      console.log(`${name}: shown ${heavy} ms after the reply (ordinary text: ${ordinary} ms)`);
+      expect(heavy - ordinary).toBeLessThan(1_000);
+      await expect(page.getByTestId('course-title')).toBeVisible();
+      expect(await coveredPoints(page)).toEqual([]);
+      const elements = await page.evaluate(() => document.querySelectorAll('.qv-rich-content *').length);
+      expect(elements).toBeLessThanOrEqual(20_000);
+    });
+  }
+});
+
 test.describe('error texts', () => {
   test('a course whose load fails with an HTML error page shows the fallback sentence', async ({ page }) => {
     const html = '<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>';

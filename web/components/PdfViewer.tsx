@@ -228,7 +228,9 @@ export function PdfViewer({ uri, height = 420, backgroundColor, fill = false }: 
           canvasContext: context,
           viewport: page.getViewport({ scale: size.scale }),
           transform: ratio !== 1 ? [ratio, 0, 0, ratio, 0, 0] : undefined,
-          annotationMode: 0, // AnnotationMode.DISABLE: no forms, no widgets
+          // AnnotationMode.ENABLE: highlights, ink, stamps and filled form values are
+          // drawn into the canvas; no annotation layer, no live form widgets, no scripts.
+          annotationMode: 1,
         });
         slot.task = task;
         rendersRef.current.add(task);

@@ -124,6 +124,32 @@ describe('RichContent', () => {
     expect(root.querySelector('video')?.getAttribute('poster')).toBeNull();
   });
 
+  it('starts no media by itself', () => {
+    const root = renderHtml(
+      '<video src="https://cdn.example/a.webm" autoplay autopictureinpicture controls></video><audio src="https://cdn.example/a.mp3" autoplay></audio>',
+    );
+    for (const media of Array.from(root.querySelectorAll('video, audio'))) {
+      expect(media.hasAttribute('autoplay')).toBe(false);
+      expect(media.hasAttribute('autopictureinpicture')).toBe(false);
+    }
+    expect(root.querySelector('video')?.hasAttribute('controls')).toBe(true);
+  });
+
+  it('keeps every element within the width of its box', () => {
+    const root = renderHtml('<p>x</p>');
+    const css = root.parentElement?.querySelector('style')?.textContent ?? '';
+    expect(css).toContain('.qv-rich-content *{max-width:100% !important;');
+  });
+
+  it('shows what fits of formatting tags re-opened in every paragraph', () => {
+    // 300 unclosed, distinct <b> re-opened in each of 3,000 paragraphs: 900,000 elements unbounded.
+    const bolds = Array.from({ length: 300 }, (_, i) => `<b class="c${i}">`).join('');
+    const root = renderHtml(`<p>آغاز</p><p>${bolds}${'<p>متن'.repeat(3_000)}`);
+    expect(root.querySelectorAll('*').length).toBeLessThanOrEqual(20_000);
+    expect(root.querySelector('p')?.textContent).toBe('آغاز');
+    expect(root.textContent).toContain('متن');
+  });
+
   it('isolates the block so nothing inside can paint over the app', () => {
     const root = renderHtml('<p>x</p>');
     const block = root.parentElement as HTMLElement;
@@ -166,6 +192,15 @@ describe('cleanStyleDeclarations', () => {
     ['an import in a value', 'font-family:@import', ''],
     ['an escaped property name', 'pos\\ition:fixed', ''],
     ['an unbalanced quote', 'font-family:"a;color:red', 'color:red'],
+    [
+      'sizes by the window',
+      'width:100vw;height:100VH;min-height:50dvh;inline-size:calc(1em + 2svi);max-width:1e2vmax;block-size:10cqh;margin:0 auto',
+      'margin:0 auto',
+    ],
+    ['sizes by the box and words that merely hold a "v"', 'width:50%;height:20em;font-family:Vazirmatn,vivid', 'width:50%;height:20em;font-family:Vazirmatn,vivid'],
+    ['minimum widths that would beat the box', 'min-width:5000px;min-inline-size:300px;min-height:2em', 'min-height:2em'],
+    ['filters and blends', 'filter:blur(40px) drop-shadow(0 0 9px red);-webkit-filter:blur(1px);backdrop-filter:blur(9px);-webkit-backdrop-filter:blur(9px);mix-blend-mode:difference;color:red', 'color:red'],
+    ['an important flag, which would beat the block\'s bounds', 'max-width:5000px !important;color:red ! IMPORTANT', 'max-width:5000px;color:red'],
   ])('%s', (_name, style, expected) => {
     expect(cleanStyleDeclarations(style)).toBe(expected);
   });

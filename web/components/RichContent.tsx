@@ -20,6 +20,7 @@ function richStyles({ textColor, mutedColor, borderColor, surfaceColor, linkColo
   const c = '.qv-rich-content';
   return `<style>
 ${c}{color:${mutedColor};font-size:14px;line-height:2;overflow-wrap:anywhere;word-break:break-word;}
+${c} *{max-width:100% !important;box-sizing:border-box !important;}
 ${c} h1,${c} h2,${c} h3{color:${textColor};line-height:1.7;}
 ${c} a{color:${linkColor};font-weight:700;}
 ${c} img{display:block;max-width:100%;height:auto;margin-inline:auto;border-radius:10px;}

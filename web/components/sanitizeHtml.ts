@@ -1,5 +1,6 @@
 import createDOMPurify, { type DOMPurify } from 'dompurify';
 
+import { boundRichTree, cutAmplifiedMarkup } from './richBounds';
 import { cleanStyleDeclarations } from './styleDeclarations';
 
 // The page holds the sign-in tokens and the desktop host's bridge, so server HTML
@@ -20,7 +21,16 @@ const FORBIDDEN_TAGS = [
   'dialog',
 ];
 
-const FORBIDDEN_ATTRIBUTES = ['popover', 'popovertarget', 'popovertargetaction', 'commandfor', 'command'];
+const FORBIDDEN_ATTRIBUTES = [
+  'popover',
+  'popovertarget',
+  'popovertargetaction',
+  'commandfor',
+  'command',
+  // Media start only when the reader asks.
+  'autoplay',
+  'autopictureinpicture',
+];
 
 const URL_ATTRIBUTES = new Set([
   'href',
@@ -79,7 +89,11 @@ function getPurifier(): DOMPurify | null {
 export function sanitizeHtml(html: string): string {
   const instance = getPurifier();
   if (!instance) return '';
-  return instance.sanitize(html, {
+  // Parsed once in an inert document (nothing loads or runs there) and bounded
+  // before the sanitiser walks it: the page never holds more than what fits.
+  const parsed = new DOMParser().parseFromString(cutAmplifiedMarkup(html), 'text/html');
+  boundRichTree(parsed.body);
+  return instance.sanitize(parsed.body, {
     FORBID_TAGS: FORBIDDEN_TAGS,
     FORBID_ATTR: FORBIDDEN_ATTRIBUTES,
     ALLOWED_URI_REGEXP: ALLOWED_URI,

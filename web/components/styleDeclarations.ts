@@ -1,12 +1,34 @@
 // Filters an inline style of server HTML down to declarations that only format
 // text and boxes in place: nothing that lifts an element out of the flow or over
-// the app, and nothing that loads a resource or runs a binding.
+// the app, sizes it by the window instead of its box, costs the page its frames,
+// and nothing that loads a resource or runs a binding.
 const PROPERTY_NAME = /^-?[a-z][a-z-]*$/;
 const ALLOWED_POSITIONS = new Set(['static', 'relative']);
-const FORBIDDEN_PROPERTIES = new Set(['z-index', 'behavior', '-moz-binding']);
+const FORBIDDEN_PROPERTIES = new Set([
+  'z-index',
+  'behavior',
+  '-moz-binding',
+  // Nested blurs and blends make every frame cost seconds without a GPU.
+  'filter',
+  '-webkit-filter',
+  'backdrop-filter',
+  '-webkit-backdrop-filter',
+  'mix-blend-mode',
+  // A minimum size beats the block's `max-width: 100%`.
+  'min-width',
+  'min-inline-size',
+]);
 
 // Anything that can fetch or run something, plus escapes and comments that could hide it.
 const FORBIDDEN_VALUE_PARTS = ['url(', 'image(', 'image-set(', 'src(', 'expression', 'behavior', 'binding', '@import', '\\', '/*', '<'];
+
+// A length in a unit of the window (vw, vh, vmin, vmax, and their small, large,
+// dynamic and logical kin: svh, dvw, lvi, vb …), which ignores the block's box; and
+// container units, which fall back to the window where no container is declared.
+const VIEWPORT_LENGTH = /[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/;
+
+// Our own `!important` rules (the block's size bounds) must win over inline ones.
+const IMPORTANT = /\s*!\s*important\s*$/i;
 
 function hasBalancedQuotes(text: string): boolean {
   return (text.match(/"/g)?.length ?? 0) % 2 === 0 && (text.match(/'/g)?.length ?? 0) % 2 === 0;
@@ -17,7 +39,8 @@ function keepDeclaration(property: string, value: string): boolean {
   const plain = value.toLowerCase().replace(/\s+/g, '');
   if (!plain || !hasBalancedQuotes(plain)) return false;
   if (FORBIDDEN_VALUE_PARTS.some((part) => plain.includes(part))) return false;
-  if (property === 'position') return ALLOWED_POSITIONS.has(plain.replace(/!important$/, ''));
+  if (VIEWPORT_LENGTH.test(plain)) return false;
+  if (property === 'position') return ALLOWED_POSITIONS.has(plain);
   return true;
 }
 
@@ -28,7 +51,7 @@ export function cleanStyleDeclarations(style: string): string {
     const colon = declaration.indexOf(':');
     if (colon < 0) continue;
     const property = declaration.slice(0, colon).trim().toLowerCase();
-    const value = declaration.slice(colon + 1).trim();
+    const value = declaration.slice(colon + 1).trim().replace(IMPORTANT, '');
     if (keepDeclaration(property, value)) kept.push(`${property}:${value}`);
   }
   return kept.join(';');

@@ -35,16 +35,26 @@ async function invoiceLink(path: string): Promise<string> {
 export const getCourseInvoiceDownloadUrl = (id: number) => invoiceLink(coursePath(id));
 export const getShopInvoiceDownloadUrl = (id: number) => invoiceLink(shopPath(id));
 
+function headerText(headers: unknown, name: string): string {
+  if (!headers || typeof headers !== 'object') return '';
+  const get = (headers as { get?: unknown }).get;
+  const value = typeof get === 'function' ? get.call(headers, name) : (headers as Record<string, unknown>)[name];
+  return typeof value === 'string' ? value : '';
+}
+
 /**
- * Saves the PDF behind a signed invoice address as a file. The address carries its own
- * short-lived permission, so it is fetched without the user's token or cookies.
+ * Saves an invoice PDF as a file: GET of its API path through the client (bearer token
+ * and refresh; the path is on the API's own origin), asking for a PDF.
  */
-export async function downloadInvoicePdf(url: string, fileName: string): Promise<void> {
-  const response = await fetch(url, { credentials: 'omit', headers: { Accept: 'application/pdf' } });
-  const type = (response.headers.get('content-type') ?? '').toLowerCase();
-  if (!response.ok || !type.includes('application/pdf')) throw new Error(INVOICE_PDF_UNAVAILABLE);
-  const body = await response.blob();
-  const pdf = body.type === 'application/pdf' ? body : new Blob([body], { type: 'application/pdf' });
+export async function downloadInvoicePdf(path: string, fileName: string): Promise<void> {
+  const reply = await api.get<unknown>(path, { responseType: 'blob', headers: { Accept: 'application/pdf' } });
+  const type = headerText(reply.headers, 'content-type').toLowerCase();
+  if (!type.includes('application/pdf')) throw new Error(INVOICE_PDF_UNAVAILABLE);
+  const body = reply.data;
+  const pdf =
+    body instanceof Blob && body.type === 'application/pdf'
+      ? body
+      : new Blob([body instanceof Blob || body instanceof ArrayBuffer ? body : String(body ?? '')], { type: 'application/pdf' });
   const objectUrl = URL.createObjectURL(pdf);
   const link = document.createElement('a');
   link.href = objectUrl;
@@ -56,16 +66,14 @@ export async function downloadInvoicePdf(url: string, fileName: string): Promise
   setTimeout(() => URL.revokeObjectURL(objectUrl), OBJECT_URL_LIFETIME_MS);
 }
 
-async function openInvoice(url: string, fileName: string): Promise<void> {
-  // Inside the host the system browser opens it; nothing is saved by the application.
-  if (isShellRuntime()) await openExternalUrl(url);
-  else await downloadInvoicePdf(url, fileName);
-}
-
+// Inside the host the system browser opens the backend's link and nothing is saved by
+// the application; elsewhere the PDF is fetched with the user's token and saved.
 export async function downloadCourseInvoice(id: number): Promise<void> {
-  await openInvoice(await getCourseInvoiceDownloadUrl(id), `course-invoice-${id}.pdf`);
+  if (isShellRuntime()) await openExternalUrl(await getCourseInvoiceDownloadUrl(id));
+  else await downloadInvoicePdf(coursePath(id), `course-invoice-${id}.pdf`);
 }
 
 export async function downloadShopInvoice(id: number): Promise<void> {
-  await openInvoice(await getShopInvoiceDownloadUrl(id), `shop-invoice-${id}.pdf`);
+  if (isShellRuntime()) await openExternalUrl(await getShopInvoiceDownloadUrl(id));
+  else await downloadInvoicePdf(shopPath(id), `shop-invoice-${id}.pdf`);
 }

@@ -1,5 +1,6 @@
-// Injected failures for tests: per method and path, a delay, a status with a body, or a
-// dropped connection, optionally only for the next `times` requests.
+// Injected failures for tests: per method and path, a delay, a status with a body, a
+// dropped connection, or a body that trickles in (and may then fall silent), optionally
+// only for the next `times` requests.
 function pathPattern(path) {
   const escaped = path.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*');
   return new RegExp(`^(?:/api)?${escaped}$`);
@@ -17,11 +18,45 @@ export function addFault(state, spec) {
     status: Number.isInteger(spec.status) ? spec.status : null,
     body: spec.body,
     drop: Boolean(spec.drop),
+    trickle: readTrickle(spec.trickle),
     times: Number.isInteger(spec.times) && spec.times > 0 ? spec.times : null,
     hits: 0,
   };
   state.faults.push(fault);
   return { fault: describeFault(fault) };
+}
+
+// `count` chunks of `bytes` bytes, one every `everyMs`; then the reply ends, or with
+// `stall` the connection stays open and silent until the client gives up.
+function readTrickle(spec) {
+  if (!spec || typeof spec !== 'object') return null;
+  const whole = (value, fallback) => (Number.isInteger(value) && value >= 0 ? value : fallback);
+  return { bytes: whole(spec.bytes, 1024), everyMs: whole(spec.everyMs, 1000), count: whole(spec.count, 1), stall: Boolean(spec.stall) };
+}
+
+const STALL_GIVE_UP_MS = 120_000;
+
+function trickleReply(request, reply, { bytes, everyMs, count, stall }) {
+  reply.hijack();
+  const response = reply.raw;
+  // The headers set so far (CORS among them) go out at once, the body in chunks.
+  response.writeHead(200, { ...reply.getHeaders(), 'content-type': 'application/octet-stream', 'cache-control': 'no-store' });
+  let sent = 0;
+  let giveUp = null;
+  const timer = setInterval(() => {
+    if (sent < count) {
+      response.write(Buffer.alloc(bytes, 0x2e));
+      sent += 1;
+      return;
+    }
+    clearInterval(timer);
+    if (!stall) response.end();
+    else giveUp = setTimeout(() => response.destroy(), STALL_GIVE_UP_MS);
+  }, everyMs);
+  request.raw.socket.once('close', () => {
+    clearInterval(timer);
+    clearTimeout(giveUp);
+  });
 }
 
 export const describeFault = ({ pattern, ...rest }) => rest;
@@ -47,6 +82,7 @@ export function installFaults(app) {
     const fault = takeFault(state, request.method, path);
     if (!fault) return;
     if (fault.delayMs) await sleep(fault.delayMs);
+    if (fault.trickle) return trickleReply(request, reply, fault.trickle);
     if (fault.drop) {
       if (request.logEntry) request.logEntry.dropped = true;
       reply.hijack();

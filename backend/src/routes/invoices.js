@@ -1,5 +1,5 @@
 import { requireUser } from '../lib/auth.js';
-import { notFound } from '../lib/errors.js';
+import { forbidden, notFound } from '../lib/errors.js';
 import { checkInvoiceSignature, invoicePdf, signedInvoiceUrl } from '../lib/invoices.js';
 import { idParam } from '../lib/params.js';
 
@@ -32,7 +32,9 @@ export default async function invoiceRoutes(app) {
     const user = requireUser(request, state);
     const id = idParam(request.params.id, 'فاکتور');
     const found = lookups[kind](id);
-    if (!found || found.userId !== user.id) throw notFound('فاکتور پیدا نشد.');
+    if (!found) throw notFound('فاکتور پیدا نشد.');
+    // Another user's invoice is refused, not hidden: the id alone proves nothing.
+    if (found.userId !== user.id) throw forbidden('شما به این فاکتور دسترسی ندارید.');
     return { id, found };
   };
 

@@ -1,6 +1,7 @@
 import axios, { type AxiosError } from 'axios';
 
-import { api, apiError } from '@/services/api';
+import { apiError } from '@/services/api';
+import { getFile } from '@/services/fileTransfer';
 
 export const PDF_TEXTS = {
   unavailable: 'پیشنمایش PDF در دسترس نیست.',
@@ -73,7 +74,7 @@ export function hasPdfSignature(bytes: Uint8Array): boolean {
 
 /**
  * The document's bytes. A remote file goes through the API client (the token only
- * reaches the API origin) without its time limit: large documents take longer.
+ * reaches the API origin); a large document may take long, but not fall silent.
  */
 export async function fetchPdfBytes(address: string, signal: AbortSignal): Promise<Uint8Array> {
   let buffer: ArrayBuffer;
@@ -82,8 +83,7 @@ export async function fetchPdfBytes(address: string, signal: AbortSignal): Promi
     if (!reply.ok) throw new Error(`OFFLINE_PDF_LOAD_${reply.status}`);
     buffer = await reply.arrayBuffer();
   } else {
-    const reply = await api.get<ArrayBuffer>(address, { responseType: 'arraybuffer', signal, timeout: 0 });
-    buffer = reply.data;
+    buffer = await getFile(address, 'arraybuffer', signal);
   }
   const bytes = buffer instanceof ArrayBuffer ? new Uint8Array(buffer) : new Uint8Array(0);
   if (!hasPdfSignature(bytes)) throw new Error(PDF_TEXTS.notPdf);

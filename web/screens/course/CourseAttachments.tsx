@@ -3,8 +3,9 @@ import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { saveBlob } from '@/components/saveBlob';
-import { api, apiError } from '@/services/api';
+import { apiError } from '@/services/api';
 import { getAttachment, type CourseAttachment } from '@/services/courses';
+import { getFile } from '@/services/fileTransfer';
 import { resolveMediaUrl } from '@/services/media';
 import { httpUrlOrNull } from '@/shell/httpLinks';
 import { fonts, useTheme } from '@/theme';
@@ -23,8 +24,8 @@ async function downloadAttachment(file: CourseAttachment): Promise<void> {
   const raw = typeof access?.download_url === 'string' ? access.download_url.trim() : '';
   const url = httpUrlOrNull(resolveMediaUrl(raw));
   if (!url) throw new Error(ATTACHMENT_ACCESS_UNAVAILABLE);
-  // Course files can be large: no time limit, only the bearer token rules of the client.
-  const { data } = await api.get<Blob>(url, { responseType: 'blob', timeout: 0 });
+  // Course files can be large: they fail on silence, not on their total time.
+  const data = await getFile(url, 'blob');
   saveBlob(data, attachmentFileName(file.title, file.file_type));
 }
 

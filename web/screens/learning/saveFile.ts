@@ -1,10 +1,9 @@
-import { api } from '@/services/api';
+import { getFile } from '@/services/fileTransfer';
 
 /**
- * A session file through the API client (the token reaches only the API origin),
- * without its time limit: archives may be large.
+ * A session file through the API client (the token reaches only the API origin).
+ * Archives may be large: it fails when the transfer falls silent, not on its total time.
  */
-export async function fetchSessionFile(address: string): Promise<Blob> {
-  const { data } = await api.get<Blob>(address, { responseType: 'blob', timeout: 0 });
-  return data;
+export function fetchSessionFile(address: string): Promise<Blob> {
+  return getFile(address, 'blob');
 }
