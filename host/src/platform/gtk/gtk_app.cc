@@ -1,0 +1,107 @@
+#include "platform/gtk/gtk_app.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "platform/gtk/gtk_signals.h"
+
+namespace quorvane::platform {
+
+bool session_bus_present() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  struct stat info {};
+  const std::string socket = std::string(runtime) + "/bus";
+  return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+AppProcess& AppProcess::get() {
+  static AppProcess process;
+  return process;
+}
+
+Status AppProcess::start(const std::string& app_id) {
+  if (started_) return *started_;
+  if (!gtk_init_check(nullptr, nullptr)) {
+    started_ = Error{"failed to initialize GTK: no display could be opened"};
+    return *started_;
+  }
+  // Without a session bus every start runs on its own, as GLib would do anyway; saying so
+  // here keeps GLib from starting a bus of its own for the display.
+  const auto flags = session_bus_present() ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE;
+  app_ = GObjectPtr<GtkApplication>(gtk_application_new(app_id.c_str(), flags));
+  g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
+  g_signal_connect(app_.get(), "window-removed", G_CALLBACK(on_window_removed), this);
+  GError* error = nullptr;
+  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
+    started_ = Error{std::string("failed to register the application: ") +
+                     (error ? error->message : "unknown error")};
+    if (error) g_error_free(error);
+    return *started_;
+  }
+  if (!is_remote()) end_on_signals(*this);
+  started_ = Ok{};
+  return *started_;
+}
+
+bool AppProcess::is_remote() const {
+  return app_.get() && g_application_get_is_remote(G_APPLICATION(app_.get()));
+}
+
+int AppProcess::hand_over() {
+  g_application_activate(G_APPLICATION(app_.get()));
+  // The request is only queued; it must leave before this process ends.
+  if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(app_.get())))
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  return 0;
+}
+
+void AppProcess::on_activate(GApplication*, gpointer self) {
+  auto* process = static_cast<AppProcess*>(self);
+  // A process that is closing opens nothing more; the later start has already ended.
+  if (process->closing_ || process->exit_code_ || !process->later_start_) return;
+  process->later_start_();
+}
+
+void AppProcess::add_window(GtkWindow* window) {
+  gtk_application_add_window(app_.get(), window);
+}
+
+void AppProcess::on_window_removed(GtkApplication* app, GtkWindow*, gpointer self) {
+  if (gtk_application_get_windows(app) == nullptr) static_cast<AppProcess*>(self)->request_exit(0);
+}
+
+void AppProcess::close_all_windows() {
+  closing_ = true;
+  GList* windows = g_list_copy(gtk_application_get_windows(app_.get()));
+  if (windows == nullptr) request_exit(0);
+  for (GList* item = windows; item; item = item->next) gtk_window_close(GTK_WINDOW(item->data));
+  g_list_free(windows);
+}
+
+int AppProcess::run_loop() {
+  if (!exit_code_) gtk_main();
+  return exit_code_.value_or(0);
+}
+
+void AppProcess::request_exit(int code) {
+  if (exit_code_) return;
+  exit_code_ = code;
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+WebKitWebsiteDataManager* AppProcess::data_manager(const std::string& data_directory) {
+  auto& manager = data_managers_[data_directory];
+  if (!manager.get()) {
+    const std::string cache = data_directory + "/cache";
+    manager = GObjectPtr<WebKitWebsiteDataManager>(
+        webkit_website_data_manager_new("base-data-directory", data_directory.c_str(),
+                                        "base-cache-directory", cache.c_str(), nullptr));
+  }
+  return manager.get();
+}
+
+}  // namespace quorvane::platform
