@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gtk/gtk_signals.h"
 
@@ -29,18 +30,18 @@ Status AppProcess::start(const std::string& app_id) {
     started_ = Error{"failed to initialize GTK: no display could be opened"};
     return *started_;
   }
-  // Without a session bus every start runs on its own, as GLib would do anyway; saying so
-  // here keeps GLib from starting a bus of its own for the display.
-  const auto flags = session_bus_present() ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE;
-  app_ = GObjectPtr<GtkApplication>(gtk_application_new(app_id.c_str(), flags));
-  g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
-  g_signal_connect(app_.get(), "window-removed", G_CALLBACK(on_window_removed), this);
-  GError* error = nullptr;
-  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
-    started_ = Error{std::string("failed to register the application: ") +
-                     (error ? error->message : "unknown error")};
-    if (error) g_error_free(error);
-    return *started_;
+  // Without a session bus every start runs on its own. Registering anyway would make GLib
+  // start a bus of its own for the display, which outlives the process.
+  if (session_bus_present()) {
+    app_ = GObjectPtr<GtkApplication>(gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+    g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
+    GError* error = nullptr;
+    if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
+      started_ = Error{std::string("failed to register the application: ") +
+                       (error ? error->message : "unknown error")};
+      if (error) g_error_free(error);
+      return *started_;
+    }
   }
   if (!is_remote()) end_on_signals(*this);
   started_ = Ok{};
@@ -67,19 +68,22 @@ void AppProcess::on_activate(GApplication*, gpointer self) {
 }
 
 void AppProcess::add_window(GtkWindow* window) {
-  gtk_application_add_window(app_.get(), window);
+  windows_.push_back(window);
+  g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+  if (app_.get()) gtk_application_add_window(app_.get(), window);
 }
 
-void AppProcess::on_window_removed(GtkApplication* app, GtkWindow*, gpointer self) {
-  if (gtk_application_get_windows(app) == nullptr) static_cast<AppProcess*>(self)->request_exit(0);
+void AppProcess::on_window_destroyed(GtkWidget* window, gpointer self) {
+  auto* process = static_cast<AppProcess*>(self);
+  std::erase(process->windows_, GTK_WINDOW(window));
+  if (process->windows_.empty()) process->request_exit(0);
 }
 
 void AppProcess::close_all_windows() {
   closing_ = true;
-  GList* windows = g_list_copy(gtk_application_get_windows(app_.get()));
-  if (windows == nullptr) request_exit(0);
-  for (GList* item = windows; item; item = item->next) gtk_window_close(GTK_WINDOW(item->data));
-  g_list_free(windows);
+  if (windows_.empty()) request_exit(0);
+  // Closing may destroy a window at once, which changes the list.
+  for (GtkWindow* window : std::vector(windows_)) gtk_window_close(window);
 }
 
 int AppProcess::run_loop() {

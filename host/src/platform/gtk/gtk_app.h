@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/result.h"
 #include "platform/gtk/gobject_ptr.h"
@@ -14,7 +15,7 @@
 namespace quorvane::platform {
 
 // What the whole process shares between its windows: the GTK application that makes it the
-// only process of the program in the user's session, the message loop's end, and one web
+// only process of the program in the user's session (when there is a session bus), the message loop's end, and one web
 // data manager per data folder (so every window of a folder sees one storage).
 class AppProcess {
  public:
@@ -48,10 +49,11 @@ class AppProcess {
  private:
   AppProcess() = default;
   static void on_activate(GApplication* app, gpointer self);
-  static void on_window_removed(GtkApplication* app, GtkWindow* window, gpointer self);
+  static void on_window_destroyed(GtkWidget* window, gpointer self);
 
   std::optional<Status> started_;
-  GObjectPtr<GtkApplication> app_;
+  GObjectPtr<GtkApplication> app_;  // none without a session bus
+  std::vector<GtkWindow*> windows_;  // every open window of the process
   std::function<void()> later_start_;
   bool closing_ = false;
   std::optional<int> exit_code_;
