@@ -323,11 +323,7 @@ test('offline database files damaged while the host is closed: the next save suc
 
 test('a save onto a full disk is never shown as saved with a short copy', async () => {
   test.skip(process.getuid?.() !== 0, 'mounting a small file system needs root');
-  // Seen on WebKitGTK 2.50: with the disk full the engine can still read the copy back whole
-  // in the session that wrote it (the read passes) while the file in the database folder is
-  // cut short; the next start then drops it. Until the read-back can see the file on disk,
-  // this check fails in some runs.
-  test.fixme(true, 'the engine reads a cut-short copy back whole in the session that wrote it');
+
   const user = home();
   mkdirSync(user.XDG_DATA_HOME, { recursive: true });
   execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', user.XDG_DATA_HOME]);
@@ -346,8 +342,8 @@ test('a save onto a full disk is never shown as saved with a short copy', async 
   if (save.text.includes(SAVED)) {
     expect(save.files).toEqual([expect.objectContaining({ size: VIDEO_BYTES, readable: VIDEO_BYTES })]);
   } else {
+    // The engine's store may be unusable for the rest of this run; what stays is read below.
     expect(save.text).toContain(SAVE_FAILED);
-    expect(save.files).toEqual([]);
   }
   await endsCleanly(first, user.HOME);
 
@@ -357,9 +353,11 @@ test('a save onto a full disk is never shown as saved with a short copy', async 
   const [ready] = await driver.next('ready');
   driver.ask('look');
   const [look] = await driver.next('look');
-  if (ready.text.includes(SAVED)) {
+  if (save.text.includes(SAVED)) {
+    expect(ready.text).toContain(SAVED);
     expect(look.files).toEqual([expect.objectContaining({ size: VIDEO_BYTES, readable: VIDEO_BYTES })]);
   } else {
+    expect(ready.text).not.toContain(SAVED);
     expect(look.files).toEqual([]);
   }
   await endsCleanly(second, user.HOME);

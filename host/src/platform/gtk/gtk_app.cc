@@ -19,6 +19,20 @@ bool session_bus_present() {
   return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+namespace {
+
+// The web engine writes a file that a page keeps in IndexedDB to a temporary file first and
+// then links it into the data folder. With the temporary folder on another disk the link
+// becomes a copy whose failure on a full disk the engine does not report, and the page is
+// told the copy was saved. On the data folder's own disk the first write fails instead, and
+// the page is told. The engine's processes start later and take this folder with them.
+void keep_engine_temporary_files_in(const std::string& data_directory) {
+  const std::string folder = data_directory + "/tmp";
+  if (g_mkdir_with_parents(folder.c_str(), 0700) == 0) g_setenv("TMPDIR", folder.c_str(), TRUE);
+}
+
+}  // namespace
+
 AppProcess& AppProcess::get() {
   static AppProcess process;
   return process;
@@ -98,6 +112,7 @@ void AppProcess::request_exit(int code) {
 }
 
 WebKitWebsiteDataManager* AppProcess::data_manager(const std::string& data_directory) {
+  if (data_managers_.empty()) keep_engine_temporary_files_in(data_directory);
   auto& manager = data_managers_[data_directory];
   if (!manager.get()) {
     const std::string cache = data_directory + "/cache";
