@@ -234,6 +234,7 @@ function indexedDbFiles(dataHome: string): string[] {
 
 let display: Display;
 let host: string;
+let x11Close: string;
 let driver: Awaited<ReturnType<typeof startDriverServer>>;
 const running: HostRun[] = [];
 const homes: string[] = [];
@@ -255,7 +256,7 @@ test.describe.configure({ mode: 'serial' });
 test.beforeAll(async () => {
   test.setTimeout(600_000);
   buildSite();
-  host = (await buildFixtureHost(`reliability-${BACKEND_PORT}`, SITE)).host;
+  ({ host, x11Close } = await buildFixtureHost(`reliability-${BACKEND_PORT}`, SITE));
   display = await startDisplay();
   driver = await startDriverServer();
 });
@@ -323,7 +324,6 @@ test('offline database files damaged while the host is closed: the next save suc
 
 test('a save onto a full disk is never shown as saved with a short copy', async () => {
   test.skip(process.getuid?.() !== 0, 'mounting a small file system needs root');
-
   const user = home();
   mkdirSync(user.XDG_DATA_HOME, { recursive: true });
   execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=8m', 'tmpfs', user.XDG_DATA_HOME]);
@@ -389,7 +389,13 @@ test('a second start hands over: one process, two windows, and local storage of 
     const marks = await driver.next('mark', 2);
     const keys = marks.map((m) => m.key as string).flatMap((k) => [k, `${k}-b`]).sort();
     expect(new Set(keys).size).toBe(4);
-    // The signal closes both windows of the one process.
+    // Each window closes on its own: the process stays for the other one.
+    const mains = async () => (await listWindows(display.env)).filter((w) => w.name === 'quorvane'
+      && w.width === 800 && w.height === 600);
+    execFileSync(x11Close, ['quorvane', (await mains())[0].id], { env: { ...process.env, ...display.env } });
+    await expect.poll(async () => (await mains()).length, { timeout: 10_000 }).toBe(1);
+    await new Promise((done) => setTimeout(done, 500));
+    expect(first.child.exitCode).toBeNull();
     await endsCleanly(first, user.HOME);
 
     driver.reset();
