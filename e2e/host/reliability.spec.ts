@@ -281,11 +281,13 @@ test.afterAll(async () => {
   }
 });
 
-test('SIGTERM ends an idle host and one in the middle of a save with status 0', async () => {
+test('SIGTERM, SIGINT and SIGHUP end an idle host, and SIGTERM one in the middle of a save, with status 0', async () => {
   const user = home();
-  const idle = start(user);
-  await driver.next('ready');
-  await endsCleanly(idle, user.HOME);
+  for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP'] as const) {
+    const idle = start(user);
+    await driver.next('ready');
+    await endsCleanly(idle, user.HOME, signal);
+  }
 
   // The file's reply is held back, so the save is still running when the signal comes.
   await addFault({ method: 'GET', path: '/media/session-files/*', delayMs: 20_000 });
