@@ -15,8 +15,9 @@
 namespace quorvane::platform {
 
 // What the whole process shares between its windows: the GTK application that makes it the
-// only process of the program in the user's session (when there is a session bus), the message loop's end, and one web
-// data manager per data folder (so every window of a folder sees one storage).
+// only process of the program in the user's session (when there is a session bus), the end
+// of the message loop, and one web data manager per data folder (so every window of a folder
+// sees one storage).
 class AppProcess {
  public:
   static AppProcess& get();
