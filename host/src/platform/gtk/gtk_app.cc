@@ -1,23 +1,11 @@
 #include "platform/gtk/gtk_app.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <vector>
 
 #include "platform/gtk/gtk_signals.h"
+#include "platform/session_bus.h"
 
 namespace quorvane::platform {
-
-bool session_bus_present() {
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address && *address) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (!runtime || !*runtime) return false;
-  struct stat info {};
-  const std::string socket = std::string(runtime) + "/bus";
-  return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
-}
 
 namespace {
 

@@ -61,8 +61,4 @@ class AppProcess {
   std::map<std::string, GObjectPtr<WebKitWebsiteDataManager>> data_managers_;
 };
 
-// Whether a session bus can be reached without starting one: its address is set, or the
-// per-user bus socket exists. (GLib would otherwise start a bus through X11 for each display.)
-bool session_bus_present();
-
 }  // namespace quorvane::platform
