@@ -1,4 +1,4 @@
-import { installFakeIndexedDb, type FakeIndexedDb } from '@/services/__testing__/fakeIndexedDb';
+import { installFakeIndexedDb, ShortBlob, type FakeIndexedDb } from '@/services/__testing__/fakeIndexedDb';
 import {
   deleteOfflineFile,
   downloadOfflineFile,
@@ -145,6 +145,51 @@ describe('downloads', () => {
   });
 });
 
+describe('whole copies only', () => {
+  it('drops a save the store cut short, with the write text, and keeps no record', async () => {
+    db.failures.keepBytes = 3;
+    await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).rejects.toThrow(
+      OFFLINE_TEXTS.writeFile,
+    );
+    expect(db.stores.get('files')!.size).toBe(0);
+    db.failures.keepBytes = undefined;
+    await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).resolves.toMatchObject({ size: 8 });
+  });
+
+  it('fails at once when the storage estimate leaves less room than the announced length', async () => {
+    const estimate = jest.fn(async () => ({ quota: 1000, usage: 995 }));
+    Object.defineProperty(navigator, 'storage', { value: { estimate }, configurable: true });
+    try {
+      const progress = jest.fn();
+      await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, progress)).rejects.toThrow(
+        OFFLINE_TEXTS.writeFile,
+      );
+      expect(progress).not.toHaveBeenCalled();
+      expect(db.stores.get('files')?.size ?? 0).toBe(0);
+      estimate.mockResolvedValue({ quota: 1000, usage: 992 });
+      await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).resolves.toMatchObject({ size: 8 });
+    } finally {
+      delete (navigator as { storage?: unknown }).storage;
+    }
+  });
+
+  it('drops a short copy saved earlier when it is opened or listed, so the save is offered again', async () => {
+    await saveOfflineSession(1, 2, { id: 3, title: 'اول', resources: [] } as never);
+    await saveOfflineSession(1, 2, { id: 5, title: 'دوم', resources: [] } as never);
+    const files = db.stores.get('files')!;
+    const short = (key: string) => ({ key, blob: new ShortBlob(new Blob([new Uint8Array(921_600)]), 131_072), size: 921_600, downloadedAt: 1 });
+    files.set('1:2:3:4', short('1:2:3:4'));
+    files.set('1:2:5:6', short('1:2:5:6'));
+    files.set('1:2:5:7', { key: '1:2:5:7', blob: new Blob([new Uint8Array(4)]), size: 4, downloadedAt: 1 });
+    expect(await getOfflineFile(1, 2, 3, 4)).toBeNull();
+    expect(files.has('1:2:3:4')).toBe(false);
+    expect(await getDownloadedSessions(1)).toEqual([{ courseId: 2, sessionId: 5, title: 'دوم', fileCount: 1 }]);
+    expect(files.has('1:2:5:6')).toBe(false);
+    await downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {});
+    expect(fetchMock).toHaveBeenCalledTimes(1);
+  });
+});
+
 describe('downloaded sessions', () => {
   const session = (id: number, title: string) => ({ id, title, resources: [] });
 
@@ -188,7 +233,33 @@ describe('opening the database', () => {
     await expect(getOfflineSession(1, 2, 3)).rejects.toThrow(OFFLINE_TEXTS.open);
     db.failures.open = false;
     await expect(getOfflineSession(1, 2, 3)).resolves.toBeNull();
-    expect(db.opens).toBe(2);
+    expect(db.opens).toBe(3); // the failed open tried a fresh database once
+  });
+
+  it('rebuilds a damaged database once: its copies are gone and saving works again', async () => {
+    await saveOfflineSession(1, 2, { id: 3, title: 'اول', resources: [] } as never);
+    resetOfflineMediaForTests();
+    db.failures.damaged = true;
+    expect(await getDownloadedSessions(1)).toEqual([]);
+    expect(db.deletes).toBe(1);
+    expect(await getOfflineSession(1, 2, 3)).toBeNull();
+    await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).resolves.toMatchObject({ size: 8 });
+    expect(await getOfflineFile(1, 2, 3, 4)).not.toBeNull();
+  });
+
+  it('fails with its own opening text when the fresh database cannot be made either', async () => {
+    db.failures.open = true;
+    await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).rejects.toThrow(
+      OFFLINE_TEXTS.open,
+    );
+    expect(db.deletes).toBe(1);
+    expect(fetchMock).not.toHaveBeenCalled();
+  });
+
+  it('leaves a database of another version alone', async () => {
+    db.failures.version = true;
+    await expect(getOfflineSession(1, 2, 3)).rejects.toMatchObject({ name: 'VersionError' });
+    expect(db.deletes).toBe(0);
   });
 
   it('shares one connection and forgets it once the browser closes it', async () => {

@@ -1,3 +1,4 @@
+import { claimedLength, storedCopyState } from '@/services/offlineCopyCheck';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 
 // Copies of session media and the session records they belong to, kept in the
@@ -92,11 +93,9 @@ function pageIndexedDb(): IDBFactory | null {
   }
 }
 
-function openOfflineDatabase(): Promise<IDBDatabase> {
-  if (openPromise) return openPromise;
-  const factory = pageIndexedDb();
-  if (!factory) return Promise.reject(new Error(OFFLINE_TEXTS.unavailable));
-  const opening = new Promise<IDBDatabase>((resolve, reject) => {
+// One open request; settles with the database or the request's error.
+function openOnce(factory: IDBFactory): Promise<IDBDatabase> {
+  return new Promise<IDBDatabase>((resolve, reject) => {
     let request: IDBOpenDBRequest;
     try {
       request = factory.open(OFFLINE_DB_NAME, OFFLINE_DB_VERSION);
@@ -110,21 +109,59 @@ function openOfflineDatabase(): Promise<IDBDatabase> {
         if (!db.objectStoreNames.contains(name)) db.createObjectStore(name, { keyPath: 'key' });
       }
     };
-    request.onsuccess = () => {
-      const db = request.result;
-      // A connection the browser closed, or one that blocks a newer version, is
-      // dropped so that the next operation opens a fresh one.
-      const forget = () => {
-        if (openPromise === opening) openPromise = null;
-      };
-      db.onclose = forget;
-      db.onversionchange = () => {
-        forget();
-        db.close();
-      };
-      resolve(db);
-    };
+    request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(errorOf(request, OFFLINE_TEXTS.open));
+  });
+}
+
+function deleteOfflineDatabase(factory: IDBFactory): Promise<void> {
+  return new Promise<void>((resolve, reject) => {
+    const request = factory.deleteDatabase(OFFLINE_DB_NAME);
+    request.onsuccess = () => resolve();
+    request.onerror = () => reject(errorOf(request, OFFLINE_TEXTS.open));
+    // Another window still uses it: it is not this page's to remove.
+    request.onblocked = () => reject(new Error(OFFLINE_TEXTS.open));
+  });
+}
+
+/**
+ * Whether a failed open means the database's files are damaged. A version error means the
+ * stored database belongs to another version of the app (one that another window may hold),
+ * which must be left alone.
+ */
+export function openFailureIsDamage(error: unknown): boolean {
+  return !(error instanceof Error && error.name === 'VersionError');
+}
+
+// A damaged database (files cut short or overwritten while the app was closed) would fail
+// every later open: it is deleted and made afresh once. Its copies could not be read anyway.
+function openOrRebuild(factory: IDBFactory): Promise<IDBDatabase> {
+  return openOnce(factory).catch((error: unknown) => {
+    if (!openFailureIsDamage(error)) throw error;
+    return deleteOfflineDatabase(factory)
+      .then(() => openOnce(factory))
+      .catch(() => {
+        throw new Error(OFFLINE_TEXTS.open);
+      });
+  });
+}
+
+function openOfflineDatabase(): Promise<IDBDatabase> {
+  if (openPromise) return openPromise;
+  const factory = pageIndexedDb();
+  if (!factory) return Promise.reject(new Error(OFFLINE_TEXTS.unavailable));
+  const opening: Promise<IDBDatabase> = openOrRebuild(factory).then((db) => {
+    // A connection the browser closed, or one that blocks a newer version, is
+    // dropped so that the next operation opens a fresh one.
+    const forget = () => {
+      if (openPromise === opening) openPromise = null;
+    };
+    db.onclose = forget;
+    db.onversionchange = () => {
+      forget();
+      db.close();
+    };
+    return db;
   });
   openPromise = opening;
   opening.catch(() => {
@@ -162,8 +199,80 @@ function isNonEmptyBlob(value: unknown): value is Blob {
 }
 
 function entryOf(record: OfflineFileRecord): OfflineFileEntry {
-  const size = typeof record.size === 'number' && record.size > 0 ? record.size : record.blob.size;
-  return { uri: URL.createObjectURL(record.blob), size, downloadedAt: record.downloadedAt };
+  return { uri: URL.createObjectURL(record.blob), size: claimedLength(record), downloadedAt: record.downloadedAt };
+}
+
+// Puts a record and settles once its transaction has completed, not merely its request.
+function putAndComplete(record: OfflineFileRecord): Promise<void> {
+  return openOfflineDatabase().then(
+    (db) =>
+      new Promise<void>((resolve, reject) => {
+        let transaction: IDBTransaction;
+        let request: IDBRequest;
+        try {
+          transaction = db.transaction(FILES, 'readwrite');
+          request = transaction.objectStore(FILES).put(record);
+        } catch (error) {
+          if (error instanceof Error && error.name === 'InvalidStateError' && openPromise) openPromise = null;
+          reject(error instanceof Error ? error : new Error(OFFLINE_TEXTS.writeFile));
+          return;
+        }
+        const fail = () => reject(errorOf(transaction.error ? transaction : request, OFFLINE_TEXTS.writeFile));
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = fail;
+        transaction.onabort = fail;
+      }),
+  );
+}
+
+function dropFile(key: string): Promise<void> {
+  return runRequest<undefined>(FILES, 'readwrite', OFFLINE_TEXTS.deleteFile, (store) => store.delete(key)).then(
+    () => undefined,
+    () => undefined,
+  );
+}
+
+/**
+ * Stores a downloaded copy and keeps it only when it reads back whole from a new
+ * transaction: a full disk may cut the stored file short while the write reports success.
+ */
+async function storeWholeCopy(record: OfflineFileRecord, received: number): Promise<void> {
+  let failure: unknown = null;
+  try {
+    await putAndComplete(record);
+    const stored = await runRequest<unknown>(FILES, 'readonly', OFFLINE_TEXTS.readFile, (store) => store.get(record.key));
+    if ((await storedCopyState(stored, received)) === 'whole') return;
+  } catch (error) {
+    failure = error;
+  }
+  await dropFile(record.key);
+  throw failure instanceof Error ? failure : new Error(OFFLINE_TEXTS.writeFile);
+}
+
+/** A stored record that is whole, or null; a copy found cut short is deleted so it can be saved again. */
+async function wholeOrDropped(record: unknown): Promise<OfflineFileRecord | null> {
+  if (!record || typeof record !== 'object') return null;
+  const file = record as OfflineFileRecord;
+  const state = await storedCopyState(file, claimedLength(file));
+  if (state === 'whole') return file;
+  if (state === 'short' && typeof file.key === 'string') await dropFile(file.key);
+  return null;
+}
+
+// Fails at once when the engine says there is less room left than the file announces.
+async function ensureRoomFor(announced: number): Promise<void> {
+  if (!(announced > 0)) return;
+  let estimate: { quota?: unknown; usage?: unknown } | null = null;
+  try {
+    const storage = typeof navigator === 'undefined' ? undefined : navigator.storage;
+    estimate = storage && typeof storage.estimate === 'function' ? await storage.estimate() : null;
+  } catch {
+    return; // no estimate: the read-back still judges the stored copy
+  }
+  const quota = estimate?.quota;
+  const usage = estimate?.usage;
+  if (typeof quota !== 'number' || typeof usage !== 'number') return;
+  if (quota - usage < announced) throw new Error(OFFLINE_TEXTS.writeFile);
 }
 
 // ---- operations -----------------------------------------------------------------
@@ -178,8 +287,8 @@ export async function getOfflineFile(
   const record = await runRequest<OfflineFileRecord | undefined>(FILES, 'readonly', OFFLINE_TEXTS.readFile, (store) =>
     store.get(key),
   );
-  if (!record || !isNonEmptyBlob(record.blob)) return null;
-  return entryOf(record);
+  const whole = await wholeOrDropped(record);
+  return whole ? entryOf(whole) : null;
 }
 
 export async function deleteOfflineFile(
@@ -245,6 +354,7 @@ async function fetchWithProgress(url: string, accessToken: string | null, onProg
   if (accessToken) headers.Authorization = `Bearer ${accessToken}`;
   const reply = await fetch(url, { method: 'GET', headers, credentials: 'omit' });
   if (!reply.ok) throw new Error(OFFLINE_TEXTS.downloadFailed);
+  await ensureRoomFor(Number(reply.headers.get('Content-Length')));
   return readBodyWithProgress(reply, onProgress);
 }
 
@@ -257,7 +367,7 @@ async function runDownload(
   const blob = await fetchWithProgress(url, accessToken, onProgress);
   if (blob.size === 0) throw new Error(OFFLINE_TEXTS.emptyDownload);
   const record: OfflineFileRecord = { key, blob, size: blob.size, downloadedAt: Date.now() };
-  await runRequest(FILES, 'readwrite', OFFLINE_TEXTS.writeFile, (store) => store.put(record));
+  await storeWholeCopy(record, blob.size);
   return entryOf(record);
 }
 
@@ -291,6 +401,8 @@ export async function getDownloadedSessions(userId: number): Promise<DownloadedS
     if (!record || !isNonEmptyBlob(record.blob)) continue;
     const parsed = parseOfflineFileKey(record.key, userId);
     if (!parsed) continue;
+    // Only whole copies are listed; one cut short is dropped so its session offers the save again.
+    if (!(await wholeOrDropped(record))) continue;
     const groupKey = `${parsed.courseId}:${parsed.sessionId}`;
     const group = groups.get(groupKey);
     if (group) {

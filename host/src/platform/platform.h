@@ -51,15 +51,17 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Creates the event loop on the calling thread, which must be the main thread, and probes
-  // whether a web view can be created (see runtime_available).
-  virtual Status create_event_loop() = 0;
+  // Creates the event loop on the calling thread, which must be the main thread, for the
+  // application named `app_id`, and probes whether a web view can be created (see
+  // runtime_available). Calling it again in the same process reuses the first loop.
+  virtual Status create_event_loop(const std::string& app_id) = 0;
   virtual bool runtime_available() const = 0;
   virtual void set_default_window_icon(const config::Icon& icon) = 0;
 
   // Runs the message loop. `on_ready` runs once the loop is up; when it fails the loop stops
   // and its error is returned. Otherwise returns the exit code once exit is requested; the
-  // last window closing requests exit with 0.
+  // last window of the process closing requests exit with 0. When the program already runs
+  // in this session, hands over to that process instead and returns 0 at once.
   virtual Result<int> run(std::function<Status()> on_ready) = 0;
   virtual Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) = 0;
   virtual void show_missing_runtime_dialog() = 0;
@@ -84,6 +86,13 @@ class Platform {
   virtual Status open_with_default_handler(const std::string& uri) = 0;
   // Runs `task` on the main thread. Any thread.
   virtual void post_to_main(std::function<void()> task) = 0;
+
+  // One process serves every start of the program in a session. `handler` runs on the main
+  // thread when a later start hands over; it opens that start's windows through a platform
+  // from make_companion, which shares this one's loop and data folders but has its own
+  // schemes, scripts and windows (so each window keeps its own bridge and key).
+  virtual void on_later_start(std::function<void()> handler) { (void)handler; }
+  virtual std::unique_ptr<Platform> make_companion() const { return nullptr; }
 
   // The origin the page is served from and the folder where web views keep their data.
   virtual std::string page_origin() const = 0;

@@ -60,7 +60,7 @@ Result<std::unique_ptr<Shell>> ShellBuilder::build(config::ConfigurationContext 
   if (auto folder = set_runtime_folder(context.config.bundle, system); !folder) {
     return folder.error();
   }
-  if (auto loop = platform.create_event_loop(); !loop) {
+  if (auto loop = platform.create_event_loop(context.config.identity.identifier); !loop) {
     return Error{std::string(kRunFailed) + loop.error().text};
   }
   for (std::string_view name : kCorePlugins)
@@ -107,6 +107,13 @@ Status Shell::create_windows() {
     const platform::WebViewSetup setup{platform::start_url(platform_.page_origin(), window.url),
                                        window.data_directory.value_or(data_dir)};
     if (auto created = platform_.create_window(window, setup); !created) return created;
+  }
+  return Ok{};
+}
+
+Status Shell::open_windows() {
+  if (auto created = create_windows(); !created) {
+    return Error{"Failed to setup app: " + created.error().text};
   }
   return Ok{};
 }

@@ -53,6 +53,8 @@ class Shell {
 
   // Creates the configured windows once the loop is ready, then runs the message loop.
   Result<int> run();
+  // Creates the configured windows in a loop that already runs (a later start's windows).
+  Status open_windows();
 
   const std::string& invoke_key() const { return invoke_key_; }
   const std::string& transport_script() const { return transport_script_; }

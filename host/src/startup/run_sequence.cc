@@ -1,6 +1,7 @@
 #include "startup/run_sequence.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "config/context.h"
@@ -23,10 +24,9 @@ std::variant<config::ConfigurationContext, Fatal> run_context_thread(
   }
 }
 
-std::variant<int, Fatal> run_sequence(platform::Platform& platform,
-                                      const platform::SystemServices& system,
-                                      const assets::FileTableDescriptor& files,
-                                      RunOptions options) {
+std::variant<std::unique_ptr<shell::Shell>, Fatal> build_shell(
+    platform::Platform& platform, const platform::SystemServices& system,
+    const assets::FileTableDescriptor& files, RunOptions options) {
   auto key = make_invoke_key(system);
   if (!key)
     return Fatal{"invoke key", "failed to read the system random source: " + key.error().text};
@@ -55,8 +55,16 @@ std::variant<int, Fatal> run_sequence(platform::Platform& platform,
   if (!shell) return Fatal{"build", shell.error().text};
   if (options.bridge.attach) options.bridge.attach(*shell.value());
   if (options.on_built) options.on_built(*shell.value());
+  return std::move(shell.value());
+}
 
-  auto code = shell.value()->run();
+std::variant<int, Fatal> run_sequence(platform::Platform& platform,
+                                      const platform::SystemServices& system,
+                                      const assets::FileTableDescriptor& files,
+                                      RunOptions options) {
+  auto built = build_shell(platform, system, files, std::move(options));
+  if (auto* fatal = std::get_if<Fatal>(&built)) return *fatal;
+  auto code = std::get<std::unique_ptr<shell::Shell>>(built)->run();
   if (!code) return Fatal{"run", code.error().text};
   return code.value();
 }

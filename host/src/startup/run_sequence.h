@@ -36,6 +36,14 @@ struct RunOptions {
   std::function<void(shell::Shell&)> on_built;
 };
 
+// Start-up up to the built shell, in order: invoke key, transport script, link opener,
+// command handler, configuration context on its own thread, shell build, bridge attached.
+// Each call makes a new key and bridge: a window opened for a later start gets its own.
+std::variant<std::unique_ptr<shell::Shell>, Fatal> build_shell(platform::Platform& platform,
+                                                              const platform::SystemServices& system,
+                                                              const assets::FileTableDescriptor& files,
+                                                              RunOptions options = {});
+
 // The whole start-up and run, in order: invoke key, transport script, link opener, command
 // handler, configuration context on its own thread, shell build, message loop. Returns the
 // loop's exit code, or the failure that must end the process.

@@ -1,17 +1,20 @@
-// x11_close <title>: sends WM_DELETE_WINDOW to every top-level window with that title, as a
-// window manager does when the user clicks the close box. For tests under a bare X server.
+// x11_close <title> [window id]: sends WM_DELETE_WINDOW to every top-level window with that
+// title (with an id such as 0x20004f, to that window only), as a window manager does when the
+// user clicks the close box. For tests under a bare X server.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: x11_close <window title>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: x11_close <window title> [window id]\n");
     return 2;
   }
+  const Window only = argc == 3 ? std::strtoul(argv[2], nullptr, 0) : 0;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "x11_close: cannot open display\n");
@@ -25,7 +28,8 @@ int main(int argc, char** argv) {
   int sent = 0;
   for (unsigned int i = 0; i < count; ++i) {
     char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name && std::strcmp(name, argv[1]) == 0) {
+    if ((only == 0 || children[i] == only) && XFetchName(display, children[i], &name) && name &&
+        std::strcmp(name, argv[1]) == 0) {
       XEvent event{};
       event.xclient.type = ClientMessage;
       event.xclient.window = children[i];

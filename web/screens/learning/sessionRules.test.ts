@@ -1,5 +1,7 @@
+import { OFFLINE_TEXTS } from '@/services/offlineMedia';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 import {
+  offlineSaveFailureText,
   archiveExtension,
   isOnApiOrigin,
   offlineDownloadPath,
@@ -121,4 +123,15 @@ it('marks the viewed resource and the completion after a view reply', () => {
   expect(next.is_completed).toBe(true);
   expect(next.resources?.map((r) => r.is_viewed)).toEqual([undefined, true]);
   expect(session.resources?.[1].is_viewed).toBeUndefined();
+});
+
+describe('offline save failure text', () => {
+  it.each<[string, unknown, string]>([
+    ['the store cannot be opened', new Error(OFFLINE_TEXTS.open), OFFLINE_TEXTS.open],
+    ['a write failed', new Error(OFFLINE_TEXTS.writeFile), 'fallback'],
+    ['a network failure', new TypeError('Load failed'), 'fallback'],
+    ['not an error', OFFLINE_TEXTS.open, 'fallback'],
+  ])('%s', (_name, error, text) => {
+    expect(offlineSaveFailureText(error, 'fallback')).toBe(text);
+  });
 });

@@ -1,3 +1,4 @@
+import { OFFLINE_TEXTS } from '@/services/offlineMedia';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 
 // Pure rules of the session player: ordering, kinds, keys, addresses and names.
@@ -163,4 +164,13 @@ export function sessionFileName(resource: SessionResource, sessionTitle: unknown
   const extension = archiveExtension(resource.extension, kind);
   if (!extension || HAS_ENDING.test(base)) return base;
   return `${base}.${extension}`;
+}
+
+/**
+ * The text shown when saving a file for offline use fails: the offline store's own text when
+ * its database cannot be opened (even after a rebuild), since neither the network nor the
+ * space is then at fault; `otherwise` for every other failure.
+ */
+export function offlineSaveFailureText(error: unknown, otherwise: string): string {
+  return error instanceof Error && error.message === OFFLINE_TEXTS.open ? OFFLINE_TEXTS.open : otherwise;
 }

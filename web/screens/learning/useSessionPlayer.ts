@@ -23,6 +23,7 @@ import {
   hasResourceList,
   isOnApiOrigin,
   offlineDownloadPath,
+  offlineSaveFailureText,
   orderedSessionResources,
   sessionResourceKind,
   viewKeyOf,
@@ -258,7 +259,9 @@ export function useSessionPlayer(user: User | null, courseId: number | null, ses
         releaseOfflineUri(entry.uri);
       }
     } catch (error) {
-      if (mounted.current) setOfflineError(apiError(error, SESSION_TEXTS.downloadFailed));
+      if (mounted.current) {
+        setOfflineError(offlineSaveFailureText(error, apiError(error, SESSION_TEXTS.downloadFailed)));
+      }
     } finally {
       busy.current.download = false;
       if (mounted.current) setDownloadingId(null);

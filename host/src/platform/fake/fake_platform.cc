@@ -2,7 +2,7 @@
 
 namespace quorvane::platform {
 
-Status FakePlatform::create_event_loop() {
+Status FakePlatform::create_event_loop(const std::string&) {
   log.push_back("create_event_loop");
   return event_loop_result;
 }

@@ -29,7 +29,7 @@ class FakePlatform : public Platform {
   std::vector<PageCommittedHandler> page_committed_handlers;
   std::vector<std::string> opened_uris;
 
-  Status create_event_loop() override;
+  Status create_event_loop(const std::string& app_id) override;
   bool runtime_available() const override { return runtime; }
   void set_default_window_icon(const config::Icon& icon) override;
   Result<int> run(std::function<Status()> on_ready) override;

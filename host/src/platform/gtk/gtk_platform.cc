@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/drawing_path.h"
+#include "platform/gtk/gtk_app.h"
 
 namespace quorvane::platform {
 namespace {
@@ -31,7 +32,7 @@ gboolean run_ready(gpointer data) {
   state->source = 0;
   if (auto ready = state->on_ready(); !ready) {
     state->failure = ready.error();
-    gtk_main_quit();
+    AppProcess::get().request_exit(1);
   }
   return G_SOURCE_REMOVE;
 }
@@ -161,11 +162,9 @@ GtkPlatform::~GtkPlatform() {
   }
 }
 
-Status GtkPlatform::create_event_loop() {
+Status GtkPlatform::create_event_loop(const std::string& app_id) {
   if (!on_main_thread()) return Error{"the event loop must be created on the main thread"};
-  if (!gtk_init_check(nullptr, nullptr)) {
-    return Error{"failed to initialize GTK: no display could be opened"};
-  }
+  if (auto started = AppProcess::get().start(app_id); !started) return started;
   loop_created_ = true;
   runtime_ = web_process_present();
   return Ok{};
@@ -185,30 +184,34 @@ void GtkPlatform::set_default_window_icon(const config::Icon& icon) {
 }
 
 Result<int> GtkPlatform::run(std::function<Status()> on_ready) {
-  if (exit_code_) return *exit_code_;  // exit was requested before the loop ever ran
+  AppProcess& process = AppProcess::get();
+  if (process.is_remote()) return process.hand_over();
+  if (process.exit_code()) return *process.exit_code();  // requested before the loop ran
   ReadyState state{std::move(on_ready), std::nullopt};
   state.source = g_idle_add(run_ready, &state);
-  gtk_main();
+  const int code = process.run_loop();
   // The loop may end before it was ever idle; the source must not outlive `state`.
   if (state.source != 0) g_source_remove(state.source);
   if (state.failure) return *state.failure;
-  return exit_code_.value_or(0);
+  return code;
 }
 
-void GtkPlatform::request_exit(int code) {
-  if (exit_code_) return;
-  exit_code_ = code;
-  if (gtk_main_level() > 0) gtk_main_quit();
+void GtkPlatform::request_exit(int code) { AppProcess::get().request_exit(code); }
+
+void GtkPlatform::on_later_start(std::function<void()> handler) {
+  AppProcess::get().on_later_start(std::move(handler));
+}
+
+std::unique_ptr<Platform> GtkPlatform::make_companion() const {
+  return std::make_unique<GtkPlatform>();
 }
 
 WebKitWebContext* GtkPlatform::web_context(const std::string& data_directory) {
   if (context_.get()) return context_.get();
-  const std::string cache = data_directory + "/cache";
-  data_manager_ = GObjectPtr<WebKitWebsiteDataManager>(
-      webkit_website_data_manager_new("base-data-directory", data_directory.c_str(),
-                                      "base-cache-directory", cache.c_str(), nullptr));
-  context_ = GObjectPtr<WebKitWebContext>(
-      webkit_web_context_new_with_website_data_manager(data_manager_.get()));
+  // Windows of one data folder share its data manager, and with it one storage, even when
+  // each has a web context of its own.
+  context_ = GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(
+      AppProcess::get().data_manager(data_directory)));
   save_downloads_to_folder(context_.get());
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
   for (auto& scheme : schemes_) {
@@ -275,15 +278,15 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
                    }),
                    this);
   windows_[config.label] = Window{window, view};
+  AppProcess::get().add_window(GTK_WINDOW(window));
   webkit_web_view_load_uri(view, setup.start_url.c_str());
   if (config.visible) gtk_widget_show(window);
   return Ok{};
 }
 
 void GtkPlatform::forget_window(GtkWidget* window) {
+  // The process ends with its last window, whichever platform made it (AppProcess).
   std::erase_if(windows_, [&](const auto& entry) { return entry.second.window == window; });
-  // Nothing keeps the process alive once the last window is gone.
-  if (windows_.empty()) request_exit(0);
 }
 
 void GtkPlatform::show_missing_runtime_dialog() { run_missing_runtime_dialog(); }

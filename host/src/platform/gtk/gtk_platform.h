@@ -22,7 +22,7 @@ class GtkPlatform : public Platform {
   GtkPlatform(const GtkPlatform&) = delete;
   GtkPlatform& operator=(const GtkPlatform&) = delete;
 
-  Status create_event_loop() override;
+  Status create_event_loop(const std::string& app_id) override;
   bool runtime_available() const override { return runtime_; }
   void set_default_window_icon(const config::Icon& icon) override;
   Result<int> run(std::function<Status()> on_ready) override;
@@ -33,6 +33,8 @@ class GtkPlatform : public Platform {
                            SchemeHandler handler) override;
   void add_user_script(std::string source, std::vector<std::string> allow_list) override;
   void add_script_message_handler(const std::string& name, ScriptMessageHandler handler) override;
+  void on_later_start(std::function<void()> handler) override;
+  std::unique_ptr<Platform> make_companion() const override;
   void add_page_committed_handler(PageCommittedHandler handler) override {
     page_committed_handlers_.push_back(std::move(handler));
   }
@@ -80,12 +82,11 @@ class GtkPlatform : public Platform {
 
   bool loop_created_ = false;
   bool runtime_ = false;
-  std::optional<int> exit_code_;
   std::vector<std::unique_ptr<Scheme>> schemes_;
   std::vector<std::unique_ptr<MessageHandler>> message_handlers_;
   std::vector<PageCommittedHandler> page_committed_handlers_;
   std::vector<UserScript> user_scripts_;
-  GObjectPtr<WebKitWebsiteDataManager> data_manager_;
+  // The data manager of its folder is the process's; schemes and scripts are this platform's.
   GObjectPtr<WebKitWebContext> context_;
   std::map<std::string, Window> windows_;
   // Where the views send addresses meant for a new window (gtk_new_window.cc).

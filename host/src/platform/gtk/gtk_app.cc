@@ -1,0 +1,114 @@
+#include "platform/gtk/gtk_app.h"
+
+#include <vector>
+
+#include "platform/gtk/gtk_signals.h"
+#include "platform/session_bus.h"
+
+namespace quorvane::platform {
+
+namespace {
+
+// The web engine writes a file that a page keeps in IndexedDB to a temporary file first and
+// then links it into the data folder. With the temporary folder on another disk the link
+// becomes a copy whose failure on a full disk the engine does not report, and the page is
+// told the copy was saved. On the data folder's own disk the first write fails instead, and
+// the page is told. The engine's processes start later and take this folder with them.
+void keep_engine_temporary_files_in(const std::string& data_directory) {
+  const std::string folder = data_directory + "/tmp";
+  if (g_mkdir_with_parents(folder.c_str(), 0700) == 0) g_setenv("TMPDIR", folder.c_str(), TRUE);
+}
+
+}  // namespace
+
+AppProcess& AppProcess::get() {
+  static AppProcess process;
+  return process;
+}
+
+Status AppProcess::start(const std::string& app_id) {
+  if (started_) return *started_;
+  if (!gtk_init_check(nullptr, nullptr)) {
+    started_ = Error{"failed to initialize GTK: no display could be opened"};
+    return *started_;
+  }
+  // Without a session bus every start runs on its own. Registering anyway would make GLib
+  // start a bus of its own for the display, which outlives the process.
+  if (session_bus_present()) {
+    app_ = GObjectPtr<GtkApplication>(gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+    g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
+    GError* error = nullptr;
+    if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
+      started_ = Error{std::string("failed to register the application: ") +
+                       (error ? error->message : "unknown error")};
+      if (error) g_error_free(error);
+      return *started_;
+    }
+  }
+  if (!is_remote()) end_on_signals(*this);
+  started_ = Ok{};
+  return *started_;
+}
+
+bool AppProcess::is_remote() const {
+  return app_.get() && g_application_get_is_remote(G_APPLICATION(app_.get()));
+}
+
+int AppProcess::hand_over() {
+  g_application_activate(G_APPLICATION(app_.get()));
+  // The request is only queued; it must leave before this process ends.
+  if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(app_.get())))
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  return 0;
+}
+
+void AppProcess::on_activate(GApplication*, gpointer self) {
+  auto* process = static_cast<AppProcess*>(self);
+  // A process that is closing opens nothing more; the later start has already ended.
+  if (process->closing_ || process->exit_code_ || !process->later_start_) return;
+  process->later_start_();
+}
+
+void AppProcess::add_window(GtkWindow* window) {
+  windows_.push_back(window);
+  g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+  if (app_.get()) gtk_application_add_window(app_.get(), window);
+}
+
+void AppProcess::on_window_destroyed(GtkWidget* window, gpointer self) {
+  auto* process = static_cast<AppProcess*>(self);
+  std::erase(process->windows_, GTK_WINDOW(window));
+  if (process->windows_.empty()) process->request_exit(0);
+}
+
+void AppProcess::close_all_windows() {
+  closing_ = true;
+  if (windows_.empty()) request_exit(0);
+  // Closing may destroy a window at once, which changes the list.
+  for (GtkWindow* window : std::vector(windows_)) gtk_window_close(window);
+}
+
+int AppProcess::run_loop() {
+  if (!exit_code_) gtk_main();
+  return exit_code_.value_or(0);
+}
+
+void AppProcess::request_exit(int code) {
+  if (exit_code_) return;
+  exit_code_ = code;
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+WebKitWebsiteDataManager* AppProcess::data_manager(const std::string& data_directory) {
+  if (data_managers_.empty()) keep_engine_temporary_files_in(data_directory);
+  auto& manager = data_managers_[data_directory];
+  if (!manager.get()) {
+    const std::string cache = data_directory + "/cache";
+    manager = GObjectPtr<WebKitWebsiteDataManager>(
+        webkit_website_data_manager_new("base-data-directory", data_directory.c_str(),
+                                        "base-cache-directory", cache.c_str(), nullptr));
+  }
+  return manager.get();
+}
+
+}  // namespace quorvane::platform

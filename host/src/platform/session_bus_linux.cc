@@ -1,0 +1,23 @@
+#include "platform/session_bus.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+namespace quorvane::platform {
+
+bool session_bus_present(const std::string& address, const std::string& runtime_dir) {
+  if (!address.empty()) return true;
+  if (runtime_dir.empty()) return false;
+  struct stat info {};
+  const std::string socket = runtime_dir + "/bus";
+  return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+bool session_bus_present() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return session_bus_present(address ? address : "", runtime ? runtime : "");
+}
+
+}  // namespace quorvane::platform
