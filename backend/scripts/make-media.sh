@@ -67,9 +67,6 @@ ffmpeg -loglevel error -y -f lavfi -i "color=c=0x2d6a4f:size=320x180:rate=24:dur
   -c:v libvpx -b:v 120k -deadline good -cpu-used 4 -c:a libvorbis -b:a 48k -ac 1 \
   "$out/videos/testimonial.webm"
 
-# A file named like a lesson that no decoder can read.
-head -c 4096 /dev/zero | tr '\0' 'Q' > "$out/videos/broken.mp4"
-
 convert -size 480x480 'gradient:#22223b-#9a8c98' -gravity center -fill white -font "$font" \
   -pointsize 40 -annotate 0 'POSTER' -strip -quality 75 "$out/covers/intro-poster.jpg"
 

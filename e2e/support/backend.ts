@@ -32,6 +32,10 @@ export type Fault = {
   body?: unknown;
   drop?: boolean;
   times?: number;
+  // Body faults: pace the reply, hold it silent after so many bytes, or cut it and stay gone.
+  bytesPerSecond?: number;
+  stallAfterBytes?: number;
+  cutAfterBytes?: number;
 };
 
 export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };
