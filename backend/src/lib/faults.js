@@ -65,6 +65,8 @@ export function installFaults(app) {
     }
     if (fault.bytesPerSecond || fault.stallAfterBytes !== null || fault.cutAfterBytes !== null) {
       request.bodyFault = fault;
+      // Answered in full, never as "not modified": a client's cached copy must not hide the fault.
+      for (const name of ['if-none-match', 'if-modified-since', 'if-range']) delete request.raw.headers[name];
       // The server going away ends with this reply: later requests find nobody.
       if (fault.cutAfterBytes !== null) fault.drop = true;
       return;
