@@ -18,6 +18,7 @@ import { BACKEND_PORT, BACKEND_URL, shiftedPort } from '../support/ports';
 const PAGE_ORIGIN = 'app://localhost';
 const REPORT_PORT = shiftedPort(28893);
 const SITE = join(REPO_ROOT, 'build-fixtures', `lesson-media-site-${BACKEND_PORT}`);
+const LESSON = '/media/videos/intro-360.mp4';
 
 function driverScript(): string {
   const settings = JSON.stringify({
@@ -29,6 +30,8 @@ function driverScript(): string {
   return `<script>(function () {
   var S = ${settings};
   var KIT = '/session/605?courseId=6';
+  var COURSE = '/course/1?type=online';
+  var FAILED = 'پخش ویدیو ممکن نشد. اتصال اینترنت را بررسی کنید.';
   function report(body) {
     return fetch(S.report, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })
       .catch(function () {});
@@ -60,6 +63,7 @@ function driverScript(): string {
   }
   function video(frameId) { return $('[data-testid="' + frameId + '"] video'); }
   function timeOf(el) { return el ? el.currentTime : 0; }
+  function hasText(text) { return document.body.innerText.indexOf(text) >= 0; }
   // Shows the overlay's place and waits for the test's press to start the frame's video.
   function pressToPlay(step, frameId, beyond) {
     return until(step + ' overlay', function () { return button(byTestId(frameId), 'پخش ویدیو'); }, 20000)
@@ -105,7 +109,7 @@ function driverScript(): string {
       }, fail('sign-in'));
     return;
   }
-  var target = KIT;
+  var target = { online: KIT, offline: KIT, stall: COURSE, slow: COURSE }[stage];
   if (location.pathname + location.search !== target) { location.replace(target); return; }
 
   window.addEventListener('load', function () {
@@ -171,8 +175,56 @@ function driverScript(): string {
     } else if (stage === 'offline') {
       pressToPlay('offline', 'session-video').then(function () {
         var el = video('session-video');
+        localStorage.setItem('fixture-stage', 'stall');
         return report({ step: 'offline-playing', src: el.getAttribute('src') });
-      }).catch(fail('offline'));
+      }).then(function () {
+        // The next page's video loads ahead of any press: the test sets its fault meanwhile.
+        return report({ step: 'stall-ready' }).then(function () { return sleep(2000); });
+      }).then(function () { location.replace(COURSE); }).catch(fail('offline'));
+    } else if (stage === 'stall') {
+      var pressed = 0;
+      Promise.resolve().then(function () {
+        return until('the overlay', function () { return button(byTestId('intro-video'), 'پخش ویدیو'); }, 20000);
+      }).then(function (overlay) {
+        overlay.scrollIntoView({ block: 'center' });
+        return sleep(400).then(function () { return report({ step: 'stall', press: rect(overlay) }); });
+      }).then(function () {
+        return until('the press', function () { return !button(byTestId('intro-video'), 'پخش ویدیو') || !video('intro-video').paused; }, 20000);
+      }).then(function () {
+        pressed = Date.now();
+        return until('the error text', function () { return hasText(FAILED); }, 30000);
+      }).then(function () {
+        var el = video('intro-video');
+        return report({ step: 'stall-error', after: Date.now() - pressed, paused: !el || el.paused,
+          retry: hasText('تلاش مجدد') });
+      }).then(function () { return sleep(2500); }).then(function () {
+        var retry = Array.prototype.find.call(document.querySelectorAll('[role="button"]'), function (el) {
+          return el.textContent.trim() === 'تلاش مجدد';
+        });
+        retry.click();
+        return sleep(3000);
+      }).then(function () {
+        var el = video('intro-video');
+        // Started by the retry; when the web view wants a fresh gesture, the bar's play button takes it.
+        var play = el && el.paused ? button(byTestId('intro-video'), 'پخش ویدیو') : null;
+        return report({ step: 'retry', press: play ? rect(play) : null });
+      }).then(function () {
+        return until('the retried video', function () { return timeOf(video('intro-video')) > 1; }, 20000);
+      }).then(function () {
+        localStorage.setItem('fixture-stage', 'slow');
+        return report({ step: 'retry-playing', error: hasText(FAILED) });
+      }).then(function () {
+        return report({ step: 'slow-ready' }).then(function () { return sleep(2000); });
+      }).then(function () { location.reload(); }).catch(fail('stall'));
+    } else if (stage === 'slow') {
+      Promise.resolve().then(function () {
+        return until('the overlay', function () { return button(byTestId('intro-video'), 'پخش ویدیو'); }, 20000);
+      }).then(function (overlay) {
+        overlay.scrollIntoView({ block: 'center' });
+        return sleep(400).then(function () { return report({ step: 'slow', press: rect(overlay) }); });
+      }).then(function () { return sleep(20000); }).then(function () {
+        return report({ step: 'slow-after', error: hasText(FAILED), time: timeOf(video('intro-video')) });
+      }).catch(fail('slow'));
     }
   });
 })();</script>`;
@@ -222,7 +274,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('every kind of lesson plays in the host, and a saved MP4 plays after a restart without the backend', async () => {
+test('every kind of lesson plays in the host, offline too, and a stalled one says so', async () => {
   test.setTimeout(600_000);
   const { host: binary, x11Close } = await buildFixtureHost(`lesson-media-${BACKEND_PORT}`, SITE);
   const home = freshHome();
@@ -284,6 +336,27 @@ test('every kind of lesson plays in the host, and a saved MP4 plays after a rest
     win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
     await press(await next('offline'));
     expect((await next('offline-playing')).src).toMatch(/^blob:/);
+
+    // The course page's video: its server dies a third of the way in.
+    await next('stall-ready');
+    await clearFaults();
+    await addFault({ method: 'GET', path: LESSON, cutAfterBytes: 14_000 });
+    await press(await next('stall'));
+    const stalled = await next('stall-error');
+    expect(stalled).toMatchObject({ paused: true, retry: true });
+    expect(stalled.after).toBeLessThan(20_000);
+    await clearFaults();
+    const retry = await next('retry');
+    if (retry.press) await press(retry);
+    expect((await next('retry-playing')).error).toBe(false);
+
+    // A slow but steady stream is no error.
+    await next('slow-ready');
+    await addFault({ method: 'GET', path: LESSON, bytesPerSecond: 3_000 });
+    await press(await next('slow'));
+    const slow = await next('slow-after');
+    expect(slow.error).toBe(false);
+    expect(slow.time).toBeGreaterThan(1);
   } finally {
     await clearFaults().catch(() => {});
     if (host && host.child.exitCode === null) {

@@ -107,7 +107,12 @@ describe('AppVideo', () => {
   it('stays paused at the end until play() is called', () => {
     const onEnd = jest.fn();
     const { ref, rerender, video } = setup({ paused: false, onEnd });
-    act(() => loadMetadata(video(), 30));
+    act(() => loadMetadata(video(), 3));
+    // Played through: the end comes as late as the length says.
+    for (let t = 1; t <= 3; t++) {
+      act(() => jest.advanceTimersByTime(1_000));
+      act(() => advanceTo(video(), t));
+    }
     act(() => endMedia(video()));
     expect(onEnd).toHaveBeenCalledTimes(1);
     media.play.mockClear();
@@ -236,6 +241,18 @@ describe('AppVideo', () => {
         });
       }
       expect(onError).not.toHaveBeenCalled();
+    });
+
+    it('takes an end that comes sooner than playback could get there as a break', () => {
+      const onEnd = jest.fn();
+      const onError = jest.fn();
+      const { video } = setup({ paused: false, onEnd, onError });
+      act(() => loadMetadata(video(), 5));
+      act(() => jest.advanceTimersByTime(1_100));
+      act(() => endMedia(video()));
+      expect(onEnd).not.toHaveBeenCalled();
+      expect(onError).toHaveBeenCalledTimes(1);
+      expect(video().hasAttribute('src')).toBe(false);
     });
 
     it('owes nothing while paused, after a refused start, or after the end', async () => {

@@ -117,8 +117,9 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const uri = source?.uri ?? undefined;
   const streamed = typeof window !== 'undefined' && needsStreamPlayer(uri, engine());
 
-  const silence = useMediaSilence(videoRef, () => {
-    // Never started, or stalled: stop fetching and report it as the element's error would.
+  // Never started, stalled, or ended before it could have: stop fetching and report it
+  // as the element's error would.
+  const breakOff = () => {
     failed.current = true;
     stream.current?.destroy();
     stream.current = null;
@@ -133,7 +134,8 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
       }
     }
     onErrorRef.current?.();
-  });
+  };
+  const silence = useMediaSilence(videoRef, breakOff);
   const silenceRef = useRef(silence);
   silenceRef.current = silence;
 
@@ -297,6 +299,10 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             onLoad?.({ duration: length });
           }}
           onEnded={() => {
+            if (silence.endedEarly()) {
+              breakOff();
+              return;
+            }
             stoppedByUser.current = true;
             setPlaying(false);
             onEnd?.();

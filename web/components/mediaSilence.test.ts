@@ -1,4 +1,4 @@
-import { isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type SilenceEvent } from './mediaSilence';
+import { endedEarly, isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent } from './mediaSilence';
 
 const play = (now: number): SilenceEvent => ({ type: 'play', now });
 const data = (now: number): SilenceEvent => ({ type: 'data', now });
@@ -35,5 +35,19 @@ describe('the silence rule', () => {
     expect(isSilent(state, 15_000)).toBe(true);
     expect(isSilent(state, 4_000, 5_000)).toBe(false);
     expect(isSilent(state, 5_000, 5_000)).toBe(true);
+  });
+});
+
+describe('an early end', () => {
+  it.each<[string, PlaySpan | null, number, number, boolean]>([
+    ['a five-second lesson played through in five seconds', { at: 0, position: 0, rate: 1 }, 5_050, 5, false],
+    ['the same end reached one second after the start', { at: 0, position: 0, rate: 1 }, 1_100, 5, true],
+    ['at twice the speed, two and a half seconds are enough', { at: 0, position: 0, rate: 2 }, 2_600, 5, false],
+    ['a seek near the end leaves little to play', { at: 10_000, position: 4.2, rate: 1 }, 10_900, 5, false],
+    ['within the slack', { at: 0, position: 0, rate: 1 }, 3_600, 5, false],
+    ['nothing known about the start', null, 100, 5, false],
+    ['no position', { at: 0, position: 0, rate: 1 }, 100, Number.NaN, false],
+  ])('%s', (_name, span, now, position, expected) => {
+    expect(endedEarly(span, now, position)).toBe(expected);
   });
 });

@@ -50,3 +50,23 @@ export function watchSilence(state: SilenceState, event: SilenceEvent): SilenceS
 export function isSilent(state: SilenceState, now: number, limitMs: number = SILENCE_LIMIT_MS): boolean {
   return state.watching && now - state.lastSign >= limitMs;
 }
+
+/**
+ * Where the element last started moving at its own pace: a play, a seek or a new rate.
+ * Wall clock in ms, position in seconds.
+ */
+export type PlaySpan = { at: number; position: number; rate: number };
+
+/** What a decoder's start-up and the clock's steps may add to the way played. */
+export const EARLY_END_SLACK_S = 1.5;
+
+/**
+ * Whether an end came sooner than playback could have got there. An engine that loses
+ * the rest of a file (the server gone half-way) may call what it has the end and jump to
+ * the last second: that end is a break, not the lesson's end.
+ */
+export function endedEarly(span: PlaySpan | null, now: number, position: number): boolean {
+  if (!span || !Number.isFinite(position)) return false;
+  const reachable = ((now - span.at) / 1000) * Math.max(span.rate, 0) + EARLY_END_SLACK_S;
+  return position - span.position > reachable;
+}

@@ -1,6 +1,8 @@
 import { useCallback, useEffect, useRef, type RefObject } from 'react';
 
-import { isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type SilenceEvent, type SilenceState } from '@/components/mediaSilence';
+import {
+  endedEarly, isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent, type SilenceState,
+} from '@/components/mediaSilence';
 
 const SAMPLE_MS = 1_000;
 
@@ -20,6 +22,8 @@ export type MediaSilence = {
   refused: () => void;
   /** Data arrived by a way the element does not report (a stream player's segments). */
   noteData: () => void;
+  /** Read when the element ends: whether it got there sooner than playback could (a break). */
+  endedEarly: () => boolean;
 };
 
 /**
@@ -33,6 +37,7 @@ export function useMediaSilence(
   limitMs: number = SILENCE_LIMIT_MS,
 ): MediaSilence {
   const state = useRef<SilenceState>(RESTING);
+  const span = useRef<PlaySpan | null>(null);
   const timer = useRef<ReturnType<typeof setInterval> | null>(null);
   const silentRef = useRef(onSilent);
   silentRef.current = onSilent;
@@ -71,16 +76,27 @@ export function useMediaSilence(
   useEffect(() => {
     const media = mediaRef.current;
     if (!media) return;
-    const onPlay = () => feed({ type: 'play', now: Date.now() });
+    // Where playback last set off at its own pace.
+    const markSpan = () => {
+      span.current = { at: Date.now(), position: media.currentTime || 0, rate: media.playbackRate || 1 };
+    };
+    const onPlay = () => {
+      markSpan();
+      feed({ type: 'play', now: Date.now() });
+    };
     const onRest = () => feed({ type: 'rest' });
     const onData = () => feed({ type: 'data', now: Date.now() });
     const resting = ['pause', 'ended', 'error', 'emptied'];
     media.addEventListener('play', onPlay);
     media.addEventListener('progress', onData);
+    media.addEventListener('seeked', markSpan);
+    media.addEventListener('ratechange', markSpan);
     for (const name of resting) media.addEventListener(name, onRest);
     return () => {
       media.removeEventListener('play', onPlay);
       media.removeEventListener('progress', onData);
+      media.removeEventListener('seeked', markSpan);
+      media.removeEventListener('ratechange', markSpan);
       for (const name of resting) media.removeEventListener(name, onRest);
       state.current = RESTING;
       stopTimer();
@@ -91,5 +107,9 @@ export function useMediaSilence(
     expectPlay: useCallback(() => feed({ type: 'play', now: Date.now() }), [feed]),
     refused: useCallback(() => feed({ type: 'rest' }), [feed]),
     noteData: useCallback(() => feed({ type: 'data', now: Date.now() }), [feed]),
+    endedEarly: useCallback(() => {
+      const media = mediaRef.current;
+      return !!media && endedEarly(span.current, Date.now(), media.currentTime);
+    }, [mediaRef]),
   };
 }
