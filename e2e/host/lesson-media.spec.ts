@@ -9,7 +9,8 @@ import {
   type Display, type HostRun,
 } from '../support/host';
 import { XWindow, centre, pixel, type Box, type Shot } from '../support/host-input';
-import { BACKEND_PORT, BACKEND_URL, shiftedPort } from '../support/ports';
+import { startMediaHost } from '../support/media-host';
+import { BACKEND_PORT, BACKEND_URL, MEDIA_PORT, shiftedPort } from '../support/ports';
 
 // Every kind of lesson in the real host: the web export with one script put in front of
 // the app that walks the screens and reports where to press; the test presses there with
@@ -96,6 +97,21 @@ function driverScript(): string {
   }
 
   var stage = localStorage.getItem('fixture-stage');
+  // Outside Iran the app is the English section: its lesson video is all there is to see.
+  if (Intl.DateTimeFormat().resolvedOptions().timeZone !== 'Asia/Tehran') {
+    var lesson = '/foreign-session/electrical-foundations__step-001';
+    if (location.pathname !== lesson) { location.replace(lesson); return; }
+    window.addEventListener('load', function () {
+      until('the lesson overlay', function () { return button(document, 'Play video lesson'); }, 20000).then(function (overlay) {
+        return sleep(400).then(function () { return report({ step: 'english', press: rect(overlay) }); });
+      }).then(function () {
+        return until('the lesson playing', function () { return timeOf(video('foreign-video-frame')) > 1; }, 20000);
+      }).then(function () {
+        return report({ step: 'english-playing', src: video('foreign-video-frame').getAttribute('src') });
+      }).catch(fail('english'));
+    });
+    return;
+  }
   if (!stage) {
     localStorage.setItem('fixture-stage', 'online');
     fetch(S.api + '/auth/token/', { method: 'POST', headers: { 'content-type': 'application/json' },
@@ -274,7 +290,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('every kind of lesson plays in the host, offline too, and a stalled one says so', async () => {
+test('every kind of lesson plays in the host, offline too, a stalled one says so, and the English lesson video plays', async () => {
   test.setTimeout(600_000);
   const { host: binary, x11Close } = await buildFixtureHost(`lesson-media-${BACKEND_PORT}`, SITE);
   const home = freshHome();
@@ -357,6 +373,23 @@ test('every kind of lesson plays in the host, offline too, and a stalled one say
     const slow = await next('slow-after');
     expect(slow.error).toBe(false);
     expect(slow.time).toBeGreaterThan(1);
+
+    // The English lesson's video (H.264/AAC MP4 from the media host), in a fresh English window.
+    await closeWindow(x11Close, display.env, 'quorvane');
+    await host.exit;
+    const media = await startMediaHost(MEDIA_PORT);
+    const english = freshHome();
+    try {
+      host = startHost(binary, { ...display.env, ...english, TZ: 'Europe/London', LANG: 'en_GB.UTF-8' });
+      win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
+      await press(await next('english'));
+      expect((await next('english-playing')).src).toMatch(/\/step-001-video-lesson\.mp4$/);
+    } finally {
+      await closeWindow(x11Close, display.env, 'quorvane').catch(() => {});
+      await Promise.race([host.exit, new Promise((wake) => setTimeout(wake, 5_000))]);
+      await media.close();
+      rmSync(english.HOME, { recursive: true, force: true });
+    }
   } finally {
     await clearFaults().catch(() => {});
     if (host && host.child.exitCode === null) {
