@@ -125,7 +125,7 @@ function driverScript(): string {
       }, fail('sign-in'));
     return;
   }
-  var target = { online: KIT, offline: KIT, stall: COURSE, slow: COURSE }[stage];
+  var target = { online: KIT, offline: KIT }[stage] || COURSE;
   if (location.pathname + location.search !== target) { location.replace(target); return; }
 
   window.addEventListener('load', function () {
@@ -239,8 +239,31 @@ function driverScript(): string {
         overlay.scrollIntoView({ block: 'center' });
         return sleep(400).then(function () { return report({ step: 'slow', press: rect(overlay) }); });
       }).then(function () { return sleep(20000); }).then(function () {
+        localStorage.setItem('fixture-stage', 'silent');
         return report({ step: 'slow-after', error: hasText(FAILED), time: timeOf(video('intro-video')) });
-      }).catch(fail('slow'));
+      }).then(function () {
+        return report({ step: 'silent-ready' }).then(function () { return sleep(2000); });
+      }).then(function () { location.reload(); }).catch(fail('slow'));
+    } else if (stage === 'silent' || stage === 'broken') {
+      // A server that says nothing after its headers, then a file no decoder reads.
+      var pressedAt = 0;
+      until('the overlay', function () { return button(byTestId('intro-video'), 'پخش ویدیو'); }, 20000).then(function (overlay) {
+        overlay.scrollIntoView({ block: 'center' });
+        return sleep(400).then(function () { return report({ step: stage, press: rect(overlay) }); });
+      }).then(function () {
+        // Pressed: the player started, showing its bar.
+        return until('the press', function () { return $('[data-testid="video-controls"]', byTestId('intro-video')); }, 20000);
+      }).then(function () {
+        pressedAt = Date.now();
+        return until('the error text', function () { return hasText(FAILED); }, 30000);
+      }).then(function () {
+        var last = stage === 'broken';
+        localStorage.setItem('fixture-stage', 'broken');
+        return report({ step: stage + '-error', after: Date.now() - pressedAt }).then(function () {
+          if (last) return;
+          return report({ step: 'broken-ready' }).then(function () { return sleep(2000); }).then(function () { location.reload(); });
+        });
+      }).catch(fail(stage));
     }
   });
 })();</script>`;
@@ -290,7 +313,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('every kind of lesson plays in the host, offline too, a stalled one says so, and the English lesson video plays', async () => {
+test('every kind of lesson plays in the host, offline too; a stalled, silent or unreadable one says so, a slow one does not', async () => {
   test.setTimeout(600_000);
   const { host: binary, x11Close } = await buildFixtureHost(`lesson-media-${BACKEND_PORT}`, SITE);
   const home = freshHome();
@@ -373,6 +396,19 @@ test('every kind of lesson plays in the host, offline too, a stalled one says so
     const slow = await next('slow-after');
     expect(slow.error).toBe(false);
     expect(slow.time).toBeGreaterThan(1);
+
+    // Silent after the headers, then unreadable: the error text within 20 s either way.
+    await next('silent-ready');
+    await clearFaults();
+    await addFault({ method: 'GET', path: '/media/videos/*', stallAfterBytes: 0 });
+    await press(await next('silent'));
+    expect((await next('silent-error')).after).toBeLessThan(20_000);
+    await next('broken-ready');
+    await clearFaults();
+    await addFault({ method: 'GET', path: '/media/videos/*', status: 200, body: 'this is not a video '.repeat(200) });
+    await press(await next('broken'));
+    expect((await next('broken-error')).after).toBeLessThan(20_000);
+    await clearFaults();
 
     // The English lesson's video (H.264/AAC MP4 from the media host), in a fresh English window.
     await closeWindow(x11Close, display.env, 'quorvane');
