@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=media
-mkdir -p "$out/covers" "$out/categories" "$out/videos" "$out/banners" "$out/files" "$out/audio"
+mkdir -p "$out/covers" "$out/categories" "$out/videos" "$out/banners" "$out/files" "$out/audio" "$out/hls"
 
 font=DejaVu-Sans-Bold
 
@@ -36,25 +36,44 @@ convert -size 960x360 'gradient:#0b132b-#3a506b' -gravity center -fill white -fo
 convert -size 960x360 'gradient:#5f0f40-#fb8b24' -gravity center -fill white -font "$font" \
   -pointsize 56 -annotate 0 'NEW COURSES' -strip -quality 80 "$out/banners/banner-2.jpg"
 
-video() { # name width height label colour
-  # A plain background with the label and a running clock: cheap to encode and easy to
-  # see moving when a test checks that playback or a seek happened.
-  local fs=$(( $3 / 6 ))
+font_file=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+# A plain background with the label and a running clock: cheap to encode and easy to
+# see moving when a test checks that playback or a seek happened.
+picture() { # width height label
+  local fs=$(( $2 / 6 ))
+  printf '%s' "drawtext=fontfile=$font_file:text='$3':fontsize=$fs:fontcolor=white:x=(w-tw)/2:y=h/2-th,drawtext=fontfile=$font_file:text='%{pts\\:hms}':fontsize=$(( fs / 2 )):fontcolor=yellow:x=(w-tw)/2:y=h/2+th"
+}
+
+# Lessons as the platform serves them: H.264 (main profile) with AAC sound in MP4, the
+# index at the front so playback starts before the whole file is there.
+mp4() { # name width height label colour
   ffmpeg -loglevel error -y -f lavfi -i "color=c=$5:size=$2x$3:rate=24:duration=5" \
-    -f lavfi -i "sine=frequency=440:duration=5" \
-    -vf "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf:text='$4':fontsize=$fs:fontcolor=white:x=(w-tw)/2:y=h/2-th,drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf:text='%{pts\\:hms}':fontsize=$(( fs / 2 )):fontcolor=yellow:x=(w-tw)/2:y=h/2+th" \
-    -c:v libvpx -b:v 300k -deadline good -cpu-used 4 -c:a libvorbis -b:a 48k -ac 1 \
+    -f lavfi -i "sine=frequency=440:duration=5" -vf "$(picture "$2" "$3" "$4")" \
+    -c:v libx264 -profile:v main -pix_fmt yuv420p -preset veryslow -crf 30 -g 24 \
+    -c:a aac -b:a 32k -ac 1 -movflags +faststart -map_metadata -1 -fflags +bitexact \
     "$out/videos/$1"
 }
-video intro-360.webm 640 360 '360p' '0x1d3557'
-video intro-720.webm 1280 720 '720p' '0x3a0ca3'
-video testimonial.webm 640 360 'TESTIMONIAL' '0x2d6a4f'
+mp4 intro-360.mp4 320 180 '360p' '0x1d3557'
+mp4 intro-720.mp4 480 270 '720p' '0x3a0ca3'
+
+# The same lesson as an HLS stream: a playlist of one-second MPEG-TS segments.
+rm -rf "$out/hls/intro" && mkdir -p "$out/hls/intro"
+ffmpeg -loglevel error -y -i "$out/videos/intro-360.mp4" -c copy -f hls -hls_time 1 \
+  -hls_playlist_type vod -hls_segment_filename "$out/hls/intro/segment-%d.ts" "$out/hls/intro/index.m3u8"
+
+# One WebM (VP8 and Vorbis) stays, to show that other formats still play.
+ffmpeg -loglevel error -y -f lavfi -i "color=c=0x2d6a4f:size=320x180:rate=24:duration=5" \
+  -f lavfi -i "sine=frequency=440:duration=5" -vf "$(picture 320 180 'TESTIMONIAL')" \
+  -c:v libvpx -b:v 120k -deadline good -cpu-used 4 -c:a libvorbis -b:a 48k -ac 1 \
+  "$out/videos/testimonial.webm"
 
 convert -size 480x480 'gradient:#22223b-#9a8c98' -gravity center -fill white -font "$font" \
   -pointsize 40 -annotate 0 'POSTER' -strip -quality 75 "$out/covers/intro-poster.jpg"
 
-# A short spoken-word stand-in for audio lessons.
+# Short spoken-word stand-ins for audio lessons: MP3, and AAC in an M4A.
 ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=330:duration=6" -ac 1 -c:a libmp3lame -b:a 32k "$out/audio/lesson.mp3"
+ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=550:duration=6" -ac 1 -c:a aac -b:a 32k \
+  -movflags +faststart -map_metadata -1 -fflags +bitexact "$out/audio/lesson.m4a"
 
 # Course files: a one-page PDF and a small zip.
 python3 - "$out/files/handout.pdf" <<'PY'

@@ -74,12 +74,75 @@ test('course records: complete, bare and in-person', async () => {
   assert.equal((await server.call('GET', '/api/in-person-courses/1/')).status, 404);
 });
 
-test('media are served with byte ranges', async () => {
-  const response = await fetch(`${server.base}/media/videos/intro-360.webm`, { headers: { range: 'bytes=100-199' } });
+test('media are served with byte ranges and the types players expect', async () => {
+  const response = await fetch(`${server.base}/media/videos/intro-360.mp4`, { headers: { range: 'bytes=100-199' } });
   assert.equal(response.status, 206);
   assert.match(response.headers.get('content-range'), /^bytes 100-199\/\d+$/);
   assert.equal((await response.arrayBuffer()).byteLength, 100);
   assert.equal((await fetch(`${server.base}/media/categories/missing.png`)).status, 404);
+
+  const types = {
+    '/media/videos/intro-720.mp4': /^video\/mp4/,
+    '/media/videos/testimonial.webm': /^video\/webm/,
+    '/media/hls/intro/index.m3u8': /^application\/vnd\.apple\.mpegurl/,
+    '/media/hls/intro/segment-0.ts': /^video\/mp2t/,
+    '/media/audio/lesson.mp3': /^audio\/mpeg/,
+    '/media/audio/lesson.m4a': /^audio\/mp4/,
+  };
+  for (const [path, type] of Object.entries(types)) {
+    const reply = await fetch(`${server.base}${path}`);
+    assert.equal(reply.status, 200, path);
+    assert.match(reply.headers.get('content-type'), type, path);
+    await reply.arrayBuffer();
+  }
+  // The playlist names segments that exist beside it.
+  const playlist = await (await fetch(`${server.base}/media/hls/intro/index.m3u8`)).text();
+  const segments = playlist.split('\n').filter((line) => line.endsWith('.ts'));
+  assert.ok(segments.length >= 3);
+  for (const name of segments) assert.equal((await fetch(`${server.base}/media/hls/intro/${name}`)).status, 200);
+});
+
+test('media body faults pace, hold or cut a reply, and a cut server stays gone', async () => {
+  const url = `${server.base}/media/videos/intro-360.mp4`;
+  const whole = (await (await fetch(url)).arrayBuffer()).byteLength;
+  const fault = (spec) => server.call('POST', '/__test__/faults', { body: { path: '/media/videos/intro-360.mp4', ...spec } });
+
+  await fault({ bytesPerSecond: 20000 });
+  let started = Date.now();
+  const paced = await fetch(url, { headers: { range: 'bytes=0-9999' } });
+  assert.equal((await paced.arrayBuffer()).byteLength, 10000);
+  assert.ok(Date.now() - started >= 400, 'ten thousand bytes at twenty thousand a second take half a second');
+  await server.call('DELETE', '/__test__/faults');
+
+  await fault({ stallAfterBytes: 1000 });
+  const held = await fetch(url);
+  assert.equal(Number(held.headers.get('content-length')), whole);
+  const reader = held.body.getReader();
+  let received = 0;
+  const outcome = await Promise.race([
+    (async () => {
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) return 'ended';
+        received += value.length;
+      }
+    })(),
+    new Promise((done) => setTimeout(done, 600, 'silent')),
+  ]);
+  assert.deepEqual([outcome, received], ['silent', 1000]);
+  reader.cancel().catch(() => {});
+  await server.call('DELETE', '/__test__/faults');
+
+  await fault({ cutAfterBytes: 2000 });
+  const cut = await fetch(url);
+  let got = 0;
+  await assert.rejects(async () => {
+    for await (const chunk of cut.body) got += chunk.length;
+  });
+  assert.equal(got, 2000);
+  await assert.rejects(fetch(url), 'the server is gone after the cut');
+  await server.call('DELETE', '/__test__/faults');
+  assert.equal((await fetch(url)).status, 200);
 });
 
 test('reviews: multipart form in, wrapped and bare lists out', async () => {

@@ -13,13 +13,18 @@ test('the media kit session lists every resource kind for an enrolled user', asy
   assert.equal(status, 200);
   assert.deepEqual(
     data.resources.map((r) => r.resource_type),
-    ['video', 'pdf', 'audio', 'image', 'archive', 'hls', 'hls', 'pdf'],
+    ['video', 'pdf', 'audio', 'image', 'archive', 'hls', 'hls', 'pdf', 'audio'],
   );
   assert.ok(data.resources.every((r) => r.accessible && r.is_available));
   assert.equal(data.resources[0].video_sources.length, 2);
   const hls = data.resources.filter((r) => r.resource_type === 'hls');
   assert.match(hls[0].offline_download_url, /^http:\/\/127\.0\.0\.1:\d+\/media\/session-files\//);
   assert.equal(hls[1].offline_download_url, null);
+  // Streams are HLS playlists; their offline copies and the lessons are MP4, the sound MP3 and M4A.
+  assert.ok(hls.every((r) => r.file_url.endsWith('.m3u8')));
+  assert.match(hls[0].offline_download_url, /\.mp4$/);
+  assert.match(data.resources[0].file_url, /\.mp4$/);
+  assert.deepEqual(data.resources.filter((r) => r.resource_type === 'audio').map((r) => r.extension), ['mp3', 'm4a']);
 });
 
 test('a user who is not enrolled sees the same session locked', async () => {
@@ -49,13 +54,13 @@ test('the second origin serves session files to the app and keeps what it receiv
   t.after(() => mirror.close());
   await mirror.listen({ port: 0, host: '127.0.0.1' });
   const mirrorBase = `http://127.0.0.1:${mirror.server.address().port}`;
-  const reply = await fetch(`${mirrorBase}/media/session-files/intro-720.webm`, {
+  const reply = await fetch(`${mirrorBase}/media/session-files/intro-720.mp4`, {
     headers: { origin: 'http://127.0.0.1:8081' },
   });
   assert.equal(reply.status, 200);
   assert.equal(reply.headers.get('access-control-allow-origin'), 'http://127.0.0.1:8081');
   const { data: log } = await server.call('GET', '/__test__/mirror-requests');
-  assert.deepEqual(log.map((e) => [e.method, e.path]), [['GET', '/media/session-files/intro-720.webm']]);
+  assert.deepEqual(log.map((e) => [e.method, e.path]), [['GET', '/media/session-files/intro-720.mp4']]);
   assert.equal(log[0].headers.authorization, undefined);
 });
 

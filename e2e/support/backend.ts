@@ -34,6 +34,10 @@ export type Fault = {
   /** A body of `count` chunks, one every `everyMs`; with `stall` it then falls silent. */
   trickle?: { bytes?: number; everyMs?: number; count?: number; stall?: boolean };
   times?: number;
+  // Body faults: pace the reply, hold it silent after so many bytes, or cut it and stay gone.
+  bytesPerSecond?: number;
+  stallAfterBytes?: number;
+  cutAfterBytes?: number;
 };
 
 export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };

@@ -59,7 +59,7 @@ test('a session opens from the course page; resources, quality and speed switch 
   await page.getByTestId(`session-row-${KIT}`).click();
   await expect(page).toHaveURL(new RegExp(`/session/${KIT}\\?courseId=${COURSE}$`));
   await expect(page.getByTestId('session-title')).toContainText('جلسه 5');
-  await expect(page.getByText(`${toPersianDigits(8)} فایل`)).toBeVisible();
+  await expect(page.getByText(`${toPersianDigits(9)} فایل`)).toBeVisible();
 
   // The video plays from its overlay; switching quality keeps the position.
   const player = page.getByTestId('session-video');
@@ -71,7 +71,7 @@ test('a session opens from the course page; resources, quality and speed switch 
   });
   await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThan(2.4);
   await page.getByRole('button', { name: '720p', exact: true }).click();
-  await expect(video).toHaveAttribute('src', /intro-720\.webm$/);
+  await expect(video).toHaveAttribute('src', /intro-720\.mp4$/);
   await expect.poll(() => video.evaluate((v: HTMLVideoElement) => v.currentTime)).toBeGreaterThan(2.4);
 
   // The speed chip changes the same element's rate without a reload.

@@ -28,6 +28,8 @@ export default function RootLayout() {
   const [fontsLoaded, fontError] = useFonts({
     Vazir: require('@/assets/fonts/Vazir-FD-WOL.ttf'),
     VazirBold: require('@/assets/fonts/Vazir-Bold-FD-WOL.ttf'),
+    // The video control bar's sound and full-screen glyphs (scripts/make-control-glyphs.py).
+    ControlGlyphs: require('@/assets/fonts/ControlGlyphs.ttf'),
   });
 
   // A font that fails to load must not leave the window blank: draw with the system font.

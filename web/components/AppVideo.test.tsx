@@ -107,7 +107,12 @@ describe('AppVideo', () => {
   it('stays paused at the end until play() is called', () => {
     const onEnd = jest.fn();
     const { ref, rerender, video } = setup({ paused: false, onEnd });
-    act(() => loadMetadata(video(), 30));
+    act(() => loadMetadata(video(), 3));
+    // Played through: the end comes as late as the length says.
+    for (let t = 1; t <= 3; t++) {
+      act(() => jest.advanceTimersByTime(1_000));
+      act(() => advanceTo(video(), t));
+    }
     act(() => endMedia(video()));
     expect(onEnd).toHaveBeenCalledTimes(1);
     media.play.mockClear();
@@ -192,5 +197,75 @@ describe('AppVideo', () => {
     fireEvent.click(screen.getByLabelText('تمام صفحه'));
     expect(exit).toHaveBeenCalledTimes(1);
     delete (document as unknown as Record<string, unknown>).fullscreenElement;
+  });
+
+  describe('the silence rule', () => {
+    const silentFor = (ms: number) => act(() => jest.advanceTimersByTime(ms));
+
+    it('stops a source that never starts and reports it 15 s after the request', () => {
+      const onError = jest.fn();
+      const { video } = setup({ paused: false, onError });
+      silentFor(14_000);
+      expect(onError).not.toHaveBeenCalled();
+      silentFor(1_500);
+      expect(onError).toHaveBeenCalledTimes(1);
+      expect(video().paused).toBe(true);
+      expect(video().hasAttribute('src')).toBe(false);
+      // Stopped for good: the owner's next start does nothing until a new source or player.
+      const plays = media.play.mock.calls.length;
+      silentFor(30_000);
+      expect(media.play.mock.calls.length).toBe(plays);
+      expect(onError).toHaveBeenCalledTimes(1);
+    });
+
+    it('reports a stall once the position stops moving, but not playback that moves', () => {
+      const onError = jest.fn();
+      const { video } = setup({ paused: false, onError });
+      act(() => loadMetadata(video(), 60));
+      for (let t = 1; t <= 20; t++) {
+        act(() => advanceTo(video(), t));
+        silentFor(1_000);
+      }
+      expect(onError).not.toHaveBeenCalled();
+      silentFor(16_000);
+      expect(onError).toHaveBeenCalledTimes(1);
+    });
+
+    it('lets a slow stream wait as long as data keep arriving', () => {
+      const onError = jest.fn();
+      const { video } = setup({ paused: false, onError });
+      for (let i = 0; i < 6; i++) {
+        silentFor(10_000);
+        act(() => {
+          video().dispatchEvent(new Event('progress'));
+        });
+      }
+      expect(onError).not.toHaveBeenCalled();
+    });
+
+    it('takes an end that comes sooner than playback could get there as a break', () => {
+      const onEnd = jest.fn();
+      const onError = jest.fn();
+      const { video } = setup({ paused: false, onEnd, onError });
+      act(() => loadMetadata(video(), 5));
+      act(() => jest.advanceTimersByTime(1_100));
+      act(() => endMedia(video()));
+      expect(onEnd).not.toHaveBeenCalled();
+      expect(onError).toHaveBeenCalledTimes(1);
+      expect(video().hasAttribute('src')).toBe(false);
+    });
+
+    it('owes nothing while paused, after a refused start, or after the end', async () => {
+      const onError = jest.fn();
+      const { ref, video } = setup({ paused: true, onError });
+      silentFor(20_000);
+      media.refuseNextPlay();
+      await act(async () => ref.current?.play());
+      silentFor(20_000);
+      act(() => ref.current?.play());
+      act(() => endMedia(video()));
+      silentFor(20_000);
+      expect(onError).not.toHaveBeenCalled();
+    });
   });
 });

@@ -9,9 +9,10 @@ import {
   type SyntheticEvent,
 } from 'react';
 import { View, type StyleProp, type ViewStyle } from 'react-native';
+import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useReleaseMediaOnUnmount } from '@/hooks/useReleaseMediaOnUnmount';
 import { useTheme } from '@/theme/ThemeProvider';
-import { clampSeekTime, formatVideoTime, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+import { clampSeekTime, formatVideoTime, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
 
 export type AppVideoHandle = {
   seek: (seconds: number) => void;
@@ -32,16 +33,43 @@ export type AppVideoProps = {
   onProgress?: (data: { currentTime: number }) => void;
   onLoad?: (data: { duration: number }) => void;
   onEnd?: () => void;
-  onError?: (event: SyntheticEvent<HTMLVideoElement, Event>) => void;
+  /**
+   * The element reported an error (with its event), or the video broke the silence rule
+   * (mediaSilence.ts: asked to play, then neither moving nor receiving data for 15 s; no event).
+   */
+  onError?: (event?: SyntheticEvent<HTMLVideoElement, Event>) => void;
   /** "anonymous": fetch without cookies (the file's host must allow it by CORS). */
   crossOrigin?: 'anonymous';
 };
 
 export const BAR_HIDE_MS = 2600;
 
-function ignoreRefusal(result: Promise<void> | void | undefined) {
+function ignoreRefusal(result: Promise<void> | void | undefined, onRefused?: () => void) {
   // The page's autoplay and full-screen rules may refuse; the player just stays as it is.
-  if (result && typeof result.catch === 'function') result.catch(() => {});
+  if (result && typeof result.catch === 'function') {
+    result.catch((error: unknown) => {
+      if (error instanceof Error && error.name === 'NotAllowedError') onRefused?.();
+    });
+  }
+}
+
+type StreamPlayer = { destroy: () => void };
+
+// Asked once: whether the engine plays HLS itself, and whether it can be fed through
+// Media Source Extensions instead.
+let engineMedia: { playsHls: boolean; mediaSource: boolean } | null = null;
+function engine() {
+  if (!engineMedia) {
+    let playsHls = false;
+    try {
+      playsHls = document.createElement('video').canPlayType('application/vnd.apple.mpegurl') !== '';
+    } catch {
+      // No media elements at all: nothing plays either way.
+    }
+    const mediaSource = typeof window !== 'undefined' && typeof (window as { MediaSource?: unknown }).MediaSource === 'function';
+    engineMedia = { playsHls, mediaSource };
+  }
+  return engineMedia;
 }
 
 export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVideo(
@@ -71,6 +99,13 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const durationRef = useRef(0);
   const rateRef = useRef(rate);
   rateRef.current = rate;
+  const onErrorRef = useRef(onError);
+  onErrorRef.current = onError;
+  const pausedRef = useRef(paused);
+  pausedRef.current = paused;
+  // Set when this source broke the silence rule: it stays stopped until a new source.
+  const failed = useRef(false);
+  const stream = useRef<StreamPlayer | null>(null);
 
   const [playing, setPlaying] = useState(false);
   const [duration, setDuration] = useState(0);
@@ -80,12 +115,41 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const [barVisible, setBarVisible] = useState(true);
 
   const uri = source?.uri ?? undefined;
+  const streamed = typeof window !== 'undefined' && needsStreamPlayer(uri, engine());
+
+  // Never started, stalled, or ended before it could have: stop fetching and report it
+  // as the element's error would.
+  const breakOff = () => {
+    failed.current = true;
+    stream.current?.destroy();
+    stream.current = null;
+    const video = videoRef.current;
+    if (video) {
+      video.pause();
+      video.removeAttribute('src');
+      try {
+        video.load();
+      } catch {
+        // Nothing left to stop.
+      }
+    }
+    onErrorRef.current?.();
+  };
+  const silence = useMediaSilence(videoRef, breakOff);
+  const silenceRef = useRef(silence);
+  silenceRef.current = silence;
+
+  const startElement = useCallback(() => {
+    const video = videoRef.current;
+    if (!video || failed.current) return;
+    silenceRef.current.expectPlay();
+    ignoreRefusal(video.play(), () => silenceRef.current.refused());
+  }, []);
 
   const play = useCallback(() => {
     stoppedByUser.current = false;
-    const video = videoRef.current;
-    if (video) ignoreRefusal(video.play());
-  }, []);
+    startElement();
+  }, [startElement]);
 
   const pause = useCallback(() => {
     stoppedByUser.current = true;
@@ -108,6 +172,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
 
   useEffect(() => {
     stoppedByUser.current = false;
+    failed.current = false;
     durationRef.current = 0;
     setCurrentTime(0);
     setDuration(0);
@@ -119,8 +184,44 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     const video = videoRef.current;
     if (!video) return;
     if (paused) video.pause();
-    else if (!stoppedByUser.current) ignoreRefusal(video.play());
-  }, [paused, uri]);
+    else if (!stoppedByUser.current) startElement();
+  }, [paused, uri, startElement]);
+
+  // An HLS playlist the engine cannot play itself goes through hls.js, loaded only then.
+  useEffect(() => {
+    const video = videoRef.current;
+    if (!streamed || !uri || !video) return;
+    let gone = false;
+    const fail = () => {
+      if (!gone) onErrorRef.current?.();
+    };
+    import('hls.js')
+      .then(({ default: Hls }) => {
+        if (gone) return;
+        if (!Hls.isSupported()) return fail();
+        const player = new Hls();
+        stream.current = player;
+        player.on(Hls.Events.FRAG_LOADED, () => silenceRef.current.noteData());
+        player.on(Hls.Events.ERROR, (_event, data) => {
+          if (!data.fatal || gone) return;
+          player.destroy();
+          if (stream.current === player) stream.current = null;
+          fail();
+        });
+        // Attaching resets the element; a start asked for meanwhile is asked again.
+        player.on(Hls.Events.MANIFEST_PARSED, () => {
+          if (!gone && !pausedRef.current && !stoppedByUser.current) startElement();
+        });
+        player.loadSource(uri);
+        player.attachMedia(video);
+      })
+      .catch(fail);
+    return () => {
+      gone = true;
+      stream.current?.destroy();
+      stream.current = null;
+    };
+  }, [streamed, uri, startElement]);
 
   useReleaseMediaOnUnmount(videoRef);
 
@@ -167,7 +268,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
       >
         <video
           ref={videoRef}
-          src={uri}
+          src={streamed ? undefined : uri}
           crossOrigin={crossOrigin}
           poster={poster}
           controls={false}
@@ -198,6 +299,10 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             onLoad?.({ duration: length });
           }}
           onEnded={() => {
+            if (silence.endedEarly()) {
+              breakOff();
+              return;
+            }
             stoppedByUser.current = true;
             setPlaying(false);
             onEnd?.();
@@ -329,6 +434,9 @@ const buttonStyle: CSSProperties = {
   color: '#fff',
   fontSize: 17,
   lineHeight: '32px',
+  // The sound and full-screen glyphs come with the app (assets/fonts/ControlGlyphs.ttf);
+  // the play glyphs fall through to the system's fonts.
+  fontFamily: 'ControlGlyphs, system-ui, "Segoe UI Symbol", sans-serif',
   cursor: 'pointer',
   flexShrink: 0,
 };

@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 
+import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useReleaseMediaOnUnmount } from '@/hooks/useReleaseMediaOnUnmount';
 
 export const PROGRESS_INTERVAL_MS = 500;
@@ -45,8 +46,15 @@ export function HiddenAudioPlayer({
 }: HiddenAudioPlayerProps) {
   const mediaRef = useRef<HTMLAudioElement | null>(null);
   const lastSeekTime = useRef<number>(Number.NaN);
-  const callbacks = useRef({ onProgress, onPlaybackStateChanged });
-  callbacks.current = { onProgress, onPlaybackStateChanged };
+  const callbacks = useRef({ onProgress, onPlaybackStateChanged, onError });
+  callbacks.current = { onProgress, onPlaybackStateChanged, onError };
+  // A lesson that never starts or stalls ends like an error: the bar stops without a word.
+  const silence = useMediaSilence(mediaRef, () => {
+    mediaRef.current?.pause();
+    callbacks.current.onError();
+  });
+  const silenceRef = useRef(silence);
+  silenceRef.current = silence;
 
   useEffect(() => {
     const media = mediaRef.current;
@@ -55,10 +63,12 @@ export function HiddenAudioPlayer({
     if (paused) {
       media.pause();
     } else {
+      silenceRef.current.expectPlay();
       const started = media.play();
       // The page's autoplay rules may refuse the start; then the bar must not claim it plays.
       if (started && typeof started.catch === 'function') {
         started.catch(() => {
+          if (media.paused) silenceRef.current.refused();
           if (current && media.paused) callbacks.current.onPlaybackStateChanged(false, false);
         });
       }

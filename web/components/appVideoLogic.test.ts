@@ -1,4 +1,4 @@
-import { clampSeekTime, objectFitFor } from './appVideoLogic';
+import { clampSeekTime, needsStreamPlayer, objectFitFor } from './appVideoLogic';
 
 describe('clampSeekTime', () => {
   it.each([
@@ -24,5 +24,24 @@ describe('objectFitFor', () => {
     [undefined, 'contain'],
   ])('%p fits as %p', (mode, fit) => {
     expect(objectFitFor(mode)).toBe(fit);
+  });
+});
+
+describe('the stream player', () => {
+  const engines = {
+    native: { playsHls: true, mediaSource: true },
+    extensions: { playsHls: false, mediaSource: true },
+    bare: { playsHls: false, mediaSource: false },
+  };
+  it.each([
+    ['http://127.0.0.1:8787/media/hls/intro/index.m3u8', 'extensions', true],
+    ['https://cdn.example/live/INDEX.M3U8?token=a.mp4#t=3', 'extensions', true],
+    ['http://127.0.0.1:8787/media/hls/intro/index.m3u8', 'native', false],
+    ['http://127.0.0.1:8787/media/hls/intro/index.m3u8', 'bare', false],
+    ['http://127.0.0.1:8787/media/videos/intro.mp4?list=a.m3u8', 'extensions', false],
+    ['blob:app://localhost/5c1e', 'extensions', false],
+    [null, 'extensions', false],
+  ] as const)('%p on an engine with %s: %p', (uri, engine, expected) => {
+    expect(needsStreamPlayer(uri, engines[engine])).toBe(expected);
   });
 });

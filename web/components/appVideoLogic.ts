@@ -32,3 +32,18 @@ export function clampSeekTime(time: number, duration: number): number | null {
   const lower = Math.max(0, time);
   return Number.isFinite(duration) ? Math.min(lower, Math.max(0, duration)) : lower;
 }
+
+/** An HLS playlist, judged by its path (".m3u8"), whatever query or fragment follows. */
+export function isHlsAddress(uri: string | null | undefined): boolean {
+  if (typeof uri !== 'string') return false;
+  const path = uri.split(/[?#]/, 1)[0];
+  return /\.m3u8$/i.test(path);
+}
+
+/**
+ * Whether an address needs the stream player: an HLS playlist where the engine cannot
+ * play one itself but offers Media Source Extensions to feed it through.
+ */
+export function needsStreamPlayer(uri: string | null | undefined, engine: { playsHls: boolean; mediaSource: boolean }): boolean {
+  return isHlsAddress(uri) && !engine.playsHls && engine.mediaSource;
+}

@@ -129,11 +129,23 @@ describe('useAudio', () => {
     expect(audio().playing).toBe(false);
   });
 
+  it('stops without a word, and without claiming to play, when a lesson never starts or stalls', () => {
+    const { audio, element } = setup();
+    act(() => audio().playAudio(lesson));
+    act(() => jest.advanceTimersByTime(14_000));
+    expect(audio().playing).toBe(true);
+    act(() => jest.advanceTimersByTime(1_500));
+    expect(audio()).toMatchObject({ track: lesson, playing: false });
+    expect(element().paused).toBe(true);
+    expect(screen.getByTestId('audio-bar-toggle').textContent).toBe('play');
+  });
+
   it('toggles from the bar and closes it, polling the position only while playing', () => {
     const { audio, element } = setup();
     act(() => audio().playAudio(lesson));
     const player = element();
-    expect(jest.getTimerCount()).toBe(1);
+    // The position poll and the silence watch, both only while playing.
+    expect(jest.getTimerCount()).toBe(2);
     fireEvent.click(screen.getByTestId('audio-bar-toggle'));
     expect(audio().playing).toBe(false);
     expect(player.paused).toBe(true);

@@ -1,6 +1,13 @@
+import { Transform } from 'node:stream';
+
 // Injected failures for tests: per method and path, a delay, a status with a body, a
 // dropped connection, or a body that trickles in (and may then fall silent), optionally
-// only for the next `times` requests.
+// only for the next `times` requests. Body faults shape a reply that is otherwise served
+// as usual: `bytesPerSecond` trickles it out steadily, `stallAfterBytes` sends that much
+// and then holds the connection silent, and `cutAfterBytes` sends that much, cuts the
+// connection and drops every later request on the path (the server is gone) until the
+// faults are cleared.
+const count = (value) => (Number.isInteger(value) && value >= 0 ? value : null);
 function pathPattern(path) {
   const escaped = path.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*');
   return new RegExp(`^(?:/api)?${escaped}$`);
@@ -20,6 +27,9 @@ export function addFault(state, spec) {
     drop: Boolean(spec.drop),
     trickle: readTrickle(spec.trickle),
     times: Number.isInteger(spec.times) && spec.times > 0 ? spec.times : null,
+    bytesPerSecond: Number(spec.bytesPerSecond) > 0 ? Number(spec.bytesPerSecond) : 0,
+    stallAfterBytes: count(spec.stallAfterBytes),
+    cutAfterBytes: count(spec.cutAfterBytes),
     hits: 0,
   };
   state.faults.push(fault);
@@ -89,11 +99,53 @@ export function installFaults(app) {
       request.raw.socket.destroy();
       return;
     }
+    if (fault.bytesPerSecond || fault.stallAfterBytes !== null || fault.cutAfterBytes !== null) {
+      request.bodyFault = fault;
+      // Answered in full, never as "not modified": a client's cached copy must not hide the fault.
+      for (const name of ['if-none-match', 'if-modified-since', 'if-range']) delete request.raw.headers[name];
+      // The server going away ends with this reply: later requests find nobody.
+      if (fault.cutAfterBytes !== null) fault.drop = true;
+      return;
+    }
     if (fault.status !== null) {
       reply.code(fault.status);
       if (fault.body === undefined) return reply.send();
       if (typeof fault.body === 'string') return reply.type('text/plain; charset=utf-8').send(fault.body);
       return reply.send(fault.body);
     }
+  });
+  app.addHook('onSend', async (request, reply, payload) => {
+    const fault = request.bodyFault;
+    if (!fault || payload === null || payload === undefined) return payload;
+    const shaped = shapeBody(fault, request.raw.socket);
+    if (typeof payload.pipe === 'function') return payload.pipe(shaped);
+    shaped.end(payload);
+    return shaped;
+  });
+}
+
+// A pass-through stream that paces, holds or cuts what flows through it.
+function shapeBody(fault, socket) {
+  let sent = 0;
+  const limit = fault.cutAfterBytes ?? fault.stallAfterBytes;
+  return new Transform({
+    async transform(chunk, _encoding, done) {
+      const data = Buffer.from(chunk);
+      const room = limit === null ? data.length : Math.max(0, limit - sent);
+      const part = data.subarray(0, room);
+      if (fault.bytesPerSecond) {
+        const step = Math.max(1, Math.round(fault.bytesPerSecond / 10));
+        for (let at = 0; at < part.length; at += step) {
+          this.push(part.subarray(at, at + step));
+          await sleep((Math.min(step, part.length - at) / fault.bytesPerSecond) * 1000);
+        }
+      } else if (part.length) {
+        this.push(part);
+      }
+      sent += part.length;
+      if (part.length === data.length) return done();
+      // The limit is reached: cut the connection, or keep it open and say nothing more.
+      if (fault.cutAfterBytes !== null) setTimeout(() => socket.destroy(), 50);
+    },
   });
 }

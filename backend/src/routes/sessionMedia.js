@@ -13,9 +13,10 @@ const generated = (make, type) => {
 
 // Downloadable copies of session media, answered whole with their length.
 export const SESSION_FILES = {
-  'intro-360.webm': fromDisk('videos/intro-360.webm', 'video/webm'),
-  'intro-720.webm': fromDisk('videos/intro-720.webm', 'video/webm'),
+  'intro-360.mp4': fromDisk('videos/intro-360.mp4', 'video/mp4'),
+  'intro-720.mp4': fromDisk('videos/intro-720.mp4', 'video/mp4'),
   'lesson.mp3': fromDisk('audio/lesson.mp3', 'audio/mpeg'),
+  'lesson.m4a': fromDisk('audio/lesson.m4a', 'audio/mp4'),
   'wiring.zip': fromDisk('files/wiring.zip', 'application/zip'),
   'notes.pdf': generated(() => buildSamplePdf(4, 'Workshop notes'), 'application/pdf'),
   'manual-300.pdf': generated(() => buildSamplePdf(300, 'Complete manual'), 'application/pdf'),

@@ -3,8 +3,8 @@
 // complete in-person record and 202 the bare one.
 import { PACKAGE_EXTRAS, PACKAGE_SECTIONS } from './learning.js';
 
-const VIDEO_360 = '/media/videos/intro-360.webm';
-const VIDEO_720 = '/media/videos/intro-720.webm';
+const VIDEO_360 = '/media/videos/intro-360.mp4';
+const VIDEO_720 = '/media/videos/intro-720.mp4';
 
 export const INTRO_SOURCES = [
   { label: '360p', url: VIDEO_360, height: 360 },

@@ -13,7 +13,7 @@ export const PACKAGE_EXTRAS = {
     { id: 42, title: 'notes.PDF', file_type: 'pdf', accessible: true, path: PDF },
     { id: 43, title: '   ', file_type: 'zip', accessible: true, path: ZIP },
     { id: 44, title: 'تصویر برد', file_type: 'image', accessible: true, path: '/media/covers/cover-1.png' },
-    { id: 45, title: 'ویدیوی کارگاه', file_type: 'video', accessible: false, path: '/media/videos/intro-360.webm' },
+    { id: 45, title: 'ویدیوی کارگاه', file_type: 'video', accessible: false, path: '/media/videos/intro-360.mp4' },
     { id: 46, title: 'صدای جلسه', file_type: 'audio', path: '/media/audio/lesson.mp3' },
     { id: 47, title: 'نقشه‌های RAR', file_type: 'rar', accessible: false, alwaysLocked: true, path: ZIP },
     { id: 48, title: 'آرشیو 7z', file_type: '7z', accessible: false, path: ZIP },

@@ -5,6 +5,9 @@ import { mirrorOrigin } from '../lib/mirror.js';
 // of resource, for the session player and its offline copies.
 export const MEDIA_KIT_SESSION_ID = 605;
 
+// A real HLS stream (MPEG-TS segments, H.264 and AAC); its offline copy is an MP4.
+const HLS_PLAYLIST = '/media/hls/intro/index.m3u8';
+
 const base = {
   pdf_preview_url: null,
   video_sources: [],
@@ -22,12 +25,12 @@ export function mediaKitResources() {
       title: 'ویدیوی کارگاه',
       resource_type: 'video',
       order: 1,
-      file_url: '/media/videos/intro-360.webm',
-      download_url: '/media/videos/intro-720.webm',
-      offline_download_url: '/media/session-files/intro-360.webm',
+      file_url: '/media/videos/intro-360.mp4',
+      download_url: '/media/videos/intro-720.mp4',
+      offline_download_url: '/media/session-files/intro-360.mp4',
       video_sources: INTRO_SOURCES,
       video_cover: '/media/covers/intro-poster.jpg',
-      extension: 'webm',
+      extension: 'mp4',
     },
     {
       ...base,
@@ -76,9 +79,9 @@ export function mediaKitResources() {
       title: 'پخش زنده ضبط‌شده',
       resource_type: 'hls',
       order: 6,
-      file_url: '/media/videos/intro-720.webm',
+      file_url: HLS_PLAYLIST,
       download_url: null,
-      offline_download_url: `${mirror}/media/session-files/intro-720.webm`,
+      offline_download_url: `${mirror}/media/session-files/intro-720.mp4`,
       extension: '',
     },
     {
@@ -87,7 +90,7 @@ export function mediaKitResources() {
       title: 'پخش زنده بدون نسخه دانلودی',
       resource_type: 'hls',
       order: 7,
-      file_url: '/media/videos/intro-360.webm',
+      file_url: HLS_PLAYLIST,
       download_url: null,
       extension: '',
     },
@@ -101,6 +104,16 @@ export function mediaKitResources() {
       download_url: '/media/session-files/manual-300.pdf',
       pdf_preview_url: '/media/session-files/manual-300.pdf',
       extension: 'pdf',
+    },
+    {
+      ...base,
+      id: 6059,
+      title: 'فایل صوتی AAC',
+      resource_type: 'audio',
+      order: 9,
+      file_url: '/media/audio/lesson.m4a',
+      download_url: '/media/session-files/lesson.m4a',
+      extension: 'm4a',
     },
   ];
 }

@@ -1,8 +1,8 @@
 import { INTRO_SOURCES } from './courses.js';
 import { MEDIA_KIT_SESSION_ID, mediaKitResources } from './sessionMedia.js';
 
-const VIDEO = '/media/videos/intro-360.webm';
-const VIDEO_HD = '/media/videos/intro-720.webm';
+const VIDEO = '/media/videos/intro-360.mp4';
+const VIDEO_HD = '/media/videos/intro-720.mp4';
 const PDF = '/media/files/handout.pdf';
 
 const video = (id, title, order = 1) => ({
@@ -16,7 +16,7 @@ const video = (id, title, order = 1) => ({
   pdf_preview_url: null,
   video_sources: INTRO_SOURCES,
   video_cover: '/media/covers/intro-poster.jpg',
-  extension: 'webm',
+  extension: 'mp4',
   availability_note: '',
 });
 
