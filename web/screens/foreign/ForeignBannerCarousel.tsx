@@ -74,7 +74,7 @@ export function ForeignBannerCarousel() {
           </View>
         )}
       />
-      <View style={styles.dots}>
+      <View style={styles.dots} aria-hidden>
         {FOREIGN_BANNERS.map((banner, at) => (
           <View
             key={banner.id}

@@ -4,6 +4,7 @@ import { Image } from 'expo-image';
 import { ActivityIndicator, Modal, Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { formatPersianNumber } from '@/format';
+import { choiceProps } from '@/components/a11y/choiceState';
 import type { ShopProduct, VarietyGroup } from '@/services/shopRecords';
 import { fonts, useTheme } from '@/theme';
 import type { Availability, SelectedImage } from './productRules';
@@ -90,8 +91,7 @@ export function VarietyGroupPicker({ group, chosenId, onChoose }: {
           return (
             <Pressable
               key={option.id}
-              accessibilityRole="button"
-              accessibilityState={{ selected: active }}
+              {...choiceProps('toggle', active)}
               onPress={() => onChoose(option.id)}
               style={[
                 styles.chip,
