@@ -64,7 +64,7 @@ export function ForeignBannerCarousel() {
             testID="foreign-banner"
             style={[styles.item, { width: itemWidth, backgroundColor: colors.surfaceSoft }]}
           >
-            <Image source={{ uri: item.image.uri }} contentFit="cover" style={[StyleSheet.absoluteFill, styles.image]} />
+            <Image accessibilityLabel={item.title} source={{ uri: item.image.uri }} contentFit="cover" style={[StyleSheet.absoluteFill, styles.image]} />
             <View style={[StyleSheet.absoluteFill, styles.shade]} />
             <View style={styles.caption}>
               <Text style={[foreignText.bold, styles.eyebrow]}>{item.eyebrow}</Text>

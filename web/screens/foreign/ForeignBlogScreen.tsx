@@ -13,7 +13,7 @@ export function ForeignBlogScreen() {
   return (
     <Screen>
       <View style={styles.content}>
-        <Image
+        <Image accessibilityLabel={article.title}
           testID="foreign-blog-image"
           source={{ uri: article.image.uri }}
           contentFit="cover"

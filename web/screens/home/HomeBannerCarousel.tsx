@@ -125,7 +125,7 @@ function BannerCard({ banner, width }: { banner: AppBanner; width: number }) {
     >
       {image ? (
         <>
-          <Image source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="cover" />
+          <Image accessibilityLabel="" source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="cover" />
           <View style={[StyleSheet.absoluteFill, styles.overlay]} />
           <View style={styles.textBlock}>
             <Text numberOfLines={2} style={styles.title}>

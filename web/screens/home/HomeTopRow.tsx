@@ -26,7 +26,7 @@ export function HomeTopRow({ user }: { user: User | null }) {
         style={[styles.avatar, { backgroundColor: colors.primarySoft }]}
       >
         {avatar ? (
-          <Image source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" />
+          <Image accessibilityLabel="" source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" />
         ) : (
           <Text style={[styles.initial, { color: tokens.primary }]}>{nameInitial(name)}</Text>
         )}

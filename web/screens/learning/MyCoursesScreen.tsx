@@ -191,7 +191,7 @@ function CourseCard({ course, style }: { course: EnrolledCourse; style?: object 
     >
       <View style={[styles.thumb, { backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} contentFit="cover" style={StyleSheet.absoluteFill} />
+          <Image accessibilityLabel="" source={{ uri: thumbnail }} contentFit="cover" style={StyleSheet.absoluteFill} />
         ) : (
           <Ionicons name="school-outline" size={34} color={colors.primaryDark} />
         )}
