@@ -4,6 +4,7 @@ import { useFocusEffect, useRouter } from 'expo-router';
 import { useCallback, useRef, useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { EmptyView } from '@/components/EmptyView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
@@ -151,6 +152,7 @@ export function CartScreen() {
   const [error, setError] = useState('');
   const [busyId, setBusyId] = useState<number | null>(null);
   const busyRef = useRef(false);
+  const holdFocus = useKeptFocus(busyId === null);
   const userId = user?.id;
 
   useFocusEffect(
@@ -163,6 +165,7 @@ export function CartScreen() {
   const run = async (item: CartItem, operation: () => Promise<unknown>, fallback: string) => {
     if (busyRef.current) return;
     busyRef.current = true;
+    holdFocus();
     setBusyId(item.id);
     setError('');
     try {

@@ -50,6 +50,8 @@ export function ForeignBannerCarousel() {
         data={FOREIGN_BANNERS}
         keyExtractor={(banner) => banner.id}
         horizontal
+        // The banners hold nothing to focus: the list itself takes the focus so the keyboard can scroll it.
+        tabIndex={0}
         pagingEnabled
         showsHorizontalScrollIndicator={false}
         scrollEventThrottle={16}

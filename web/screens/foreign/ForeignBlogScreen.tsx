@@ -11,7 +11,7 @@ export function ForeignBlogScreen() {
   const { colors } = useTheme();
   const article = FOREIGN_BLOG;
   return (
-    <Screen>
+    <Screen keyboardScrollable>
       <View style={styles.content}>
         <Image accessibilityLabel={article.title}
           testID="foreign-blog-image"
