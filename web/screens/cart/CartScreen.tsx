@@ -42,14 +42,14 @@ function ItemCard({ item, busyId, onChange, onRemove }: {
   return (
     <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`cart-item-${item.id}`}>
       <View style={styles.itemRow}>
-        <Pressable onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
+        <Pressable accessibilityRole="button" onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
           {item.product?.image ? (
             <Image accessibilityLabel={item.product?.name ?? ''} source={{ uri: item.product.image }} style={StyleSheet.absoluteFill} contentFit="cover" />
           ) : (
             <Ionicons name="construct-outline" size={30} color={colors.muted} />
           )}
         </Pressable>
-        <Pressable onPress={openProduct} style={styles.fill}>
+        <Pressable accessibilityRole="button" onPress={openProduct} style={styles.fill}>
           <Text numberOfLines={2} style={[styles.name, { color: colors.text }]}>
             {item.product?.name}
           </Text>

@@ -31,7 +31,7 @@ export function HomeTopRow({ user }: { user: User | null }) {
           <Text style={[styles.initial, { color: tokens.primary }]}>{nameInitial(name)}</Text>
         )}
       </Pressable>
-      <Pressable onPress={openProfile} style={styles.nameBlock} testID="home-user">
+      <Pressable accessibilityRole="button" onPress={openProfile} style={styles.nameBlock} testID="home-user">
         <Text numberOfLines={1} style={[styles.name, { color: colors.text }]}>
           {name}
         </Text>
