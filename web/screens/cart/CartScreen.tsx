@@ -44,7 +44,12 @@ function ItemCard({ item, busyId, onChange, onRemove }: {
       <View style={styles.itemRow}>
         <Pressable accessibilityRole="button" onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
           {item.product?.image ? (
-            <Image accessibilityLabel={item.product?.name ?? ''} source={{ uri: item.product.image }} style={StyleSheet.absoluteFill} contentFit="cover" />
+            <Image
+              accessibilityLabel={item.product?.name ?? ''}
+              source={{ uri: item.product.image }}
+              style={StyleSheet.absoluteFill}
+              contentFit="cover"
+            />
           ) : (
             <Ionicons name="construct-outline" size={30} color={colors.muted} />
           )}

@@ -197,30 +197,33 @@ function QuestionCard({ question, position, answers, finished, onChoose }: Quest
         <Text style={[styles.typeLabel, { color: colors.muted }]}>{questionTypeLabel(question.type)}</Text>
       </View>
       <Text style={[styles.questionText, { color: colors.text }]}>{question.text}</Text>
-      <View style={styles.options} {...(multiple ? null : { ...radios.groupProps, 'aria-label': `سؤال ${fa(position)}` })}>
-      {question.options.map((option) => {
-        const { chosen, correct, look } = optionLook(question, option.id, answers, finished);
-        const icon = multiple ? (chosen ? 'checkbox' : 'square-outline') : chosen ? 'radio-button-on' : 'radio-button-off';
-        const frame =
-          look === 'wrong'
-            ? { borderColor: DANGER, backgroundColor: 'rgba(212,71,92,.08)' }
-            : look === 'marked'
-              ? { borderColor: colors.primaryDark, backgroundColor: colors.primarySoft }
-              : { borderColor: colors.border, backgroundColor: 'transparent' };
-        return (
-          <Pressable
-            key={option.id}
-            {...optionProps(option.id, chosen)}
-            testID={`exam-option-${option.id}`}
-            // Exposed on the web as data-look, so the marks can be checked from outside.
-            {...({ dataSet: { look } } as object)}
-            style={[styles.option, frame]}
-          >
-            <Ionicons name={icon} size={20} color={chosen || correct ? colors.primaryDark : colors.muted} />
-            <Text style={[styles.optionText, { color: colors.text }]}>{option.text}</Text>
-          </Pressable>
-        );
-      })}
+      <View
+        style={styles.options}
+        {...(multiple ? null : { ...radios.groupProps, 'aria-label': `سؤال ${fa(position)}` })}
+      >
+        {question.options.map((option) => {
+          const { chosen, correct, look } = optionLook(question, option.id, answers, finished);
+          const icon = multiple ? (chosen ? 'checkbox' : 'square-outline') : chosen ? 'radio-button-on' : 'radio-button-off';
+          const frame =
+            look === 'wrong'
+              ? { borderColor: DANGER, backgroundColor: 'rgba(212,71,92,.08)' }
+              : look === 'marked'
+                ? { borderColor: colors.primaryDark, backgroundColor: colors.primarySoft }
+                : { borderColor: colors.border, backgroundColor: 'transparent' };
+          return (
+            <Pressable
+              key={option.id}
+              {...optionProps(option.id, chosen)}
+              testID={`exam-option-${option.id}`}
+              // Exposed on the web as data-look, so the marks can be checked from outside.
+              {...({ dataSet: { look } } as object)}
+              style={[styles.option, frame]}
+            >
+              <Ionicons name={icon} size={20} color={chosen || correct ? colors.primaryDark : colors.muted} />
+              <Text style={[styles.optionText, { color: colors.text }]}>{option.text}</Text>
+            </Pressable>
+          );
+        })}
       </View>
       {finished && question.explanation ? (
         <Text style={[styles.note, { color: colors.muted }]}>{question.explanation}</Text>
