@@ -105,8 +105,8 @@ test.describe('catalogue', () => {
     await pagination.getByRole('button', { name: `صفحه ${toPersianDigits(2)}` }).click();
     expect(await takeCatalogQueries(1)).toEqual(['page=2']);
     await expect(pagination.getByRole('button', { name: `صفحه ${toPersianDigits(2)}` })).toHaveAttribute(
-      'aria-selected',
-      'true',
+      'aria-current',
+      'page',
     );
     await pagination.getByRole('button', { name: 'صفحه قبل' }).click();
     expect(await takeCatalogQueries(1)).toEqual(['page=1']);

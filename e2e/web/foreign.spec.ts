@@ -40,7 +40,7 @@ test('a tour of every English screen runs from built-in content', async ({ page 
 
   await page.getByRole('button', { name: 'Browse courses' }).click();
   await expect(page.getByText(COURSE_LIST_LEAD)).toBeVisible();
-  await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-selected', 'true');
+  await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-current', 'page');
 
   await page.getByRole('button', { name: 'ECU Diagnostics and Repair' }).click();
   await expect(page).toHaveURL(/\/foreign-course\/ecu-diagnostics$/);
@@ -66,7 +66,7 @@ test('a tour of every English screen runs from built-in content', async ({ page 
 
   await page.goto('/contact');
   await expect(page.getByText('Request a course')).toBeVisible();
-  await expect(tabBarShell(page).getByRole('button', { name: 'Contact' })).toHaveAttribute('aria-selected', 'true');
+  await expect(tabBarShell(page).getByRole('button', { name: 'Contact' })).toHaveAttribute('aria-current', 'page');
 });
 
 test('the course list filters by category and puts two cards a row from 920 wide', async ({ page }) => {

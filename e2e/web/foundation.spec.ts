@@ -7,7 +7,7 @@ test.describe('Persian audience', () => {
     await page.goto('/');
     await expect(tabButtons(page)).toHaveCount(5);
     expect(await tabLabelsLeftToRight(page)).toEqual(['پروفایل', 'فروشگاه', 'خانه', 'دورههای من', 'دورهها']);
-    await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-selected', 'true');
+    await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
     for (const label of ['پروفایل', 'فروشگاه', 'خانه', 'دورههای من', 'دورهها']) {
       await expect(tabBarShell(page).getByText(label, { exact: true })).toHaveCount(0);
     }
@@ -16,14 +16,14 @@ test.describe('Persian audience', () => {
   test('a fresh load of "/courses" is the English list; "/(tabs)/courses" the Persian tab', async ({ page }) => {
     await page.goto('/courses');
     await expect(page.getByRole('heading', { name: 'Courses' })).toBeVisible();
-    await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-selected', 'true');
+    await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-current', 'page');
 
     await page.goto('/(tabs)/courses');
     await expect(page.getByText('مهارتی که لازم داری رو سریعتر پیدا کن.')).toBeVisible();
     await expect(tabButtons(page)).toHaveCount(5);
     await expect(tabBarShell(page).getByRole('button', { name: 'دورهها', exact: true })).toHaveAttribute(
-      'aria-selected',
-      'true',
+      'aria-current',
+      'page',
     );
   });
 
@@ -63,19 +63,19 @@ test.describe('English audience', () => {
     for (const label of ['Home', 'Courses', 'Blogs', 'Contact']) {
       await expect(tabBarShell(page).getByText(label, { exact: true })).toBeVisible();
     }
-    await expect(tabBarShell(page).getByRole('button', { name: 'Home' })).toHaveAttribute('aria-selected', 'true');
+    await expect(tabBarShell(page).getByRole('button', { name: 'Home' })).toHaveAttribute('aria-current', 'page');
   });
 
   test('a fresh load of "/courses" is the English course list', async ({ page }) => {
     await page.goto('/courses');
     await expect(page.getByRole('heading', { name: 'Courses' })).toBeVisible();
-    await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-selected', 'true');
+    await expect(tabBarShell(page).getByRole('button', { name: 'Courses' })).toHaveAttribute('aria-current', 'page');
   });
 
   test('a Persian-only page sends the English audience to its own section', async ({ page }) => {
     await page.goto('/cart');
     await expect(tabButtons(page)).toHaveCount(4);
-    await expect(tabBarShell(page).getByRole('button', { name: 'Home' })).toHaveAttribute('aria-selected', 'true');
+    await expect(tabBarShell(page).getByRole('button', { name: 'Home' })).toHaveAttribute('aria-current', 'page');
   });
 
   test.describe('tab bar width', () => {

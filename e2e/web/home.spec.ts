@@ -36,7 +36,7 @@ async function signInAs(page: Page, phone: string, password: string) {
 async function openTab(page: Page, label: string) {
   const button = page.getByTestId('tab-bar-shell').getByRole('button', { name: label, exact: true });
   await button.click();
-  await expect(button).toHaveAttribute('aria-selected', 'true');
+  await expect(button).toHaveAttribute('aria-current', 'page');
 }
 
 const model = (page: Page) => page.getByTestId('ecu-model');
@@ -117,7 +117,7 @@ test('the carousel moves 0 → 1 → 2 → 0 every 5200 ms; one banner shows no 
 
   const dots = page.getByTestId('banner-dot');
   const active = async () => {
-    const states = await dots.evaluateAll((list) => list.map((d) => d.getAttribute('aria-selected')));
+    const states = await dots.evaluateAll((list) => list.map((d) => d.getAttribute('data-shown')));
     return states.indexOf('true');
   };
   const seen = [await active()];

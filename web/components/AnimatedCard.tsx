@@ -33,7 +33,7 @@ export function AnimatedCard({ children, onPress, delay = 0, style }: Props) {
   }
   return (
     <Animated.View style={[styles.card, animatedStyle, style]}>
-      <Pressable onPress={onPress} onPressIn={() => springScale(0.985)} onPressOut={() => springScale(1)}>
+      <Pressable accessibilityRole="button" onPress={onPress} onPressIn={() => springScale(0.985)} onPressOut={() => springScale(1)}>
         {children}
       </Pressable>
     </Animated.View>

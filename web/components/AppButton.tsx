@@ -15,7 +15,7 @@ export function AppButton({ title, onPress, loading = false, disabled = false }:
   return (
     <PrimaryGradientButton
       accessibilityRole="button"
-      accessibilityState={{ disabled: inactive, busy: loading }}
+      aria-busy={loading}
       disabled={inactive}
       onPress={onPress}
       style={[

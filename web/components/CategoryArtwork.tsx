@@ -45,7 +45,7 @@ export function CategoryArtwork({
       ]}
     >
       {uri && !failed ? (
-        <Image
+        <Image accessibilityLabel=""
           source={{ uri }}
           style={StyleSheet.absoluteFill}
           contentFit="contain"

@@ -41,7 +41,13 @@ export function CourseCard({ course, wide = false, style }: CourseCardProps) {
     >
       <View style={[styles.cover, wide ? styles.coverWide : styles.coverNarrow, { backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" transition={120} />
+          <Image
+            accessibilityLabel=""
+            source={{ uri: thumbnail }}
+            style={StyleSheet.absoluteFill}
+            contentFit="cover"
+            transition={120}
+          />
         ) : (
           <Ionicons name="car-sport-outline" size={36} color={colors.primaryDark} />
         )}

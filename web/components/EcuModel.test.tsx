@@ -43,7 +43,7 @@ describe('EcuModel', () => {
     mockWebGl = false;
     renderModel();
     await waitFor(() => expect(screen.getByText('rest of the screen')).toBeTruthy());
-    expect(screen.getByLabelText('مدل سهبعدی ECU')).toBeTruthy();
+    expect(screen.getByRole('img', { name: 'مدل سهبعدی ECU' })).toBeTruthy();
     expect(screen.queryByText('canvas')).toBeNull();
     expect(mockLoadCanvas).not.toHaveBeenCalled();
   });
@@ -64,7 +64,7 @@ describe('EcuModel', () => {
     renderModel();
     await waitFor(() => expect(console.warn).toHaveBeenCalled());
     expect(screen.getByText('rest of the screen')).toBeTruthy();
-    expect(screen.getByLabelText('مدل سهبعدی ECU')).toBeTruthy();
+    expect(screen.getByRole('img', { name: 'مدل سهبعدی ECU' })).toBeTruthy();
     expect(screen.queryByText('canvas')).toBeNull();
   });
 });

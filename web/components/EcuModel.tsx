@@ -36,7 +36,8 @@ function EcuModelView() {
   useEffect(() => setCanDraw(canCreateWebGlContext()), []);
 
   return (
-    <View accessibilityLabel="مدل سهبعدی ECU" style={styles.box} testID="ecu-model">
+    // The label names what the box shows, so the box is announced as one picture.
+    <View role="img" accessibilityLabel="مدل سهبعدی ECU" style={styles.box} testID="ecu-model">
       {canDraw ? (
         <ModelErrorBoundary>
           <Suspense fallback={null}>

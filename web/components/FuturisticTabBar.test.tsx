@@ -55,7 +55,7 @@ describe('FuturisticTabBar', () => {
     renderBar('blogs');
     const buttons = screen.getAllByRole('button');
     expect(buttons.map((b) => b.getAttribute('aria-label'))).toEqual(['دورهها', 'دورههای من', 'خانه', 'فروشگاه', 'پروفایل']);
-    expect(buttons.every((b) => b.getAttribute('aria-selected') === 'false')).toBe(true);
+    expect(buttons.map((b) => b.getAttribute('aria-current'))).toEqual([null, null, null, null, null]);
   });
 
   describe('ambient traces', () => {

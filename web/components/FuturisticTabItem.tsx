@@ -3,6 +3,7 @@ import { useEffect, useRef, type ComponentProps } from 'react';
 import { Animated, Easing, Pressable, StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
+import { choiceProps } from './a11y/choiceState';
 import { glow } from './color';
 import { PrimaryGradientView } from './PrimaryGradientView';
 
@@ -70,10 +71,8 @@ export function FuturisticTabItem({ label, icon, showLabel, focused, isDark, isD
 
   return (
     <Pressable
-      accessibilityRole="button"
+      {...choiceProps('current', focused)}
       accessibilityLabel={label}
-      accessibilityState={{ selected: focused }}
-      aria-selected={focused}
       onPress={onPress}
       style={[styles.item, { paddingTop: isDesktop ? 4 : 7 }]}
     >

@@ -39,7 +39,7 @@ export function ProductCard({ product, desktop = false, onPress, style }: Produc
     >
       <View style={[styles.frame, { height: desktop ? 190 : 142, backgroundColor: colors.surfaceSoft }]}>
         {image ? (
-          <Image source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="contain" />
+          <Image accessibilityLabel="" source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="contain" />
         ) : (
           <Ionicons name="cube-outline" size={40} color={colors.primaryDark} />
         )}

@@ -1,19 +1,16 @@
 import { Stack, useRouter, type Href } from 'expo-router';
 import { StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
+import { isEnglishRoute, useDocumentLanguage } from './documentLanguage';
 import { PaymentReturnHandler } from './PaymentReturnHandler';
 import { ScreenErrorBoundary } from './ScreenErrorBoundary';
 import { HEADERLESS_STACK_SCREENS, STACK_BACK_FALLBACKS, STACK_SCREENS, stackTitle } from './stackScreens';
 import { WebStackHeader } from './WebStackHeader';
 
-// The English section's pages: their group and the stack pages it pushes.
-function isEnglishRoute(name: string): boolean {
-  return name === '(foreign)' || name.startsWith('foreign-');
-}
-
 export function RootStack() {
   const { colors } = useTheme();
   const router = useRouter();
+  useDocumentLanguage();
 
   return (
     <View style={[styles.fill, { backgroundColor: colors.background }]}>

@@ -28,6 +28,9 @@ export type ScreenProps = {
   // The web view reports every scroll as a drag: a screen whose content shrinks while
   // the user types (and so scrolls by itself) turns this off to keep the field focused.
   dismissKeyboardOnScroll?: boolean;
+  // A screen with nothing to focus (a page of text) lets the scroller itself take the focus,
+  // so the keyboard can scroll it.
+  keyboardScrollable?: boolean;
 };
 
 const KEYBOARD_ROOM = 72;
@@ -46,6 +49,7 @@ export function Screen({
   refreshing = false,
   onRefresh,
   dismissKeyboardOnScroll = true,
+  keyboardScrollable = false,
 }: ScreenProps) {
   const { colors } = useTheme();
   const insets = useSafeAreaInsets();
@@ -67,6 +71,7 @@ export function Screen({
       {scrollable ? (
         <ScrollView
           ref={scrollRef}
+          tabIndex={keyboardScrollable ? 0 : undefined}
           style={styles.fill}
           contentContainerStyle={[styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}
           showsVerticalScrollIndicator={false}

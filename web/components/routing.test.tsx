@@ -201,7 +201,7 @@ describe('Persian tab group', () => {
     await open('/(tabs)/blogs');
     expect(screen.getByText('مجله')).toBeTruthy();
     const tabs = ['دورهها', 'دورههای من', 'خانه', 'فروشگاه', 'پروفایل'].map((label) => screen.getByLabelText(label));
-    expect(tabs.map((tab) => tab.getAttribute('aria-selected'))).toEqual(['false', 'false', 'false', 'false', 'false']);
+    expect(tabs.map((tab) => tab.getAttribute('aria-current'))).toEqual([null, null, null, null, null]);
   });
 
   it('switches tabs from the bar; pressing the focused one stays', async () => {
@@ -212,6 +212,6 @@ describe('Persian tab group', () => {
     fireEvent.click(screen.getByLabelText('فروشگاه'));
     await act(async () => {});
     expect(await screen.findByText('screen:(tabs)/shop')).toBeTruthy();
-    expect(screen.getByLabelText('فروشگاه').getAttribute('aria-selected')).toBe('true');
+    expect(screen.getByLabelText('فروشگاه').getAttribute('aria-current')).toBe('page');
   });
 });

@@ -101,7 +101,13 @@ export function EditProfileScreen() {
           style={[styles.avatar, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}
         >
           {shownImage ? (
-            <Image source={{ uri: shownImage }} style={StyleSheet.absoluteFill} contentFit="cover" testID="edit-profile-avatar" />
+            <Image
+              accessibilityLabel=""
+              source={{ uri: shownImage }}
+              style={StyleSheet.absoluteFill}
+              contentFit="cover"
+              testID="edit-profile-avatar"
+            />
           ) : (
             <Text style={[styles.initial, { color: colors.primaryDark }]}>{initial}</Text>
           )}

@@ -60,7 +60,13 @@ function ProfileCard({ user, onEdit }: { user: User; onEdit: () => void }) {
       <View style={styles.cardRow}>
         <PrimaryGradientView style={styles.avatar}>
           {avatar ? (
-            <Image source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" testID="profile-avatar-image" />
+            <Image
+              accessibilityLabel={profileDisplayName(user)}
+              source={{ uri: avatar }}
+              style={StyleSheet.absoluteFill}
+              contentFit="cover"
+              testID="profile-avatar-image"
+            />
           ) : (
             <Text style={styles.initial} testID="profile-initial">
               {profileInitial(user)}

@@ -14,7 +14,13 @@ function ArticlePicture({ image, style }: { image: string; style: object }) {
   return (
     <View style={[style, styles.picture, { backgroundColor: colors.surfaceSoft }]}>
       {uri ? (
-        <Image source={{ uri }} style={StyleSheet.absoluteFill} contentFit="cover" transition={120} />
+        <Image
+          accessibilityLabel=""
+          source={{ uri }}
+          style={StyleSheet.absoluteFill}
+          contentFit="cover"
+          transition={120}
+        />
       ) : (
         <Ionicons name="newspaper-outline" size={30} color={colors.muted} />
       )}

@@ -44,7 +44,15 @@ export function ArticleScreen({ id }: { id: string | undefined }) {
   const image = resolveMediaUrl(article.image);
   return (
     <Screen edges={['bottom']}>
-      {image ? <Image source={{ uri: image }} style={styles.image} contentFit="cover" testID="article-image" /> : null}
+      {image ? (
+        <Image
+          accessibilityLabel={article.title}
+          source={{ uri: image }}
+          style={styles.image}
+          contentFit="cover"
+          testID="article-image"
+        />
+      ) : null}
       <Text style={[styles.category, { color: colors.primaryDark }]}>{categoryLabel(article)}</Text>
       <Text style={[styles.title, { color: colors.text }]} accessibilityRole="header">
         {article.title}

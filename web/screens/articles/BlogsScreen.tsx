@@ -5,6 +5,7 @@ import { Pressable, ScrollView, StyleSheet, Text, View, useWindowDimensions } fr
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { EmptyView } from '@/components/EmptyView';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { LoadingView } from '@/components/LoadingView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -57,6 +58,13 @@ export function BlogsScreen() {
 
   const categories = useMemo(() => articleCategories(articles ?? []), [articles]);
   const matches = useMemo(() => matchArticles(articles ?? [], search, category), [articles, search, category]);
+  // The rail's items by position: "همه" first, then each category.
+  const categoryTabs = useChoiceGroup({
+    kind: 'tab',
+    keys: [null, ...categories].map((_, index) => index),
+    selected: category === null ? 0 : categories.indexOf(category) + 1,
+    onChoose: (index) => setCategory(index === 0 ? null : categories[index - 1]),
+  });
   const open = (article: Article) => router.push({ pathname: '/blog/[id]', params: { id: article.id } });
 
   if (articles === null) return <LoadingView />;
@@ -100,15 +108,13 @@ export function BlogsScreen() {
         background="surfaceSoft"
       />
       {categories.length > 0 ? (
-        <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.railScroll} contentContainerStyle={styles.rail}>
-          {[null, ...categories].map((value) => {
+        <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.railScroll} contentContainerStyle={styles.rail} {...categoryTabs.groupProps}>
+          {[null, ...categories].map((value, index) => {
             const active = value === category;
             return (
               <Pressable
                 key={value ?? ''}
-                accessibilityRole="tab"
-                accessibilityState={{ selected: active }}
-                onPress={() => setCategory(value)}
+                {...categoryTabs.itemProps(index)}
                 style={[styles.pill, { borderColor: colors.border, backgroundColor: active ? colors.primarySoft : colors.surface }]}
               >
                 {active ? <View style={styles.dot} /> : null}

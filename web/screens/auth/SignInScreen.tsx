@@ -4,6 +4,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { useAuth } from '@/providers/AuthProvider';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { CountryCodePicker } from '@/screens/auth/CountryCodePicker';
@@ -17,6 +18,9 @@ import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 
 export type SignInMode = 'otp' | 'password';
+
+// In reading order: the SMS segment is the right one.
+const SIGN_IN_MODES: readonly SignInMode[] = ['otp', 'password'];
 
 const INVALID_MOBILE = 'شماره موبایل معتبر نیست. شماره را با صفر یا بدون صفر وارد کنید.';
 
@@ -77,13 +81,12 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
     }
   };
 
+  const modes = useChoiceGroup({ kind: 'tab', keys: SIGN_IN_MODES, selected: mode, onChoose: chooseMode });
   const segment = (value: SignInMode, label: string) => {
     const active = mode === value;
     return (
       <Pressable
-        accessibilityRole="tab"
-        accessibilityState={{ selected: active }}
-        onPress={() => chooseMode(value)}
+        {...modes.itemProps(value)}
         style={[styles.segment, active && { backgroundColor: colors.primary }]}
       >
         <Text style={[styles.segmentText, { color: active ? '#031820' : colors.muted }]}>{label}</Text>
@@ -100,7 +103,7 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
           : 'اگر قبلاً در پروفایل رمز تعیین کردهاید، با رمز عبور وارد شوید.'
       }
     >
-      <View accessibilityRole="tablist" style={[styles.switch, { backgroundColor: colors.surfaceSoft }]}>
+      <View {...modes.groupProps} style={[styles.switch, { backgroundColor: colors.surfaceSoft }]}>
         {segment('otp', ' کد پیامکی ')}
         {segment('password', ' رمز عبور ')}
       </View>

@@ -4,6 +4,7 @@ import { useFocusEffect, useRouter } from 'expo-router';
 import { useCallback, useRef, useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { EmptyView } from '@/components/EmptyView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
@@ -41,14 +42,19 @@ function ItemCard({ item, busyId, onChange, onRemove }: {
   return (
     <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`cart-item-${item.id}`}>
       <View style={styles.itemRow}>
-        <Pressable onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
+        <Pressable accessibilityRole="button" onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
           {item.product?.image ? (
-            <Image source={{ uri: item.product.image }} style={StyleSheet.absoluteFill} contentFit="cover" />
+            <Image
+              accessibilityLabel={item.product?.name ?? ''}
+              source={{ uri: item.product.image }}
+              style={StyleSheet.absoluteFill}
+              contentFit="cover"
+            />
           ) : (
             <Ionicons name="construct-outline" size={30} color={colors.muted} />
           )}
         </Pressable>
-        <Pressable onPress={openProduct} style={styles.fill}>
+        <Pressable accessibilityRole="button" onPress={openProduct} style={styles.fill}>
           <Text numberOfLines={2} style={[styles.name, { color: colors.text }]}>
             {item.product?.name}
           </Text>
@@ -151,6 +157,7 @@ export function CartScreen() {
   const [error, setError] = useState('');
   const [busyId, setBusyId] = useState<number | null>(null);
   const busyRef = useRef(false);
+  const holdFocus = useKeptFocus(busyId === null);
   const userId = user?.id;
 
   useFocusEffect(
@@ -163,6 +170,7 @@ export function CartScreen() {
   const run = async (item: CartItem, operation: () => Promise<unknown>, fallback: string) => {
     if (busyRef.current) return;
     busyRef.current = true;
+    holdFocus();
     setBusyId(item.id);
     setError('');
     try {

@@ -3,6 +3,7 @@ import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppInput } from '@/components/AppInput';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import { formatPersianNumber, formatToman } from '@/format';
@@ -108,6 +109,8 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
   );
 }
 
+const SUPPORT_DELIVERY = 'support';
+
 function FormView({ checkout }: { checkout: Checkout }) {
   const { colors } = useTheme();
   const desktop = useIsDesktop();
@@ -116,6 +119,13 @@ function FormView({ checkout }: { checkout: Checkout }) {
   const methods = Array.isArray(info?.send_methods) ? info.send_methods : [];
   const method = chosenMethod(methods, form.send_id);
   const enabled = canSubmitCheckout(form) && !checkout.submitting;
+  // The support option has no method id; the group names it by a key of its own.
+  const delivery = useChoiceGroup<number | typeof SUPPORT_DELIVERY>({
+    kind: 'radio',
+    keys: [SUPPORT_DELIVERY, ...methods.map((m) => m.id)],
+    selected: form.send_id ?? SUPPORT_DELIVERY,
+    onChoose: (key) => setField('send_id', key === SUPPORT_DELIVERY ? null : key),
+  });
   const input = (key: keyof CheckoutForm, label: string, extra: Record<string, unknown> = {}) => (
     <View style={desktop ? styles.half : undefined}>
       <AppInput
@@ -131,10 +141,8 @@ function FormView({ checkout }: { checkout: Checkout }) {
     const active = form.send_id === id;
     return (
       <Pressable
-        key={id ?? 'support'}
-        accessibilityRole="radio"
-        accessibilityState={{ checked: active }}
-        onPress={() => setField('send_id', id)}
+        key={id ?? SUPPORT_DELIVERY}
+        {...delivery.itemProps(id ?? SUPPORT_DELIVERY)}
         style={[
           styles.choice,
           { backgroundColor: active ? colors.primarySoft : colors.surfaceSoft, borderColor: active ? colors.primary : colors.border },
@@ -191,7 +199,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
             maxLength={POSTAL_CODE_LENGTH}
           />
           <Text style={[styles.bold, { color: colors.text }]}>روش ارسال</Text>
-          <View style={styles.choices} accessibilityRole="radiogroup">
+          <View style={styles.choices} {...delivery.groupProps} accessibilityLabel="روش ارسال">
             {choice(null, 'هماهنگی با پشتیبانی', 'هزینه ارسال بعداً مشخص میشود')}
             {methods.map((m) => choice(m.id, m.name, formatToman(Number(m.price_toman) || 0)))}
           </View>

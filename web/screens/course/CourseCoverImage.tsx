@@ -8,7 +8,16 @@ import { useTheme } from '@/theme';
 
 const PLACEHOLDER_RATIO = 1.58;
 
-export function CourseCoverImage({ thumbnail, inPerson = false }: { thumbnail?: string | null; inPerson?: boolean }) {
+// `title` names the picture for assistive technology: the cover shows the course itself.
+export function CourseCoverImage({
+  thumbnail,
+  title,
+  inPerson = false,
+}: {
+  thumbnail?: string | null;
+  title?: string;
+  inPerson?: boolean;
+}) {
   const { colors } = useTheme();
   const uri = resolveMediaUrl(thumbnail);
   // Until the picture arrives its shape is unknown; keep the card ratio meanwhile.
@@ -16,7 +25,7 @@ export function CourseCoverImage({ thumbnail, inPerson = false }: { thumbnail?: 
   return (
     <View style={[styles.box, { backgroundColor: colors.surfaceSoft }]} testID="course-cover">
       {uri ? (
-        <Image
+        <Image accessibilityLabel={typeof title === 'string' ? title : ''}
           source={{ uri }}
           contentFit="contain"
           style={{ width: '100%', aspectRatio: ratio }}

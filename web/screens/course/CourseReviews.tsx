@@ -4,6 +4,7 @@ import { useRouter } from 'expo-router';
 import { useCallback, useEffect, useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
 import {
@@ -32,6 +33,7 @@ export function CourseReviews({ courseId, inPerson }: { courseId: number; inPers
   const router = useRouter();
   const [reviews, setReviews] = useState<CourseReview[]>([]);
   const [rating, setRating] = useState(5);
+  const stars = useChoiceGroup({ kind: 'radio', keys: RATINGS, selected: rating, onChoose: setRating });
   const [comment, setComment] = useState('');
   const [file, setFile] = useState<PickedFile | null>(null);
   const [message, setMessage] = useState('');
@@ -106,15 +108,13 @@ export function CourseReviews({ courseId, inPerson }: { courseId: number; inPers
         ))
       )}
       <DetailCard title="نظر شما" testID="review-form">
-        <View style={styles.stars} accessibilityRole="radiogroup">
+        <View style={styles.stars} {...stars.groupProps} accessibilityLabel="امتیاز">
           {RATINGS.map((value) => (
             <Pressable
               key={value}
-              accessibilityRole="radio"
-              aria-checked={value === rating}
+              {...stars.itemProps(value)}
               accessibilityLabel={`امتیاز ${value}`}
               testID={`review-star-${value}`}
-              onPress={() => setRating(value)}
             >
               <Text style={[styles.star, { color: value <= rating ? colors.primaryDark : colors.muted }]}>★</Text>
             </Pressable>

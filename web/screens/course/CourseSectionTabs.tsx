@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, legacyStyles, useTheme } from '@/theme';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 
 export interface CourseSection {
   key: string;
@@ -44,6 +45,7 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
   const { colors } = useTheme();
   const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
   const tabWidth = sectionTabWidth(deviceWidth, sections.length, inPerson);
+  const tabs = useChoiceGroup({ kind: 'tab', keys: sections.map((section) => section.key), selected: activeKey, onChoose: onSelect });
   return (
     <ScrollView
       horizontal
@@ -51,18 +53,16 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
       style={[styles.scroller, { backgroundColor: colors.surface, borderColor: colors.border }]}
       contentContainerStyle={styles.content}
       testID={testID}
-      accessibilityRole="tablist"
+      {...tabs.groupProps}
     >
       {sections.map((section) => {
         const active = section.key === activeKey;
         return (
           <Pressable
             key={section.key}
-            accessibilityRole="tab"
+            {...tabs.itemProps(section.key)}
             accessibilityLabel={section.label}
-            aria-selected={active}
             testID={`${testID ?? 'course-tabs'}-${section.key}`}
-            onPress={() => onSelect(section.key)}
             style={[styles.tab, { width: tabWidth }]}
           >
             <Ionicons

@@ -79,7 +79,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       }
     >
       <View>
-        <CourseCoverImage thumbnail={course.thumbnail} inPerson />
+        <CourseCoverImage thumbnail={course.thumbnail} title={course.title} inPerson />
         <Text style={[styles.badge, { backgroundColor: colors.primary, color: colors.onPrimary }]}>دوره حضوری</Text>
       </View>
       <View style={styles.head}>
@@ -139,7 +139,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
             const image = resolveMediaUrl(item.image);
             return (
               <DetailCard key={item.id} title={textOr(item.title)}>
-                {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.summaryImage} /> : null}
+                {image ? (
+                  <Image
+                    accessibilityLabel={textOr(item.title)}
+                    source={{ uri: image }}
+                    contentFit="cover"
+                    style={styles.summaryImage}
+                  />
+                ) : null}
                 {textOr(item.description) ? (
                   <Text style={[styles.body, { color: colors.text }]}>{textOr(item.description)}</Text>
                 ) : null}
@@ -157,7 +164,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
             const link = textOr(item.external_url);
             return (
               <DetailCard key={item.id} title={`${index + 1}. ${textOr(item.title)}`}>
-                {image ? <Image source={{ uri: image }} contentFit="cover" style={styles.syllabusImage} /> : null}
+                {image ? (
+                  <Image
+                    accessibilityLabel={textOr(item.title)}
+                    source={{ uri: image }}
+                    contentFit="cover"
+                    style={styles.syllabusImage}
+                  />
+                ) : null}
                 <RichContent html={textOr(item.description)} {...rich} />
                 {link ? (
                   <Pressable

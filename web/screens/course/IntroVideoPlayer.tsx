@@ -3,6 +3,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppVideo, type AppVideoHandle } from '@/components/AppVideo';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import type { VideoSource } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
@@ -119,8 +120,7 @@ export function IntroVideoPlayer({ video, sources, cover }: Props) {
               return (
                 <Pressable
                   key={`${source.label}-${source.url}`}
-                  accessibilityRole="button"
-                  aria-selected={current}
+                  {...choiceProps('toggle', current)}
                   onPress={() => chooseSource(source)}
                   style={[
                     styles.chip,

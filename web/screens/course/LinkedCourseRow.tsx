@@ -20,7 +20,7 @@ export function LinkedCourseRow({ course }: { course: CourseSummary }) {
       style={[styles.row, { borderColor: colors.border, backgroundColor: colors.surface }]}
     >
       {thumbnail ? (
-        <Image source={{ uri: thumbnail }} contentFit="cover" style={styles.thumb} />
+        <Image accessibilityLabel="" source={{ uri: thumbnail }} contentFit="cover" style={styles.thumb} />
       ) : (
         <View style={[styles.thumb, styles.soft, { backgroundColor: colors.surfaceSoft }]}>
           <Ionicons name="book-outline" size={26} color={colors.primaryDark} />

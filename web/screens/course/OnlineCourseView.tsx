@@ -68,7 +68,7 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
       }
     >
       <Text style={[styles.pageLabel, { color: colors.muted }]}>دورههای آموزشی</Text>
-      <CourseCoverImage thumbnail={course.thumbnail} />
+      <CourseCoverImage thumbnail={course.thumbnail} title={course.title} />
       <View style={styles.head}>
         {course.category?.name ? (
           <Text style={[styles.category, { color: colors.primaryDark }]}>{course.category.name}</Text>

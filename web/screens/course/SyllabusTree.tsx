@@ -117,7 +117,14 @@ function SessionRow({ session, onOpen }: { session: SessionSummary; onOpen: Open
       ]}
     >
       <Ionicons name={icon} size={18} color={session.is_completed ? colors.primaryDark : colors.muted} />
-      {picture ? <Image source={{ uri: picture }} contentFit="cover" style={styles.picture} /> : null}
+      {picture ? (
+        <Image
+          accessibilityLabel=""
+          source={{ uri: picture }}
+          contentFit="cover"
+          style={styles.picture}
+        />
+      ) : null}
       <View style={styles.sessionText}>
         <Text style={[styles.sessionTitle, { color: accessible ? colors.text : colors.muted }]}>
           {isolateRtl(session.title)}

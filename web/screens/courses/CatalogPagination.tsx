@@ -3,6 +3,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { toPersianDigits } from '@/format';
 import { fonts, useTheme } from '@/theme';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { buildPageItems } from './buildPageItems';
 
 export interface CatalogPaginationProps {
@@ -21,7 +22,6 @@ export function CatalogPagination({ page, pageCount, disabled = false, onChange 
     <Pressable
       accessibilityRole="button"
       accessibilityLabel={label}
-      aria-disabled={off}
       disabled={off}
       onPress={() => onChange(target)}
       style={[styles.button, { backgroundColor: colors.surfaceSoft, opacity: off ? 0.4 : 1 }]}
@@ -45,10 +45,8 @@ export function CatalogPagination({ page, pageCount, disabled = false, onChange 
         return (
           <Pressable
             key={item}
-            accessibilityRole="button"
+            {...choiceProps('current', current, { disabled })}
             accessibilityLabel={`صفحه ${toPersianDigits(item)}`}
-            aria-selected={current}
-            aria-disabled={disabled}
             disabled={disabled}
             onPress={() => onChange(item)}
             style={[styles.button, { backgroundColor: current ? colors.primary : colors.surfaceSoft }]}

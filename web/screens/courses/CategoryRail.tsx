@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { CategoryArtwork } from '@/components/CategoryArtwork';
+import { choiceProps } from '@/components/a11y/choiceState';
 import type { CourseCategory } from '@/services/courses';
 import { fonts, useTheme } from '@/theme';
 
@@ -26,8 +27,7 @@ export function CategoryRail({ categories, selected, onSelect }: Props) {
       </View>
       <ScrollView horizontal showsHorizontalScrollIndicator={false} style={styles.rtl} contentContainerStyle={styles.rail}>
         <Pressable
-          accessibilityRole="button"
-          aria-selected={selected === null}
+          {...choiceProps('toggle', selected === null)}
           onPress={() => onSelect(null)}
           style={styles.item}
         >
@@ -45,8 +45,7 @@ export function CategoryRail({ categories, selected, onSelect }: Props) {
           return (
             <Pressable
               key={category.id}
-              accessibilityRole="button"
-              aria-selected={active}
+              {...choiceProps('toggle', active)}
               onPress={() => onSelect(String(category.id))}
               style={styles.item}
             >

@@ -3,6 +3,7 @@ import { LinearGradient } from 'expo-linear-gradient';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { SearchField } from '@/components/SearchField';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { fonts, useTheme } from '@/theme';
 import { TYPE_OPTIONS, type CatalogType } from './catalogFilters';
 
@@ -19,8 +20,11 @@ interface Props {
   onChangeType: (type: CatalogType) => void;
 }
 
+const TYPE_VALUES = TYPE_OPTIONS.map((option) => option.value);
+
 export function DiscoveryBlock({ query, onChangeQuery, type, onChangeType }: Props) {
   const { colors, isDark } = useTheme();
+  const typeTabs = useChoiceGroup({ kind: 'tab', keys: TYPE_VALUES, selected: type, onChoose: onChangeType });
   return (
     <LinearGradient
       colors={isDark ? DISCOVERY_GRADIENT.dark : DISCOVERY_GRADIENT.light}
@@ -36,16 +40,14 @@ export function DiscoveryBlock({ query, onChangeQuery, type, onChangeType }: Pro
         clearTestID="catalog-search-clear"
         background="surfaceSoft"
       />
-      <View style={[styles.segments, { backgroundColor: colors.surfaceSoft }]} accessibilityRole="tablist">
+      <View style={[styles.segments, { backgroundColor: colors.surfaceSoft }]} {...typeTabs.groupProps}>
         {TYPE_OPTIONS.map((option) => {
           const chosen = option.value === type;
           return (
             <Pressable
               key={option.value}
-              accessibilityRole="tab"
+              {...typeTabs.itemProps(option.value)}
               accessibilityLabel={option.label}
-              aria-selected={chosen}
-              onPress={() => onChangeType(option.value)}
               style={[
                 styles.segment,
                 chosen && [styles.raised, { backgroundColor: isDark ? colors.surface : '#FFFFFF', shadowColor: colors.shadow }],

@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { toPersianDigits } from '@/format';
+import { choiceProps } from '@/components/a11y/choiceState';
 import type { CatalogFilterGroup } from '@/services/courses';
 import { fonts, useTheme } from '@/theme';
 import {
@@ -45,8 +46,7 @@ export function FilterPanel({ filters, groups, activeCount, dispatch }: PanelPro
   const choice = (label: string, chosen: boolean, onPress: () => void, key: string) => (
     <Pressable
       key={key}
-      accessibilityRole="button"
-      aria-selected={chosen}
+      {...choiceProps('toggle', chosen)}
       onPress={onPress}
       style={[styles.option, { backgroundColor: chosen ? colors.primary : colors.surfaceSoft }]}
     >
@@ -84,8 +84,7 @@ export function FilterPanel({ filters, groups, activeCount, dispatch }: PanelPro
               return (
                 <Pressable
                   key={option.id}
-                  accessibilityRole="button"
-                  aria-selected={chosen}
+                  {...choiceProps('toggle', chosen)}
                   onPress={() => dispatch({ type: 'toggleOption', id: option.id })}
                   style={[
                     styles.chip,

@@ -3,6 +3,8 @@ import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { choiceProps } from '@/components/a11y/choiceState';
+import { spaceActivates, useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { ConfirmDialog } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -169,6 +171,25 @@ interface QuestionProps {
 function QuestionCard({ question, position, answers, finished, onChoose }: QuestionProps) {
   const { colors } = useTheme();
   const multiple = question.type === 'multiple';
+  const choose = (optionId: number) => onChoose(question.id, question.type, optionId);
+  // A single-answer question is a radio group; a "multiple" one is a set of check boxes.
+  const chosenId = question.options.find((option) => optionLook(question, option.id, answers, finished).chosen)?.id;
+  const radios = useChoiceGroup({
+    kind: 'radio',
+    keys: question.options.map((option) => option.id),
+    selected: chosenId,
+    onChoose: choose,
+    disabled: finished,
+  });
+  const optionProps = (optionId: number, chosen: boolean) =>
+    multiple
+      ? {
+          ...choiceProps('checkbox', chosen, { disabled: finished }),
+          ...spaceActivates(() => choose(optionId), finished),
+          disabled: finished,
+          onPress: () => choose(optionId),
+        }
+      : radios.itemProps(optionId);
   return (
     <View style={[styles.question, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`exam-question-${question.id}`}>
       <View style={styles.questionHead}>
@@ -176,33 +197,34 @@ function QuestionCard({ question, position, answers, finished, onChoose }: Quest
         <Text style={[styles.typeLabel, { color: colors.muted }]}>{questionTypeLabel(question.type)}</Text>
       </View>
       <Text style={[styles.questionText, { color: colors.text }]}>{question.text}</Text>
-      {question.options.map((option) => {
-        const { chosen, correct, look } = optionLook(question, option.id, answers, finished);
-        const icon = multiple ? (chosen ? 'checkbox' : 'square-outline') : chosen ? 'radio-button-on' : 'radio-button-off';
-        const frame =
-          look === 'wrong'
-            ? { borderColor: DANGER, backgroundColor: 'rgba(212,71,92,.08)' }
-            : look === 'marked'
-              ? { borderColor: colors.primaryDark, backgroundColor: colors.primarySoft }
-              : { borderColor: colors.border, backgroundColor: 'transparent' };
-        return (
-          <Pressable
-            key={option.id}
-            accessibilityRole={multiple ? 'checkbox' : 'radio'}
-            aria-checked={chosen}
-            aria-disabled={finished}
-            disabled={finished}
-            testID={`exam-option-${option.id}`}
-            // Exposed on the web as data-look, so the marks can be checked from outside.
-            {...({ dataSet: { look } } as object)}
-            onPress={() => onChoose(question.id, question.type, option.id)}
-            style={[styles.option, frame]}
-          >
-            <Ionicons name={icon} size={20} color={chosen || correct ? colors.primaryDark : colors.muted} />
-            <Text style={[styles.optionText, { color: colors.text }]}>{option.text}</Text>
-          </Pressable>
-        );
-      })}
+      <View
+        style={styles.options}
+        {...(multiple ? null : { ...radios.groupProps, 'aria-label': `سؤال ${fa(position)}` })}
+      >
+        {question.options.map((option) => {
+          const { chosen, correct, look } = optionLook(question, option.id, answers, finished);
+          const icon = multiple ? (chosen ? 'checkbox' : 'square-outline') : chosen ? 'radio-button-on' : 'radio-button-off';
+          const frame =
+            look === 'wrong'
+              ? { borderColor: DANGER, backgroundColor: 'rgba(212,71,92,.08)' }
+              : look === 'marked'
+                ? { borderColor: colors.primaryDark, backgroundColor: colors.primarySoft }
+                : { borderColor: colors.border, backgroundColor: 'transparent' };
+          return (
+            <Pressable
+              key={option.id}
+              {...optionProps(option.id, chosen)}
+              testID={`exam-option-${option.id}`}
+              // Exposed on the web as data-look, so the marks can be checked from outside.
+              {...({ dataSet: { look } } as object)}
+              style={[styles.option, frame]}
+            >
+              <Ionicons name={icon} size={20} color={chosen || correct ? colors.primaryDark : colors.muted} />
+              <Text style={[styles.optionText, { color: colors.text }]}>{option.text}</Text>
+            </Pressable>
+          );
+        })}
+      </View>
       {finished && question.explanation ? (
         <Text style={[styles.note, { color: colors.muted }]}>{question.explanation}</Text>
       ) : null}
@@ -224,6 +246,8 @@ const styles = StyleSheet.create({
   resultTitle: { fontFamily: fonts.bold, fontSize: 17, textAlign: 'center', writingDirection: 'rtl' },
   score: { fontFamily: fonts.bold, fontSize: 28 },
   question: { borderWidth: 1, borderRadius: 18, padding: 14, gap: 10 },
+  // The options keep the card's spacing inside their group.
+  options: { gap: 10 },
   questionHead: { flexDirection: 'row-reverse', justifyContent: 'space-between' },
   questionNumber: { fontFamily: fonts.bold, fontSize: 13 },
   typeLabel: { fontFamily: fonts.regular, fontSize: 12 },

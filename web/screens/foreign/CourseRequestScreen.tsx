@@ -111,7 +111,7 @@ export function CourseRequestScreen() {
             style={[styles.picker, { borderColor: colors.border, backgroundColor: colors.surfaceSoft }]}
           >
             {photo ? (
-              <Image source={{ uri: photo.uri }} contentFit="cover" style={styles.photo} />
+              <Image accessibilityLabel="" source={{ uri: photo.uri }} contentFit="cover" style={styles.photo} />
             ) : (
               <View style={styles.pickerEmpty}>
                 <View style={[styles.pickerIcon, { backgroundColor: colors.primarySoft }]}>

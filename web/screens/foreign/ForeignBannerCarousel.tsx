@@ -62,6 +62,8 @@ export function ForeignBannerCarousel() {
         data={FOREIGN_BANNERS}
         keyExtractor={(banner) => banner.id}
         horizontal
+        // The banners hold nothing to focus: the list itself takes the focus so the keyboard can scroll it.
+        tabIndex={0}
         pagingEnabled
         showsHorizontalScrollIndicator={false}
         scrollEventThrottle={16}
@@ -80,7 +82,7 @@ export function ForeignBannerCarousel() {
             testID="foreign-banner"
             style={[styles.item, { width: itemWidth, backgroundColor: colors.surfaceSoft }]}
           >
-            <Image source={{ uri: item.image.uri }} contentFit="cover" style={[StyleSheet.absoluteFill, styles.image]} />
+            <Image accessibilityLabel={item.title} source={{ uri: item.image.uri }} contentFit="cover" style={[StyleSheet.absoluteFill, styles.image]} />
             <View style={[StyleSheet.absoluteFill, styles.shade]} />
             <View style={styles.caption}>
               <Text style={[foreignText.bold, styles.eyebrow]}>{item.eyebrow}</Text>
@@ -90,7 +92,7 @@ export function ForeignBannerCarousel() {
           </View>
         )}
       />
-      <View style={styles.dots}>
+      <View style={styles.dots} aria-hidden>
         {FOREIGN_BANNERS.map((banner, at) => (
           <View
             key={banner.id}

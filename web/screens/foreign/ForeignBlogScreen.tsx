@@ -11,9 +11,9 @@ export function ForeignBlogScreen() {
   const { colors } = useTheme();
   const article = FOREIGN_BLOG;
   return (
-    <Screen>
+    <Screen keyboardScrollable>
       <View style={styles.content}>
-        <Image
+        <Image accessibilityLabel={article.title}
           testID="foreign-blog-image"
           source={{ uri: article.image.uri }}
           contentFit="cover"

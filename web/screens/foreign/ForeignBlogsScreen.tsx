@@ -30,7 +30,7 @@ export function ForeignBlogsScreen() {
           pressed && styles.pressed,
         ]}
       >
-        <Image
+        <Image accessibilityLabel=""
           testID="foreign-blog-image"
           source={{ uri: article.image.uri }}
           contentFit="cover"

@@ -26,7 +26,13 @@ export function ForeignCourseCard({ course, desktop, isDark }: Props) {
     >
       <View style={[styles.cover, { backgroundColor: colors.surfaceSoft }]}>
         {course.image.uri ? (
-          <Image source={{ uri: course.image.uri }} contentFit="cover" transition={120} style={StyleSheet.absoluteFill} />
+          <Image
+            accessibilityLabel=""
+            source={{ uri: course.image.uri }}
+            contentFit="cover"
+            transition={120}
+            style={StyleSheet.absoluteFill}
+          />
         ) : (
           <Ionicons name="car-sport-outline" size={34} color={FOREIGN_ACCENT} />
         )}

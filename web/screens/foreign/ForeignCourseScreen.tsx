@@ -23,7 +23,12 @@ function CourseDetails({ course }: { course: ForeignCourse }) {
   return (
     <Screen>
       <View style={styles.blocks}>
-        <Image source={{ uri: course.image.uri }} contentFit="cover" style={styles.cover} />
+        <Image
+          accessibilityLabel={course.title}
+          source={{ uri: course.image.uri }}
+          contentFit="cover"
+          style={styles.cover}
+        />
 
         <View style={styles.intro}>
           <Text style={[foreignText.bold, styles.category, { color: colors.primaryDark }]}>{course.category}</Text>

@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { Screen } from '@/components/Screen';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { useTheme } from '@/theme';
 import { FOREIGN_CATEGORIES, FOREIGN_COURSES } from './content';
 import { ForeignCourseCard } from './ForeignCourseCard';
@@ -36,10 +37,8 @@ export function ForeignCoursesScreen() {
               <Pressable
                 key={category.id}
                 testID="foreign-category-card"
-                accessibilityRole="button"
+                {...choiceProps('toggle', active)}
                 accessibilityLabel={category.name}
-                accessibilityState={{ selected: active }}
-                aria-selected={active}
                 onPress={() => setSelected((current) => toggleCategory(current, category.name))}
                 style={({ pressed }) => [
                   styles.categoryCard,

@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { useEffect, useMemo, useState, type ComponentProps } from 'react';
 import { Modal, Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { Screen } from '@/components/Screen';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { useTheme } from '@/theme';
 import { ForeignPdfViewer } from './ForeignPdfViewer';
 import {
@@ -65,6 +66,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
     setImageOpen(false);
     setPdfOpen(false);
   };
+  const resourceTabs = useChoiceGroup({ kind: 'tab', keys: kinds, selected: kind, onChoose: select, rtl: false });
 
   const uri = addresses[kind] ?? '';
   const audioTitle = `Audio guide: ${lesson.lesson.title}`;
@@ -89,17 +91,14 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
 
         <View style={[styles.pickerCard, { borderColor: colors.border, backgroundColor: colors.surface }]}>
           <Text style={[foreignText.bold, styles.pickerTitle, { color: colors.text }]}>Lesson resources</Text>
-          <View style={styles.chips} accessibilityRole="tablist">
+          <View style={styles.chips} {...resourceTabs.groupProps}>
             {kinds.map((option) => {
               const active = option === kind;
               return (
                 <Pressable
                   key={option}
                   testID="foreign-resource-chip"
-                  accessibilityRole="tab"
-                  accessibilityState={{ selected: active }}
-                  aria-selected={active}
-                  onPress={() => select(option)}
+                  {...resourceTabs.itemProps(option)}
                   style={[
                     styles.chip,
                     active ? [styles.chipActive, { backgroundColor: colors.primary }] : { backgroundColor: colors.surfaceSoft },

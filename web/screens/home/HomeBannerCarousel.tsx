@@ -83,13 +83,14 @@ export function HomeBannerCarousel({ banners }: { banners: AppBanner[] }) {
         />
       ) : null}
       {count >= 2 ? (
-        <View style={styles.dots}>
+        // The dots only echo the carousel's position and cannot be pressed: hidden from assistive
+        // technology, with the shown one marked for the page's own checks.
+        <View style={styles.dots} aria-hidden>
           {banners.map((banner, index) => (
             <View
               key={String(banner.id)}
               testID="banner-dot"
-              accessibilityState={{ selected: index === active }}
-              aria-selected={index === active}
+              {...({ dataSet: { shown: String(index === active) } } as object)}
               style={
                 index === active
                   ? [styles.dotActive, { backgroundColor: tokens.primary }]
@@ -124,7 +125,7 @@ function BannerCard({ banner, width }: { banner: AppBanner; width: number }) {
     >
       {image ? (
         <>
-          <Image source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="cover" />
+          <Image accessibilityLabel="" source={{ uri: image }} style={StyleSheet.absoluteFill} contentFit="cover" />
           <View style={[StyleSheet.absoluteFill, styles.overlay]} />
           <View style={styles.textBlock}>
             <Text numberOfLines={2} style={styles.title}>

@@ -79,7 +79,13 @@ function FeaturedCourseCard({ course, style }: { course: CourseSummary; style?: 
     >
       <View style={[styles.featuredCover, { backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" transition={120} />
+          <Image
+            accessibilityLabel=""
+            source={{ uri: thumbnail }}
+            style={StyleSheet.absoluteFill}
+            contentFit="cover"
+            transition={120}
+          />
         ) : (
           <Ionicons name="school-outline" size={34} color={tokens.primary} />
         )}
@@ -199,7 +205,12 @@ export function MyCoursesSection({ library }: { library: LibrarySummary }) {
             >
               <View style={[styles.libraryCover, { backgroundColor: colors.surfaceSoft }]}>
                 {thumbnail ? (
-                  <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" />
+                  <Image
+                    accessibilityLabel=""
+                    source={{ uri: thumbnail }}
+                    style={StyleSheet.absoluteFill}
+                    contentFit="cover"
+                  />
                 ) : (
                   <Ionicons name="school-outline" size={28} color={tokens.primary} />
                 )}

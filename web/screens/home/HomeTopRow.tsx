@@ -26,12 +26,12 @@ export function HomeTopRow({ user }: { user: User | null }) {
         style={[styles.avatar, { backgroundColor: colors.primarySoft }]}
       >
         {avatar ? (
-          <Image source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" />
+          <Image accessibilityLabel="" source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" />
         ) : (
           <Text style={[styles.initial, { color: tokens.primary }]}>{nameInitial(name)}</Text>
         )}
       </Pressable>
-      <Pressable onPress={openProfile} style={styles.nameBlock} testID="home-user">
+      <Pressable accessibilityRole="button" onPress={openProfile} style={styles.nameBlock} testID="home-user">
         <Text numberOfLines={1} style={[styles.name, { color: colors.text }]}>
           {name}
         </Text>

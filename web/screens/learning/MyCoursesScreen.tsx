@@ -7,6 +7,7 @@ import { Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-na
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { LoadingView } from '@/components/LoadingView';
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
 import type { EnrolledCourse } from '@/services/courseRecords';
@@ -29,6 +30,8 @@ import { useMyCourses } from './useMyCourses';
 const fa = (value: number) => value.toLocaleString('fa-IR');
 type IconName = keyof typeof Ionicons.glyphMap;
 
+const FILTER_VALUES = MY_COURSE_FILTERS.map((item) => item.value);
+
 export function MyCoursesScreen() {
   const { colors } = useTheme();
   const router = useRouter();
@@ -36,6 +39,7 @@ export function MyCoursesScreen() {
   const { width } = useWindowDimensions();
   const state = useMyCourses();
   const [filter, setFilter] = useState<MyCourseFilter>('all');
+  const filterTabs = useChoiceGroup({ kind: 'tab', keys: FILTER_VALUES, selected: filter, onChoose: setFilter });
   const { courses, downloaded, error } = state;
 
   if (courses === null && downloaded.length === 0) return <LoadingView />;
@@ -82,15 +86,13 @@ export function MyCoursesScreen() {
             <Text style={[styles.heading, { color: colors.text }]}>کتابخانه من</Text>
             <Text style={[styles.muted, { color: colors.muted }]} testID="my-library-count">{`${fa(filtered.length)} دوره`}</Text>
           </View>
-          <View style={[styles.filters, { backgroundColor: colors.surfaceSoft }]} accessibilityRole="tablist">
+          <View style={[styles.filters, { backgroundColor: colors.surfaceSoft }]} {...filterTabs.groupProps}>
             {MY_COURSE_FILTERS.map((item) => {
               const chosen = item.value === filter;
               return (
                 <Pressable
                   key={item.value}
-                  accessibilityRole="tab"
-                  aria-selected={chosen}
-                  onPress={() => setFilter(item.value)}
+                  {...filterTabs.itemProps(item.value)}
                   testID={`my-filter-${item.value}`}
                   style={[styles.filter, chosen && { backgroundColor: colors.surface }]}
                 >
@@ -189,7 +191,7 @@ function CourseCard({ course, style }: { course: EnrolledCourse; style?: object 
     >
       <View style={[styles.thumb, { backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} contentFit="cover" style={StyleSheet.absoluteFill} />
+          <Image accessibilityLabel="" source={{ uri: thumbnail }} contentFit="cover" style={StyleSheet.absoluteFill} />
         ) : (
           <Ionicons name="school-outline" size={34} color={colors.primaryDark} />
         )}

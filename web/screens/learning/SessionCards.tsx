@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { saveBlob } from '@/components/saveBlob';
 import { toPersianDigits } from '@/format/digits';
 import { useAudio } from '@/providers/AudioProvider';
@@ -84,8 +85,7 @@ export function ResourcePicker({
           return (
             <Pressable
               key={resource.id}
-              accessibilityRole="button"
-              accessibilityState={{ selected }}
+              {...choiceProps('toggle', selected)}
               testID={`resource-chip-${resource.id}`}
               onPress={() => onSelect(resource.id)}
               style={[

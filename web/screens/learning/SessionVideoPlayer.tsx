@@ -3,6 +3,7 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppVideo, type AppVideoHandle } from '@/components/AppVideo';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import type { VideoSource } from '@/services/courseRecords';
 import { resolveMediaUrl } from '@/services/media';
@@ -148,8 +149,7 @@ function Chip({ label, selected, onPress }: { label: string; selected: boolean; 
   const { colors } = useTheme();
   return (
     <Pressable
-      accessibilityRole="button"
-      accessibilityState={{ selected }}
+      {...choiceProps('toggle', selected)}
       onPress={onPress}
       style={[
         styles.chip,

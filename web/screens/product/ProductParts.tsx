@@ -4,6 +4,7 @@ import { Image } from 'expo-image';
 import { ActivityIndicator, Modal, Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { formatPersianNumber } from '@/format';
+import { choiceProps } from '@/components/a11y/choiceState';
 import type { ShopProduct, VarietyGroup } from '@/services/shopRecords';
 import { fonts, useTheme } from '@/theme';
 import type { Availability, SelectedImage } from './productRules';
@@ -28,7 +29,13 @@ export function ProductGallery({ product, image, desktop, onSelect, onOpen }: {
         testID="product-stage"
       >
         {image ? (
-          <Image source={{ uri: image.image }} style={StyleSheet.absoluteFill} contentFit="contain" testID="product-stage-image" />
+          <Image
+            accessibilityLabel=""
+            source={{ uri: image.image }}
+            style={StyleSheet.absoluteFill}
+            contentFit="contain"
+            testID="product-stage-image"
+          />
         ) : (
           <View style={styles.placeholder}>
             <Ionicons name="construct-outline" size={48} color={colors.muted} />
@@ -61,7 +68,12 @@ export function ProductGallery({ product, image, desktop, onSelect, onOpen }: {
               onPress={() => onSelect({ id: g.id, image: g.image })}
               style={[styles.thumb, { borderColor: image?.id === g.id ? colors.primary : colors.border }]}
             >
-              <Image source={{ uri: g.image }} style={StyleSheet.absoluteFill} contentFit="cover" />
+              <Image
+                accessibilityLabel=""
+                source={{ uri: g.image }}
+                style={StyleSheet.absoluteFill}
+                contentFit="cover"
+              />
             </Pressable>
           ))}
         </ScrollView>
@@ -90,8 +102,7 @@ export function VarietyGroupPicker({ group, chosenId, onChoose }: {
           return (
             <Pressable
               key={option.id}
-              accessibilityRole="button"
-              accessibilityState={{ selected: active }}
+              {...choiceProps('toggle', active)}
               onPress={() => onChoose(option.id)}
               style={[
                 styles.chip,
@@ -145,7 +156,14 @@ export function ImageViewer({ image, onClose }: { image: SelectedImage; onClose:
     <Modal transparent visible={Boolean(image)} onRequestClose={onClose} animationType="fade">
       <Pressable style={styles.backdrop} onPress={onClose} testID="image-viewer">
         <Pressable style={styles.viewerBox} onPress={() => undefined}>
-          {image ? <Image source={{ uri: image.image }} style={StyleSheet.absoluteFill} contentFit="contain" /> : null}
+          {image ? (
+            <Image
+              accessibilityLabel=""
+              source={{ uri: image.image }}
+              style={StyleSheet.absoluteFill}
+              contentFit="contain"
+            />
+          ) : null}
         </Pressable>
         <Pressable accessibilityRole="button" accessibilityLabel="بستن تصویر" onPress={onClose} style={styles.close}>
           <Ionicons name="close" size={22} color="#FFFFFF" />

@@ -84,7 +84,7 @@ function ResultCard({ course }: { course: CourseSummary }) {
     >
       <View style={[styles.cover, { backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" />
+          <Image accessibilityLabel="" source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" />
         ) : (
           <Ionicons name="school-outline" size={28} color={colors.primary} />
         )}

@@ -2,6 +2,7 @@ import { Ionicons } from '@expo/vector-icons';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import type { ShopCategory } from '@/services/shopRecords';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { fonts, useTheme } from '@/theme';
 import { categoryAbove, type CategoryTree } from './shopFilters';
 
@@ -11,8 +12,7 @@ function Chip({ label, active, onPress }: { label: string; active: boolean; onPr
   const { colors } = useTheme();
   return (
     <Pressable
-      accessibilityRole="button"
-      accessibilityState={{ selected: active }}
+      {...choiceProps('toggle', active)}
       onPress={onPress}
       style={[
         styles.chip,
@@ -73,8 +73,7 @@ function SidebarRow({ category, label, active, child, onPress }: {
   const icon = active ? 'checkmark-circle' : child ? 'return-down-back-outline' : 'folder-outline';
   return (
     <Pressable
-      accessibilityRole="button"
-      accessibilityState={{ selected: active }}
+      {...choiceProps('toggle', active)}
       onPress={onPress}
       style={[styles.sideRow, child && styles.sideChild, active && { backgroundColor: colors.primarySoft }]}
     >

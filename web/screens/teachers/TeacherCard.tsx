@@ -47,7 +47,7 @@ export function TeacherCard({ teacher, desktop = false, featured = false, compac
     >
       <View style={[styles.picture, { height, backgroundColor: colors.primarySoft }]}>
         {avatar ? (
-          <Image source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" transition={150} />
+          <Image accessibilityLabel="" source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" transition={150} />
         ) : (
           <Text style={[styles.initial, { color: colors.primary }]}>{nameInitial(teacher.name)}</Text>
         )}

@@ -50,7 +50,13 @@ export function TeacherProfileScreen({ id }: { id: string | undefined }) {
       <View style={[styles.hero, desktop && styles.heroDesktop, { backgroundColor: colors.surface, borderColor: colors.border }]}>
         <View style={[styles.frame, desktop ? styles.frameDesktop : styles.frameMobile, { backgroundColor: colors.primarySoft }]}>
           {avatar ? (
-            <Image source={{ uri: avatar }} style={StyleSheet.absoluteFill} contentFit="cover" transition={160} />
+            <Image
+              accessibilityLabel={profile.name}
+              source={{ uri: avatar }}
+              style={StyleSheet.absoluteFill}
+              contentFit="cover"
+              transition={160}
+            />
           ) : (
             <View style={styles.initialBox}>
               <Text style={[styles.initial, { color: colors.primary }]}>{nameInitial(profile.name)}</Text>
@@ -157,7 +163,13 @@ function TeacherCourseCard({ course, desktop }: { course: CourseSummary; desktop
     >
       <View style={[styles.courseCover, { height: desktop ? 250 : 220, backgroundColor: colors.surfaceSoft }]}>
         {thumbnail ? (
-          <Image source={{ uri: thumbnail }} style={StyleSheet.absoluteFill} contentFit="cover" transition={140} />
+          <Image
+            accessibilityLabel=""
+            source={{ uri: thumbnail }}
+            style={StyleSheet.absoluteFill}
+            contentFit="cover"
+            transition={140}
+          />
         ) : (
           <Ionicons name="book-outline" size={34} color={colors.primary} />
         )}

@@ -3,6 +3,7 @@ import { useRouter } from 'expo-router';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { ErrorView } from '@/components/ErrorView';
+import { choiceProps } from '@/components/a11y/choiceState';
 import { LoadingView } from '@/components/LoadingView';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
 import { Screen } from '@/components/Screen';
@@ -84,8 +85,7 @@ export function TeachersScreen() {
             return (
               <Pressable
                 key={chip.id ?? 'all'}
-                accessibilityRole="button"
-                accessibilityState={{ selected: active }}
+                {...choiceProps('toggle', active)}
                 onPress={() => list.setCategory(chip.id)}
                 style={[styles.chip, { borderColor: colors.border, backgroundColor: active ? colors.primary : colors.surface }]}
                 testID="teacher-chip"

@@ -3,6 +3,7 @@ import { useRouter } from 'expo-router';
 import { useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { MessageDialog, type DialogMessage } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -11,6 +12,9 @@ import { createTicket } from '@/services/tickets';
 import { fonts, useTheme } from '@/theme';
 import { persianNumber, TICKET_CATEGORIES, TICKET_MESSAGE_MAX, TICKET_PRIORITIES, TICKET_SUBJECT_MAX } from './ticketTables';
 
+const CATEGORY_VALUES = TICKET_CATEGORIES.map((item) => item.value);
+const PRIORITY_VALUES = TICKET_PRIORITIES.map((item) => item.value);
+
 export function NewTicketScreen() {
   const { colors } = useTheme();
   const router = useRouter();
@@ -18,6 +22,8 @@ export function NewTicketScreen() {
   const [message, setMessage] = useState('');
   const [category, setCategory] = useState('general');
   const [priority, setPriority] = useState('normal');
+  const categories = useChoiceGroup({ kind: 'radio', keys: CATEGORY_VALUES, selected: category, onChoose: setCategory });
+  const priorities = useChoiceGroup({ kind: 'radio', keys: PRIORITY_VALUES, selected: priority, onChoose: setPriority });
   const [sending, setSending] = useState(false);
   const sendingRef = useRef(false);
   const [dialog, setDialog] = useState<DialogMessage | null>(null);
@@ -62,16 +68,14 @@ export function NewTicketScreen() {
           style={fieldStyle}
         />
         <Text style={[styles.label, { color: colors.text }]}>دستهبندی</Text>
-        <View style={styles.chips}>
+        <View style={styles.chips} {...categories.groupProps} accessibilityLabel="دستهبندی">
           {TICKET_CATEGORIES.map((item) => {
             const chosen = item.value === category;
             const tone = chosen ? colors.primary : colors.muted;
             return (
               <Pressable
                 key={item.value}
-                accessibilityRole="radio"
-                accessibilityState={{ checked: chosen }}
-                onPress={() => setCategory(item.value)}
+                {...categories.itemProps(item.value)}
                 style={[
                   styles.chip,
                   { borderColor: chosen ? colors.primary : colors.border, backgroundColor: chosen ? colors.primarySoft : 'transparent' },
@@ -84,15 +88,13 @@ export function NewTicketScreen() {
           })}
         </View>
         <Text style={[styles.label, { color: colors.text }]}>اولویت</Text>
-        <View style={styles.segments}>
+        <View style={styles.segments} {...priorities.groupProps} accessibilityLabel="اولویت">
           {TICKET_PRIORITIES.map((item) => {
             const chosen = item.value === priority;
             return (
               <Pressable
                 key={item.value}
-                accessibilityRole="radio"
-                accessibilityState={{ checked: chosen }}
-                onPress={() => setPriority(item.value)}
+                {...priorities.itemProps(item.value)}
                 style={[
                   styles.segment,
                   { borderColor: chosen ? colors.primary : colors.border, backgroundColor: chosen ? colors.primarySoft : 'transparent' },

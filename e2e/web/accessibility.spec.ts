@@ -1,0 +1,236 @@
+// The page as assistive technology and a keyboard user meet it: the document's language, the
+// states of chosen controls, and sign-in, paging, checkout and the cart with the keyboard alone.
+import type { Locator, Page } from '@playwright/test';
+
+import { getRequests, resetBackend, SEEDED_USER } from '../support/backend';
+import { signInContext } from '../support/courses';
+import { ENGLISH, expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
+import { asUser } from '../support/shop';
+
+const WIDE = { width: 1280, height: 900 };
+
+test.beforeEach(async () => {
+  await resetBackend();
+});
+
+// Presses Tab (or Shift+Tab) until `target` has the focus, as a keyboard user walks the page.
+async function tabTo(page: Page, target: Locator, key: 'Tab' | 'Shift+Tab' = 'Tab') {
+  for (let presses = 0; presses < 60; presses += 1) {
+    if (await target.evaluate((el) => el === document.activeElement || el.contains(document.activeElement))) return;
+    await page.keyboard.press(key);
+  }
+  throw new Error(`${target} never took the focus`);
+}
+
+// Pixels that differ by more than anti-aliasing noise between two screenshots of one size,
+// counted by the page itself so the pictures need not cross back.
+async function changedPixels(page: Page, a: Buffer, b: Buffer): Promise<number> {
+  return page.evaluate(
+    async ([first, second]) => {
+      const read = async (base64: string) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${base64}`;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const context = canvas.getContext('2d')!;
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, canvas.width, canvas.height).data;
+      };
+      const [x, y] = [await read(first), await read(second)];
+      if (x.length !== y.length) return Number.POSITIVE_INFINITY;
+      let count = 0;
+      for (let i = 0; i < x.length; i += 4) {
+        if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 24) count += 1;
+      }
+      return count;
+    },
+    [a.toString('base64'), b.toString('base64')] as const,
+  );
+}
+
+test.describe('document language', () => {
+  test('Persian screens are "fa" with their text read right to left; the English section is "en"', async ({ browser }) => {
+    const persian = await browser.newContext({ ...PERSIAN, viewport: WIDE });
+    const page = await persian.newPage();
+    await page.goto('/(tabs)/courses');
+    await expect(page.locator('html')).toHaveAttribute('lang', 'fa');
+    await expect(page.locator('html')).not.toHaveAttribute('dir', /./);
+    const heading = page.getByRole('heading', { name: 'دورهها' });
+    expect(await heading.evaluate((el) => el.matches(':dir(rtl)'))).toBe(true);
+    // The English section opened by the Persian audience is still English.
+    await page.goto('/courses');
+    await expect(page.getByRole('heading', { name: 'Courses' })).toBeVisible();
+    await expect(page.locator('html')).toHaveAttribute('lang', 'en');
+    await persian.close();
+
+    const english = await browser.newContext({ ...ENGLISH, viewport: WIDE });
+    const other = await english.newPage();
+    await other.goto('/');
+    await expect(tabBarShell(other).getByRole('button', { name: 'Home' })).toBeVisible();
+    await expect(other.locator('html')).toHaveAttribute('lang', 'en');
+    expect(await other.getByRole('button', { name: 'Home' }).evaluate((el) => el.matches(':dir(ltr)'))).toBe(true);
+    await english.close();
+  });
+
+  // The pre-rendered pages say "en"; the running app says "fa". Nothing on screen may move
+  // between the two: each screen is drawn once with each language, with time standing still
+  // (only the edges of round shapes may be smoothed a shade differently on the second pass).
+  test('the language change moves nothing on five screens', async ({ browser }) => {
+    const screens = [
+      { audience: PERSIAN, path: '/', ready: (p: Page) => p.getByText('دورههای تخصصی').first() },
+      { audience: PERSIAN, path: '/(tabs)/courses', ready: (p: Page) => p.getByTestId('catalog-count') },
+      { audience: PERSIAN, path: '/auth/sign-in', ready: (p: Page) => p.getByRole('tab', { name: 'رمز عبور' }) },
+      { audience: PERSIAN, path: '/course/1', ready: (p: Page) => p.getByTestId('course-title') },
+      { audience: ENGLISH, path: '/courses', ready: (p: Page) => p.getByRole('heading', { name: 'Courses' }) },
+    ];
+    for (const { audience, path, ready } of screens) {
+      const context = await browser.newContext({ ...audience, viewport: WIDE });
+      const page = await context.newPage();
+      await page.clock.install();
+      await page.goto(path);
+      await expect(ready(page)).toBeVisible();
+      await page.waitForLoadState('networkidle');
+      const language = await page.evaluate(() => document.documentElement.lang);
+      expect(language, path).toBe(audience === PERSIAN ? 'fa' : 'en');
+      await page.clock.pauseAt(Date.now() + 60_000);
+      // A carousel step already under way scrolls smoothly in the browser's own time.
+      await page.waitForTimeout(1000);
+      const shot = () => page.screenshot({ animations: 'disabled', mask: [page.locator('canvas')] });
+      const running = await shot();
+      await page.evaluate(() => {
+        document.documentElement.lang = document.documentElement.lang === 'fa' ? 'en' : 'fa';
+      });
+      const switched = await shot();
+      require("fs").writeFileSync("/tmp/a11y-tmp/r1.png", running); require("fs").writeFileSync("/tmp/a11y-tmp/r2.png", switched);
+      // A moved row or another font changes thousands of pixels; a stray edge pixel is noise.
+      expect(await changedPixels(page, running, switched), `${path}: pixels changed by the language`).toBeLessThan(20);
+      await context.close();
+    }
+  });
+});
+
+test.describe('Persian audience', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('the tab bar and the page numbers mark the current one as the selection moves', async ({ page }) => {
+    await page.goto('/');
+    const bar = tabBarShell(page);
+    const current = () => bar.locator('[aria-current="page"]');
+    await expect(current()).toHaveCount(1);
+    await expect(current()).toHaveAccessibleName('خانه');
+    await bar.getByRole('button', { name: 'دورهها', exact: true }).click();
+    await expect(current()).toHaveAccessibleName('دورهها');
+    await expect(bar.getByRole('button', { name: 'خانه' })).not.toHaveAttribute('aria-current', /./);
+
+    const pages = page.getByTestId('catalog-pagination');
+    await expect(pages.getByRole('button', { name: 'صفحه ۱' })).toHaveAttribute('aria-current', 'page');
+    await expect(pages.locator('[aria-current]')).toHaveCount(1);
+    // With the keyboard alone: back from the end of the page to page 2, and Space.
+    const second = pages.getByRole('button', { name: 'صفحه ۲' });
+    await tabTo(page, second, 'Shift+Tab');
+    await page.keyboard.press('Space');
+    await expect(second).toHaveAttribute('aria-current', 'page');
+    await expect(pages.getByRole('button', { name: 'صفحه ۱' })).not.toHaveAttribute('aria-current', /./);
+    await expect(pages.locator('[aria-current]')).toHaveCount(1);
+    // Disabled arrows say so.
+    await expect(pages.getByRole('button', { name: 'صفحه بعد' })).not.toHaveAttribute('aria-disabled', 'true');
+  });
+
+  test('a keyboard user signs in: the mode tabs answer the arrows and Space', async ({ page }) => {
+    await page.goto('/auth/sign-in');
+    const sms = page.getByRole('tab', { name: 'کد پیامکی' });
+    const password = page.getByRole('tab', { name: 'رمز عبور' });
+    await expect(page.getByRole('tablist')).toHaveCount(1);
+    await expect(sms).toHaveAttribute('aria-selected', 'true');
+    // One Tab stop for the list: the chosen tab.
+    await expect(password).toHaveAttribute('tabindex', '-1');
+    await tabTo(page, sms);
+    // The password segment lies to the left of the SMS one.
+    await page.keyboard.press('ArrowLeft');
+    await expect(password).toHaveAttribute('aria-selected', 'true');
+    await expect(password).toBeFocused();
+    await expect(page.getByText('اگر قبلاً در پروفایل رمز تعیین کردهاید، با رمز عبور وارد شوید.')).toBeVisible();
+    await page.keyboard.press('ArrowRight');
+    await expect(sms).toBeFocused();
+    await expect(sms).toHaveAttribute('aria-selected', 'true');
+    await page.keyboard.press('End');
+    await expect(password).toHaveAttribute('aria-selected', 'true');
+    await page.keyboard.press('Space');
+    await expect(password).toHaveAttribute('aria-selected', 'true');
+
+    await tabTo(page, page.getByRole('textbox', { name: /موبایل/ }).first());
+    await page.keyboard.type(SEEDED_USER.phone);
+    await tabTo(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }));
+    await page.keyboard.type(SEEDED_USER.password);
+    await tabTo(page, page.getByRole('button', { name: 'ورود با رمز عبور' }));
+    await page.keyboard.press('Enter');
+    await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
+    const logins = await getRequests({ method: 'POST', path: '/api/auth/token/' });
+    expect(logins.map((entry) => entry.status)).toEqual([200]);
+  });
+
+  test('checkout by keyboard: the delivery radios are one stop that the arrows and Space drive', async ({ page, context }) => {
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    await signInContext(context);
+    await page.goto('/checkout');
+    const group = page.getByRole('radiogroup', { name: 'روش ارسال' });
+    const support = group.getByRole('radio', { name: /هماهنگی با پشتیبانی/ });
+    const post = group.getByRole('radio', { name: /پست پیشتاز/ });
+    const courier = group.getByRole('radio', { name: /پیک موتوری/ });
+    await expect(support).toHaveAttribute('aria-checked', 'true');
+    await expect(group.locator('[tabindex="0"]')).toHaveCount(1);
+
+    await tabTo(page, support);
+    await page.keyboard.press('ArrowDown');
+    await expect(post).toHaveAttribute('aria-checked', 'true');
+    await expect(post).toBeFocused();
+    await expect(support).toHaveAttribute('aria-checked', 'false');
+    await page.keyboard.press('ArrowLeft');
+    await expect(courier).toHaveAttribute('aria-checked', 'true');
+    await page.keyboard.press('ArrowDown');
+    await expect(support).toHaveAttribute('aria-checked', 'true');
+    await expect(support).toBeFocused();
+    await page.keyboard.press('ArrowUp');
+    await expect(courier).toHaveAttribute('aria-checked', 'true');
+    // Space chooses the focused option.
+    await post.focus();
+    await page.keyboard.press('Space');
+    await expect(post).toHaveAttribute('aria-checked', 'true');
+    // The next Tab leaves the group.
+    await page.keyboard.press('Tab');
+    await expect(page.getByRole('textbox', { name: 'توضیحات سفارش (اختیاری)' })).toBeFocused();
+
+    await tabTo(page, page.getByTestId('checkout-submit'));
+    await page.keyboard.press('Enter');
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
+    const [draft] = await getRequests({ method: 'POST', path: '/api/checkout/' });
+    expect(draft.body).toMatchObject({ send_id: 1 });
+  });
+
+  test('after a quantity change by keyboard the focus stays on the counter', async ({ page, context }) => {
+    const { call } = await asUser();
+    const cart = await call<{ items: { id: number }[] }>('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    const id = cart.items[0].id;
+    await signInContext(context);
+    await page.goto('/cart');
+    const line = page.getByTestId(`cart-item-${id}`);
+    const plus = line.getByRole('button', { name: 'افزایش تعداد' });
+    const minus = line.getByRole('button', { name: 'کاهش تعداد' });
+    await tabTo(page, plus);
+    await page.keyboard.press('Enter');
+    await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
+    await expect(plus).toBeFocused();
+    // At the product's limit of three the plus button stays disabled: the minus beside it
+    // takes the focus.
+    await page.keyboard.press('Space');
+    await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۳');
+    await expect(plus).toBeDisabled();
+    await expect(minus).toBeFocused();
+    await page.keyboard.press('Enter');
+    await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
+    await expect(minus).toBeFocused();
+  });
+});

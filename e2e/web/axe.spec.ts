@@ -1,0 +1,93 @@
+// What a screen reader's tools see: an axe-core scan of the screens of both audiences, signed
+// in and out, must find nothing serious or critical beyond the exceptions listed here.
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from '@playwright/test';
+
+import { resetBackend } from '../support/backend';
+import { signInContext } from '../support/courses';
+import { test as englishTest } from '../support/foreign-fixtures';
+import { ENGLISH, expect, PERSIAN, test } from '../support/foundation-fixtures';
+import { asUser } from '../support/shop';
+
+// Rules left out of the scan, each for its reason.
+const EXCEPTIONS: Record<string, string> = {
+  // The palettes are fixed colour for colour by the product's design; contrast is theirs to set.
+  'color-contrast': 'the design fixes the colours',
+  // Every pre-rendered page carries the same skeleton with an empty <title>.
+  'document-title': 'the page skeleton gives an empty title',
+};
+
+type Violation = { id: string; impact?: string | null; nodes: { target: unknown; html: string }[] };
+
+async function scan(page: Page, path: string, language: 'fa' | 'en'): Promise<string[]> {
+  await page.goto(path);
+  // The app has mounted once it has set the document's language; then let the screen's
+  // first requests settle.
+  await expect(page.locator('html')).toHaveAttribute('lang', language);
+  await page.waitForLoadState('networkidle');
+  await expect(page.getByText(/در حال (دریافت|بارگذاری)/)).toHaveCount(0);
+  const result = await new AxeBuilder({ page }).disableRules(Object.keys(EXCEPTIONS)).analyze();
+  return (result.violations as Violation[])
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map((violation) => {
+      const where = violation.nodes.slice(0, 3).map((node) => `${JSON.stringify(node.target)} ${node.html.slice(0, 160)}`);
+      return `${path}: ${violation.id} (${violation.impact}) at ${where.join(' | ')}`;
+    });
+}
+
+async function scanAll(page: Page, paths: readonly string[], language: 'fa' | 'en') {
+  const found: string[] = [];
+  for (const path of paths) found.push(...(await scan(page, path, language)));
+  expect(found).toEqual([]);
+}
+
+test.beforeEach(async () => {
+  await resetBackend();
+});
+
+// Signed out at a phone's width, signed in and English at a desktop's: both layouts are scanned.
+const NARROW = { width: 420, height: 860 };
+const WIDE = { width: 1280, height: 900 };
+
+test.describe('Persian screens', () => {
+  test.use(PERSIAN);
+  test.setTimeout(120_000);
+
+  test('signed out, narrow', async ({ page }) => {
+    await page.setViewportSize(NARROW);
+    await scanAll(
+      page,
+      ['/', '/(tabs)/courses', '/shop', '/profile', '/auth/sign-in', '/auth/sign-up', '/course/1', '/course/201?type=in_person', '/product/101', '/teachers', '/search', '/info/terms', '/info/contact', '/auth/forgot-password'],
+      'fa',
+    );
+  });
+
+  test('signed in, wide', async ({ page, context }) => {
+    await page.setViewportSize(WIDE);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    await signInContext(context);
+    await scanAll(
+      page,
+      ['/', '/my-courses', '/profile', '/(tabs)/blogs', '/blog/ecu-basics', '/cart', '/checkout', '/course/4', '/exam/4', '/account/tickets/new', '/account/notifications', '/account/edit-profile', '/teachers/1', '/account/tickets', '/account/orders', '/account/shop-orders', '/account/certificates', '/account/change-password'],
+      'fa',
+    );
+  });
+});
+
+// The English section's own fixtures serve the lesson media and check that no API is called.
+englishTest.describe('English screens', () => {
+  englishTest.use(ENGLISH);
+  englishTest.setTimeout(90_000);
+
+  englishTest('the English section, wide and narrow', async ({ page }) => {
+    await page.setViewportSize(WIDE);
+    await scanAll(
+      page,
+      ['/', '/courses', '/blogs', '/contact', '/foreign-course/electrical-foundations', '/foreign-blog/first-steps-ecu-diagnostics'],
+      'en',
+    );
+    await page.setViewportSize(NARROW);
+    await scanAll(page, ['/', '/courses', '/foreign-session/electrical-foundations__step-001'], 'en');
+  });
+});

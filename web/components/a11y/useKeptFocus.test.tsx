@@ -1,0 +1,68 @@
+import { act, render, screen } from '@testing-library/react';
+import { useState } from 'react';
+
+import { useKeptFocus } from './useKeptFocus';
+
+let finish: () => void = () => undefined;
+
+// A counter whose button is disabled while its press is being answered, like the cart's.
+function Counter({ limit = 9 }: { limit?: number }) {
+  const [busy, setBusy] = useState(false);
+  const [count, setCount] = useState(1);
+  const hold = useKeptFocus(!busy);
+  const press = () => {
+    hold();
+    // The browser drops the focus from a button that becomes disabled; jsdom does not.
+    (document.activeElement as HTMLElement | null)?.blur();
+    setBusy(true);
+    finish = () => {
+      setCount(count + 1);
+      setBusy(false);
+    };
+  };
+  return (
+    <>
+      <div>
+        <button type="button" disabled={busy || count >= limit} onClick={press}>
+          plus
+        </button>
+        <button type="button" disabled={busy}>
+          minus
+        </button>
+      </div>
+      <button type="button">elsewhere</button>
+    </>
+  );
+}
+
+describe('useKeptFocus', () => {
+  it('gives the focus back to the pressed control once it is idle again', () => {
+    render(<Counter />);
+    const plus = screen.getByRole('button', { name: 'plus' });
+    act(() => plus.focus());
+    act(() => plus.click());
+    expect(document.activeElement).toBe(document.body);
+    act(() => finish());
+    expect(document.activeElement).toBe(plus);
+  });
+
+  it('leaves the focus where the user moved it meanwhile', () => {
+    render(<Counter />);
+    const plus = screen.getByRole('button', { name: 'plus' });
+    const elsewhere = screen.getByRole('button', { name: 'elsewhere' });
+    act(() => plus.focus());
+    act(() => plus.click());
+    act(() => elsewhere.focus());
+    act(() => finish());
+    expect(document.activeElement).toBe(elsewhere);
+  });
+
+  it('hands the focus to the control beside one that stays disabled', () => {
+    render(<Counter limit={2} />);
+    const plus = screen.getByRole('button', { name: 'plus' });
+    act(() => plus.focus());
+    act(() => plus.click());
+    act(() => finish());
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'minus' }));
+  });
+});
