@@ -88,8 +88,9 @@ function useActiveClock(active: boolean): MutableRefObject<ActiveClock> {
 
 export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps) {
   const [url] = useState(modelUrl);
-  // Without hardware GL every device pixel is drawn on the CPU: one per CSS pixel is enough.
-  const [dpr] = useState<number | [number, number]>(() => (webGlIsSoftware() ? 1 : [1, 2]));
+  // Without hardware GL every pixel and every sample is drawn on the CPU: one device pixel
+  // per CSS pixel and no multisampling there; with a GPU the look is unchanged.
+  const [software] = useState(webGlIsSoftware);
   const [canvas, setCanvas] = useState<HTMLCanvasElement | null>(null);
   const [radius, setRadius] = useState<number | null>(null);
   const clock = useActiveClock(active);
@@ -101,8 +102,8 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
     <Canvas
       ref={setCanvas}
       style={{ width: '100%', height: '100%' }}
-      dpr={dpr}
-      gl={{ antialias: true, alpha: true }}
+      dpr={software ? 1 : [1, 2]}
+      gl={{ antialias: !software, alpha: true }}
       camera={CAMERA}
       // Frames are drawn on demand: when the turn has moved the outline by a pixel (see
       // TurnPacer), while the controls move the camera, and when the scene changes. Stopped,
