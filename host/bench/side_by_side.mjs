@@ -46,6 +46,11 @@ const server = createServer((req, res) => {
   const base = normalize(join(dist, path));
   const file = [base, `${base}.html`, join(base, 'index.html'), join(dist, 'index.html')]
     .find((candidate) => candidate.startsWith(dist) && isFile(candidate));
+  if (!file) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
   res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
   res.end(readFileSync(file));
 });
