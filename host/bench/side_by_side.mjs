@@ -172,8 +172,12 @@ async function scrollToModel() {
   for (let clicks = 0; clicks < 40; clicks += 2) {
     if (await modelTurnsInView()) {
       execFileSync('xdotool', ['click', '--repeat', '4', '--delay', '40', '5'], { env: xenv });
-      await sleep(1000);
-      return modelTurnsInView();
+      // A loaded machine may still be scrolling a second later: look a few times.
+      for (let look = 0; look < 3; look += 1) {
+        await sleep(1000);
+        if (await modelTurnsInView()) return true;
+      }
+      return false;
     }
     execFileSync('xdotool', ['click', '--repeat', '2', '--delay', '40', '5'], { env: xenv });
     await sleep(300);
