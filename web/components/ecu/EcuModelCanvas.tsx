@@ -4,10 +4,15 @@ import { useGLTF } from '@react-three/drei/core/Gltf';
 import { OrbitControls } from '@react-three/drei/core/OrbitControls';
 import { Canvas, useFrame } from '@react-three/fiber';
 import { Asset } from 'expo-asset';
-import { Suspense, useMemo, useRef, useState } from 'react';
+import { Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject } from 'react';
 import { Box3, type Group, type Object3D } from 'three';
 
-import { MODEL_SCALE, MODEL_TILT_X, centringOffset, nextTurnAngle } from './ecuMotion';
+import { MODEL_SCALE, MODEL_TILT_X, boundingRadius, centringOffset, turnAngle } from './ecuMotion';
+import { activeMs, startClock, stopClock, stoppedClock, type ActiveClock } from './ecuPacing';
+import { releaseSceneFromRenderers } from './releaseScene';
+import { TurnPacer, type TurnFrames } from './TurnPacer';
+import { useInView } from './useInView';
+import { webGlIsSoftware } from './webGl';
 
 export interface EcuModelCanvasProps {
   active: boolean;
@@ -26,33 +31,41 @@ function modelUrl(): string {
   return Asset.fromModule(source as number).uri;
 }
 
-// The loader's cache hands every mount the same scene object, so its centre is
-// measured once, while it is still fresh from the file (no parent, no offset).
-const centres = new WeakMap<Object3D, [number, number, number]>();
-function sceneCentringOffset(scene: Object3D): [number, number, number] {
-  let offset = centres.get(scene);
-  if (!offset) {
+type SceneMeasure = { offset: [number, number, number]; radius: number };
+
+// The loader's cache hands every mount the same scene object, so it is measured once,
+// while it is still fresh from the file (no parent, no offset).
+const measures = new WeakMap<Object3D, SceneMeasure>();
+function measureScene(scene: Object3D): SceneMeasure {
+  let measure = measures.get(scene);
+  if (!measure) {
     scene.updateMatrixWorld(true);
     const box = new Box3().setFromObject(scene);
-    offset = centringOffset(box.min.toArray(), box.max.toArray());
-    centres.set(scene, offset);
+    const [min, max] = [box.min.toArray(), box.max.toArray()];
+    measure = { offset: centringOffset(min, max), radius: boundingRadius(min, max, MODEL_SCALE) };
+    measures.set(scene, measure);
   }
-  return offset;
+  return measure;
 }
 
 type Loaded = { scene: Object3D } | { scene: Object3D }[];
 
-function EcuModelMesh({ active, url }: { active: boolean; url: string }) {
+function EcuModelMesh({ url, frames, onRadius }: { url: string; frames: TurnFrames; onRadius: (radius: number) => void }) {
   // No Draco or Meshopt: the file is plain glTF, and no decoder is ever fetched.
   const loaded = useGLTF(url, false, false) as unknown as Loaded;
   const scene = Array.isArray(loaded) ? loaded[0].scene : loaded.scene;
-  const offset = useMemo(() => sceneCentringOffset(scene), [scene]);
+  const { offset, radius } = useMemo(() => measureScene(scene), [scene]);
   const turn = useRef<Group>(null);
-  const angle = useRef(0);
 
-  useFrame((_, delta) => {
-    angle.current = nextTurnAngle(angle.current, delta, active);
-    if (turn.current) turn.current.rotation.y = angle.current;
+  useEffect(() => onRadius(radius), [onRadius, radius]);
+  // The cached scene outlives this canvas: let go of what this canvas's renderer hung on it.
+  useEffect(() => () => releaseSceneFromRenderers(scene), [scene]);
+
+  // The angle is a function of the time spent active, however many frames are drawn.
+  useFrame(() => {
+    const now = activeMs(frames.clock.current, performance.now());
+    frames.drawnAtMs.current = now;
+    if (turn.current) turn.current.rotation.y = turnAngle(now);
   });
 
   return (
@@ -64,17 +77,38 @@ function EcuModelMesh({ active, url }: { active: boolean; url: string }) {
   );
 }
 
+function useActiveClock(active: boolean): MutableRefObject<ActiveClock> {
+  const clock = useRef(stoppedClock());
+  useLayoutEffect(() => {
+    const now = performance.now();
+    clock.current = active ? startClock(clock.current, now) : stopClock(clock.current, now);
+  }, [active]);
+  return clock;
+}
+
 export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps) {
   const [url] = useState(modelUrl);
+  // Without hardware GL every pixel and every sample is drawn on the CPU: one device pixel
+  // per CSS pixel and no multisampling there; with a GPU the look is unchanged.
+  const [software] = useState(webGlIsSoftware);
+  const [canvas, setCanvas] = useState<HTMLCanvasElement | null>(null);
+  const [radius, setRadius] = useState<number | null>(null);
+  const clock = useActiveClock(active);
+  const drawnAtMs = useRef<number | null>(null);
+  const frames = useMemo<TurnFrames>(() => ({ clock, drawnAtMs }), [clock]);
+  const inView = useInView(canvas);
+
   return (
     <Canvas
+      ref={setCanvas}
       style={{ width: '100%', height: '100%' }}
-      dpr={[1, 2]}
-      gl={{ antialias: true, alpha: true }}
+      dpr={software ? 1 : [1, 2]}
+      gl={{ antialias: !software, alpha: true }}
       camera={CAMERA}
-      // Stopping the loop keeps the last frame on screen; fiber restarts its clock
-      // when the loop switches, so the turn resumes without a jump.
-      frameloop={active ? 'always' : 'never'}
+      // Frames are drawn on demand: when the turn has moved the outline by a pixel (see
+      // TurnPacer), while the controls move the camera, and when the scene changes. Stopped,
+      // the last frame stays on screen.
+      frameloop={active ? 'demand' : 'never'}
       onCreated={({ camera }) => {
         camera.lookAt(0, 0, 0);
         camera.updateProjectionMatrix();
@@ -84,9 +118,11 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
       <directionalLight position={[3, 4, 5]} intensity={2.4} color="#ffffff" />
       <directionalLight position={[-3, 1, 2]} intensity={1.1} color={primary} />
       <Suspense fallback={null}>
-        <EcuModelMesh active={active} url={url} />
+        <EcuModelMesh url={url} frames={frames} onRadius={setRadius} />
       </Suspense>
-      {/* Zoom off leaves the wheel to the page, which scrolls. */}
+      <TurnPacer running={active && inView} radius={radius} frames={frames} />
+      {/* Zoom off leaves the wheel to the page, which scrolls. Each move of the camera asks
+          for a frame, so a drag and its damping run at the display's rate until settled. */}
       <OrbitControls
         target={[0, 0, 0]}
         enabled={active}

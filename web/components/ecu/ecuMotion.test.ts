@@ -1,4 +1,4 @@
-import { MAX_FRAME_STEP_S, TURN_SPEED_RAD_PER_S, centringOffset, nextTurnAngle } from './ecuMotion';
+import { MODEL_SCALE, TURN_SPEED_RAD_PER_S, boundingRadius, centringOffset, turnAngle } from './ecuMotion';
 
 describe('centringOffset', () => {
   it.each([
@@ -12,23 +12,24 @@ describe('centringOffset', () => {
   });
 });
 
-describe('nextTurnAngle', () => {
-  it('turns 0.175 rad per second of frame time while active', () => {
-    let angle = 0;
-    for (let frame = 0; frame < 60; frame += 1) angle = nextTurnAngle(angle, 1 / 60, true);
-    expect(angle).toBeCloseTo(TURN_SPEED_RAD_PER_S, 6);
-  });
-
+describe('turnAngle', () => {
   it.each([
-    ['inactive', 0.5, false, 1],
-    ['a zero step', 0, true, 1],
-    ['a negative step', -0.2, true, 1],
-    ['a step that is not a number', NaN, true, 1],
-  ])('keeps the angle for %s', (_, delta, active, angle) => {
-    expect(nextTurnAngle(angle, delta, active)).toBe(angle);
+    [0, 0],
+    [1000, TURN_SPEED_RAD_PER_S],
+    [35_904, 2 * Math.PI],
+    [-5, 0],
+    [NaN, 0],
+  ])('after %p ms of active time is %p rad', (ms, angle) => {
+    expect(turnAngle(ms)).toBeCloseTo(angle, 3);
   });
+});
 
-  it('counts a stalled frame as at most a short step', () => {
-    expect(nextTurnAngle(0, 30, true)).toBeCloseTo(TURN_SPEED_RAD_PER_S * MAX_FRAME_STEP_S, 6);
+describe('boundingRadius', () => {
+  it.each([
+    ['the model box, as drawn', [-2.655, -0.38, -2.615], [2.655, 0.634, 2.68], MODEL_SCALE, 3.8967],
+    ['a unit cube', [0, 0, 0], [1, 1, 1], 1, Math.sqrt(3) / 2],
+    ['an empty box', [Infinity, Infinity, Infinity], [-Infinity, -Infinity, -Infinity], 1, 0],
+  ] as const)('of %s', (_, min, max, scale, radius) => {
+    expect(boundingRadius(min, max, scale)).toBeCloseTo(radius, 3);
   });
 });

@@ -3,9 +3,6 @@
 export const TURN_SPEED_RAD_PER_S = 0.175;
 export const MODEL_SCALE = 1.03;
 export const MODEL_TILT_X = 0.08;
-// A frame step longer than this (a stalled tab, a debugger pause) counts as this long,
-// so the model never jumps by more than a small angle at once.
-export const MAX_FRAME_STEP_S = 0.5;
 
 export type Vec3 = readonly [number, number, number];
 
@@ -17,8 +14,16 @@ export function centringOffset(min: Vec3, max: Vec3): [number, number, number] {
   }) as [number, number, number];
 }
 
-/** The angle about y after one rendered frame of `deltaSeconds`. */
-export function nextTurnAngle(angle: number, deltaSeconds: number, active: boolean): number {
-  if (!active || !Number.isFinite(deltaSeconds) || deltaSeconds <= 0) return angle;
-  return angle + TURN_SPEED_RAD_PER_S * Math.min(deltaSeconds, MAX_FRAME_STEP_S);
+/** The angle about y after `activeMs` of time on an active screen. */
+export function turnAngle(activeMs: number): number {
+  return Number.isFinite(activeMs) && activeMs > 0 ? (TURN_SPEED_RAD_PER_S * activeMs) / 1000 : 0;
+}
+
+/** Radius of the sphere around a box, a component that is not finite counting as 0 wide. */
+export function boundingRadius(min: Vec3, max: Vec3, scale = 1): number {
+  const squares = [0, 1, 2].map((axis) => {
+    const half = (max[axis] - min[axis]) / 2;
+    return Number.isFinite(half) && half > 0 ? half * half : 0;
+  });
+  return Math.sqrt(squares[0] + squares[1] + squares[2]) * scale;
 }
