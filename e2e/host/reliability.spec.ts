@@ -22,7 +22,8 @@ import { BACKEND_PORT, BACKEND_URL, shiftedPort } from '../support/ports';
 const PAGE_ORIGIN = 'app://localhost';
 const PORT = shiftedPort(28895);
 const SITE = join(REPO_ROOT, 'build-fixtures', `reliability-site-${BACKEND_PORT}`);
-const VIDEO_BYTES = 201_512; // intro-360.webm, the session's offline video copy
+// The session's offline video copy, as the sample backend serves it.
+const VIDEO_BYTES = statSync(join(REPO_ROOT, 'backend', 'media', 'videos', 'intro-360.mp4')).size;
 const SAVED = 'دانلود شده';
 const SAVE_FAILED = 'دانلود انجام نشد؛ اتصال اینترنت و فضای دستگاه را بررسی کنید.';
 
@@ -337,7 +338,8 @@ test('a save onto a full disk is never shown as saved with a short copy', async 
   const fd = openSync(filler, 'w');
   const chunk = Buffer.alloc(64 * 1024, 1);
   try {
-    while (free() > 96 * 1024) writeSync(fd, chunk, 0, Math.min(chunk.length, free() - 64 * 1024));
+    const leave = Math.floor(VIDEO_BYTES / 2);
+    while (free() > leave + 16 * 1024) writeSync(fd, chunk, 0, Math.min(chunk.length, free() - leave));
   } catch { /* full */ } finally { closeSync(fd); }
   driver.ask('save');
   const [save] = await driver.next('save');

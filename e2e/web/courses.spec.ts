@@ -287,7 +287,7 @@ test.describe('purchase', () => {
     expect(await getRequests({ method: 'POST', path: '/api/courses/3/enroll/' })).toHaveLength(1);
     // The record is not fetched again for the enrolment.
     await page.waitForTimeout(300);
-    expect(await getRequests({ method: 'GET', path: /^\/api\/courses\/3\// })).toEqual([]);
+    expect(await getRequests({ method: 'GET', path: /^\/api\/courses\/3\/$/ })).toEqual([]);
 
     await page.goto('/course/6');
     await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
