@@ -69,7 +69,8 @@ test('the bridge answers the application page, refuses what the table refuses an
   const remote = await startRemoteSite();
   const home = freshHome();
   const desktop = recordingDesktop(home.HOME);
-  const host = startHost(tools.host, { ...display.env, ...home, ...desktop.env });
+  // Drawing without a GPU forced, whatever this machine has.
+  const host = startHost(tools.host, { ...display.env, ...home, ...desktop.env, QUORVANE_ACCELERATION: 'off' });
   try {
     const { body: first } = await server.next(1);
     expect(first.step).toBe('calls');
@@ -83,6 +84,7 @@ test('the bridge answers the application page, refuses what the table refuses an
       metadata: { currentWindow: { label: 'main' }, currentWebview: { label: 'main' } },
       pathPlugin: { sep: '/', delimiter: ':' },
       isShell: true,
+      drawing: 'software',
       api: ['app', 'core', 'dpi', 'event', 'image', 'menu', 'mocks', 'opener', 'path', 'tray',
         'webview', 'webviewWindow', 'window'],
       convertFileSrc: 'asset://localhost/%2Ftmp%2Fa%20b.png',

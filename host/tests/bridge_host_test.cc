@@ -89,6 +89,18 @@ TEST_F(AttachedBridge, PagesGetTheBridgeFirstThePluginScriptsThenTheApiAndFreeze
     EXPECT_EQ(script.find(key), std::string::npos) << "only the transport may hold the key";
 }
 
+TEST_F(AttachedBridge, PagesAreToldWhetherTheWebViewDrawsWithoutAGpu) {
+  for (const auto path : {platform::DrawingPath::kAccelerated, platform::DrawingPath::kSoftware}) {
+    platform = FakePlatform{};
+    platform.drawing = path;
+    run([](FakePlatform&) {});
+    ASSERT_EQ(platform.user_scripts.size(), 3u);
+    const bool software = path == platform::DrawingPath::kSoftware;
+    const std::string told = std::string("value: \"") + (software ? "software" : "accelerated");
+    EXPECT_NE(platform.user_scripts[2].find(told), std::string::npos) << told;
+  }
+}
+
 TEST_F(AttachedBridge, AnswersOverTheSchemeAndDropsAWrongKey) {
   platform::SchemeResponse greet, refused, wrong;
   run([&](FakePlatform& p) {

@@ -62,5 +62,22 @@ TEST(InitScript, RunsBridgeThenPluginScriptsThenApiThenFreeze) {
   EXPECT_EQ(build_init_script(options, plugins).find("'__SHELL__'"), std::string::npos);
 }
 
+TEST(InitScript, ToldHowTheWebViewDrawsBeforeTheFreezeWithOrWithoutTheApi) {
+  for (const bool api : {true, false}) {
+    for (const bool software : {false, true}) {
+      InitScriptOptions options;
+      options.with_global_api = api;
+      options.software_drawing = software;
+      const std::string script = build_closing_script(options);
+      const auto drawing = script.find("Object.defineProperty(window, '__SHELL_DRAWING__'");
+      ASSERT_NE(drawing, std::string::npos);
+      EXPECT_LT(drawing, script.find("Object.freeze(internals);"));
+      EXPECT_NE(script.find(software ? "value: \"software\"," : "value: \"accelerated\","),
+                std::string::npos);
+      EXPECT_EQ(script.find("__QV_"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::bridge

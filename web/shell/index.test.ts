@@ -1,9 +1,15 @@
 /**
  * @jest-environment-options {"url": "http://app.localhost/"}
  */
-import { getShellPaymentReturnUrl, isShellRuntime, openExternalUrl, openPaymentUrl } from '@/shell';
+import {
+  getShellPaymentReturnUrl,
+  isShellRuntime,
+  openExternalUrl,
+  openPaymentUrl,
+  shellDrawsInSoftware,
+} from '@/shell';
 
-type ShellGlobals = { __SHELL_INTERNALS__?: unknown; __SHELL__?: unknown };
+type ShellGlobals = { __SHELL_INTERNALS__?: unknown; __SHELL__?: unknown; __SHELL_DRAWING__?: unknown };
 
 // The host's bridge object always carries its callback registry; `invoke` is optional here.
 function enterShell(invoke?: jest.Mock) {
@@ -13,6 +19,7 @@ function enterShell(invoke?: jest.Mock) {
 afterEach(() => {
   delete (window as unknown as ShellGlobals).__SHELL_INTERNALS__;
   delete (window as unknown as ShellGlobals).__SHELL__;
+  delete (window as unknown as ShellGlobals).__SHELL_DRAWING__;
   jest.restoreAllMocks();
 });
 
@@ -37,6 +44,22 @@ describe('isShellRuntime', () => {
       element.remove();
       form.remove();
     }
+  });
+});
+
+describe('shellDrawsInSoftware', () => {
+  it('is true only for the host bridge with the value "software"', () => {
+    const globals = window as unknown as ShellGlobals;
+    globals.__SHELL_DRAWING__ = 'software';
+    expect(shellDrawsInSoftware()).toBe(false);
+    enterShell();
+    expect(shellDrawsInSoftware()).toBe(true);
+    for (const other of ['accelerated', 'SOFTWARE', true, 1, null]) {
+      globals.__SHELL_DRAWING__ = other;
+      expect(shellDrawsInSoftware()).toBe(false);
+    }
+    delete globals.__SHELL_DRAWING__;
+    expect(shellDrawsInSoftware()).toBe(false);
   });
 });
 

@@ -34,6 +34,16 @@ export function isShellRuntime(): boolean {
   return Boolean(bridge && BRIDGE_FUNCTIONS.some((name) => typeof bridge[name] === 'function'));
 }
 
+// True when the desktop host says its web view draws without a GPU: WebKit hides the GL
+// renderer's name from pages, so only the host can tell. Read-only there; in a browser the
+// value is absent, and anything but the host's own "software" counts as no.
+export function shellDrawsInSoftware(): boolean {
+  const page = shellWindow();
+  if (!page || !isShellRuntime()) return false;
+  if (!Object.prototype.hasOwnProperty.call(page, '__SHELL_DRAWING__')) return false;
+  return (page as ShellWindow & { __SHELL_DRAWING__?: unknown }).__SHELL_DRAWING__ === 'software';
+}
+
 function pageAddress(): string | undefined {
   return shellWindow()?.location?.href;
 }

@@ -275,6 +275,7 @@ void attach_bridge(shell::Shell& shell) {
   InitScriptOptions options;
   options.with_global_api = context.config.app.with_global_api;
   options.pattern = context.pattern.empty() ? "brownfield" : context.pattern;
+  options.software_drawing = platform.drawing_path() == platform::DrawingPath::kSoftware;
   platform.add_user_script(late_scripts + build_closing_script(options), {});
 }
 

@@ -89,6 +89,11 @@ std::string build_prelude_script(const InitScriptOptions& options) {
   return internals + "\n" + make_transport_script(options.os, options.invoke_key) + "\n";
 }
 
+std::string drawing_script(bool software_drawing) {
+  return replace_all(std::string(scripts::kDrawing), "__QV_DRAWING__",
+                     js_string(software_drawing ? "software" : "accelerated"));
+}
+
 std::string build_closing_script(const InitScriptOptions& options) {
   std::string out;
   if (options.with_global_api) {
@@ -97,6 +102,8 @@ std::string build_closing_script(const InitScriptOptions& options) {
     out += scripts::kOpenerApi;
     out += "\n";
   }
+  out += drawing_script(options.software_drawing);
+  out += "\n";
   out += scripts::kFreeze;
   return out;
 }

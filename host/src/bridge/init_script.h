@@ -41,12 +41,18 @@ struct InitScriptOptions {
   std::string webview_label = "main";
   std::string pattern = "brownfield";
   bool with_global_api = true;
+  // The web view draws without a GPU (the platform's software drawing path).
+  bool software_drawing = false;
 };
 
 // The bridge object and the transport that fills it: the first page script.
 std::string build_prelude_script(const InitScriptOptions& options);
 
-// The global API (when switched on) and the freeze: the last page script.
+// How the web view draws, as the read-only page value `__SHELL_DRAWING__`: "software" or
+// "accelerated".
+std::string drawing_script(bool software_drawing);
+
+// The global API (when switched on), the drawing value and the freeze: the last page script.
 std::string build_closing_script(const InitScriptOptions& options);
 
 // Everything a page receives before its own scripts: the bridge object, the

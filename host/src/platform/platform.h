@@ -8,6 +8,7 @@
 
 #include "config/context.h"
 #include "core/result.h"
+#include "platform/drawing_path.h"
 #include "platform/scheme.h"
 
 namespace quorvane::platform {
@@ -80,6 +81,9 @@ class Platform {
   virtual void add_page_committed_handler(PageCommittedHandler handler) = 0;
   virtual void evaluate_script(const std::string& window_label, std::string script) = 0;
   virtual std::optional<WindowFacts> window_facts(const std::string& window_label) = 0;
+  // How this platform's web views put pages on screen; pages are told (see the bridge's
+  // closing script), so that without a GPU they can spare pixels that each cost CPU time.
+  virtual DrawingPath drawing_path() const { return DrawingPath::kAccelerated; }
   // Maximises the window, or restores it when it is maximised.
   virtual void toggle_maximize(const std::string& window_label) = 0;
   // Opens an address with the system's default handler for its scheme. Any thread.

@@ -1,4 +1,4 @@
-import { isSoftwareRenderer } from './webGl';
+import { drawsInSoftware, isSoftwareRenderer } from './webGl';
 
 describe('isSoftwareRenderer', () => {
   it.each([
@@ -13,5 +13,18 @@ describe('isSoftwareRenderer', () => {
     [42, false],
   ])('%p: %p', (name, software) => {
     expect(isSoftwareRenderer(name)).toBe(software);
+  });
+});
+
+describe('drawsInSoftware', () => {
+  // The desktop host's web view names no renderer ("WebKit WebGL"); the host itself knows.
+  it.each([
+    ['WebKit WebGL', true, true],
+    ['WebKit WebGL', false, false],
+    ['llvmpipe (LLVM 15.0.6, 256 bits)', false, true],
+    ['Mesa Intel(R) UHD Graphics 620 (KBL GT2)', false, false],
+    [null, true, true],
+  ])('%p, host says software %p: %p', (name, host, software) => {
+    expect(drawsInSoftware(name, host)).toBe(software);
   });
 });

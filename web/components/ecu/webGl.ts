@@ -1,3 +1,5 @@
+import { shellDrawsInSoftware } from '@/shell';
+
 type Probe = { available: boolean; software: boolean };
 let probe: Probe | null = null;
 
@@ -7,6 +9,14 @@ const SOFTWARE_RENDERERS = /swiftshader|llvmpipe|softpipe|lavapipe|software|basi
 /** Whether a GL renderer name is one that draws on the CPU. */
 export function isSoftwareRenderer(name: unknown): boolean {
   return typeof name === 'string' && SOFTWARE_RENDERERS.test(name);
+}
+
+/**
+ * Whether WebGL draws on the CPU: the renderer's name says so, or the desktop host says it
+ * draws without a GPU (its web view hides the renderer's name).
+ */
+export function drawsInSoftware(rendererName: unknown, hostDrawsInSoftware: boolean): boolean {
+  return hostDrawsInSoftware || isSoftwareRenderer(rendererName);
 }
 
 function rendererName(gl: WebGLRenderingContext): unknown {
@@ -23,7 +33,7 @@ function probeWebGl(): Probe {
   try {
     const canvas = document.createElement('canvas');
     const gl = (canvas.getContext('webgl2') ?? canvas.getContext('webgl')) as WebGLRenderingContext | null;
-    probe = { available: Boolean(gl), software: gl ? isSoftwareRenderer(rendererName(gl)) : false };
+    probe = { available: Boolean(gl), software: gl ? drawsInSoftware(rendererName(gl), shellDrawsInSoftware()) : false };
     gl?.getExtension('WEBGL_lose_context')?.loseContext();
   } catch {
     probe = { available: false, software: false };

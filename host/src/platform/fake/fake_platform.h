@@ -16,6 +16,7 @@ class FakePlatform : public Platform {
   Status event_loop_result = Ok{};
   bool runtime = true;
   Status window_result = Ok{};
+  DrawingPath drawing = DrawingPath::kAccelerated;
   int exit_code = 0;  // what the message loop returns once the windows exist
   // Runs inside the message loop, after the windows exist (tests drive requests here).
   std::function<void(FakePlatform&)> during_loop;
@@ -52,6 +53,7 @@ class FakePlatform : public Platform {
   void evaluate_script(const std::string& window_label, std::string script) override;
   std::optional<WindowFacts> window_facts(const std::string& window_label) override;
   void toggle_maximize(const std::string& window_label) override;
+  DrawingPath drawing_path() const override { return drawing; }
   Status open_with_default_handler(const std::string& uri) override;
   void post_to_main(std::function<void()> task) override { task(); }
   std::string page_origin() const override { return std::string(kLinuxPageOrigin); }

@@ -263,8 +263,7 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
   // Composited through software GL, an animated frame costs whole cores; draw directly instead.
-  static const DrawingPath drawing = choose_drawing_path(read_drawing_facts());
-  if (drawing == DrawingPath::kSoftware) {
+  if (drawing_path() == DrawingPath::kSoftware) {
     webkit_settings_set_hardware_acceleration_policy(settings,
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
@@ -282,6 +281,12 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   webkit_web_view_load_uri(view, setup.start_url.c_str());
   if (config.visible) gtk_widget_show(window);
   return Ok{};
+}
+
+DrawingPath GtkPlatform::drawing_path() const {
+  // One answer for the whole process: every web view, and every page told about it, agree.
+  static const DrawingPath drawing = choose_drawing_path(read_drawing_facts());
+  return drawing;
 }
 
 void GtkPlatform::forget_window(GtkWidget* window) {

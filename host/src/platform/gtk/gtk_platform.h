@@ -41,6 +41,7 @@ class GtkPlatform : public Platform {
   void evaluate_script(const std::string& window_label, std::string script) override;
   std::optional<WindowFacts> window_facts(const std::string& window_label) override;
   void toggle_maximize(const std::string& window_label) override;
+  DrawingPath drawing_path() const override;
   Status open_with_default_handler(const std::string& uri) override;
   void post_to_main(std::function<void()> task) override;
   std::string page_origin() const override { return std::string(kLinuxPageOrigin); }
