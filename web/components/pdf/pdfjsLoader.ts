@@ -33,6 +33,13 @@ export function loadPdfJs(): Promise<PdfJs> {
  * with their view: a loading task given a worker leaves that worker running.
  */
 export function sharedPdfWorker(pdfjs: PdfJs): PdfWorker {
-  if (!worker || worker.destroyed) worker = new pdfjs.PDFWorker();
-  return worker;
+  if (worker && !worker.destroyed) return worker;
+  const started = new pdfjs.PDFWorker();
+  worker = started;
+  // A worker that could not start is not kept: the next document tries a new one.
+  started.promise.catch(() => {
+    if (worker === started) worker = null;
+    started.destroy();
+  });
+  return started;
 }
