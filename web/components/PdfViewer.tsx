@@ -23,7 +23,7 @@ import {
   MIN_ZOOM,
   zoomPercent,
 } from './pdf/pdfViewerLogic';
-import { loadPdfJs } from './pdf/pdfjsLoader';
+import { loadPdfJs, sharedPdfWorker } from './pdf/pdfjsLoader';
 
 export type PdfViewerProps = {
   uri?: string | null;
@@ -124,6 +124,7 @@ export function PdfViewer({ uri, height = 420, backgroundColor, fill = false }: 
         // No scripting, no forms, no code generation: the document is only drawn.
         task = pdfjs.getDocument({
           data,
+          worker: sharedPdfWorker(pdfjs),
           isEvalSupported: false,
           enableXfa: false,
           stopAtErrors: false,
