@@ -1,9 +1,10 @@
 import { expect, test } from '@playwright/test';
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { attachWindowOnFailure } from '../support/app-host';
 import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
+import { buildDriverSite, driverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, startReportServer,
   type Display, type HostRun,
@@ -22,36 +23,17 @@ const SITE = join(REPO_ROOT, 'build-fixtures', `lesson-media-site-${BACKEND_PORT
 const LESSON = '/media/videos/intro-360.mp4';
 
 function driverScript(): string {
-  const settings = JSON.stringify({
+  const prelude = driverPrelude({
     api: `${BACKEND_URL}/api`,
     report: `http://127.0.0.1:${REPORT_PORT}/`,
     phone: SEEDED_USER.phone,
     password: SEEDED_USER.password,
   });
-  return `<script>(function () {
-  var S = ${settings};
+  return `<script>(function () {${prelude}
   var KIT = '/session/605?courseId=6';
   var COURSE = '/course/1?type=online';
   var FAILED = 'پخش ویدیو ممکن نشد. اتصال اینترنت را بررسی کنید.';
-  function report(body) {
-    return fetch(S.report, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })
-      .catch(function () {});
-  }
-  function sleep(ms) { return new Promise(function (done) { setTimeout(done, ms); }); }
-  function until(what, test, ms) {
-    return new Promise(function (done, fail) {
-      var end = Date.now() + ms;
-      (function tick() {
-        var value = null;
-        try { value = test(); } catch (e) {}
-        if (value) return done(value);
-        if (Date.now() > end) return fail(new Error('no ' + what + ' in ' + ms + ' ms'));
-        setTimeout(tick, 150);
-      })();
-    });
-  }
   function $(selector, root) { return (root || document).querySelector(selector); }
-  function byTestId(id) { return $('[data-testid="' + id + '"]'); }
   function rect(el) {
     var r = el.getBoundingClientRect();
     return { left: Math.round(r.left), top: Math.round(r.top), right: Math.round(r.right), bottom: Math.round(r.bottom) };
@@ -114,15 +96,7 @@ function driverScript(): string {
   }
   if (!stage) {
     localStorage.setItem('fixture-stage', 'online');
-    fetch(S.api + '/auth/token/', { method: 'POST', headers: { 'content-type': 'application/json' },
-      body: JSON.stringify({ phone: S.phone, password: S.password }) })
-      .then(function (r) { return r.json(); })
-      .then(function (t) {
-        localStorage.setItem('quorvane.access', t.access);
-        localStorage.setItem('quorvane.refresh', t.refresh);
-        localStorage.setItem('quorvane.user', JSON.stringify(t.user));
-        location.replace(KIT);
-      }, fail('sign-in'));
+    signIn(KIT, fail('sign-in'));
     return;
   }
   var target = { online: KIT, offline: KIT }[stage] || COURSE;
@@ -270,12 +244,7 @@ function driverScript(): string {
 }
 
 function buildSite() {
-  const dist = join(REPO_ROOT, 'web', 'dist');
-  rmSync(SITE, { recursive: true, force: true });
-  mkdirSync(SITE, { recursive: true });
-  cpSync(dist, SITE, { recursive: true });
-  const index = join(SITE, 'index.html');
-  writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', `<head>${driverScript()}`));
+  buildDriverSite(SITE, driverScript());
 }
 
 // Share of the box's pixels that differ between two pictures by more than a little.

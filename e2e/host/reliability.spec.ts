@@ -2,13 +2,14 @@ import { expect, test } from '@playwright/test';
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { createServer, type Server } from 'node:http';
 import {
-  cpSync, existsSync, readlinkSync, mkdirSync, openSync, readdirSync, readFileSync, rmSync, statfsSync, statSync, writeFileSync,
+  existsSync, readlinkSync, mkdirSync, openSync, readdirSync, readFileSync, rmSync, statfsSync, statSync, writeFileSync,
   closeSync, writeSync,
 } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { join } from 'node:path';
 
 import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
+import { buildDriverSite, driverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, freshHome, listWindows, startDisplay, startHost, type Display, type HostRun,
 } from '../support/host';
@@ -28,21 +29,16 @@ const SAVED = 'دانلود شده';
 const SAVE_FAILED = 'دانلود انجام نشد؛ اتصال اینترنت و فضای دستگاه را بررسی کنید.';
 
 function driverScript(): string {
-  const settings = JSON.stringify({
+  const prelude = driverPrelude({
     api: `${BACKEND_URL}/api`,
-    server: `http://127.0.0.1:${PORT}/`,
+    report: `http://127.0.0.1:${PORT}/`,
     phone: SEEDED_USER.phone,
     password: SEEDED_USER.password,
   });
-  return `<script>(function () {
-  var S = ${settings};
+  return `<script>(function () {${prelude}
   var KIT = '/session/605?courseId=6';
-  function report(body) {
-    return fetch(S.server, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })
-      .catch(function () {});
-  }
-  function sleep(ms) { return new Promise(function (done) { setTimeout(done, ms); }); }
-  function until(test, ms) {
+  // Resolves with the first truthy value of test(), or with what it gives after ms.
+  function poll(test, ms) {
     var end = Date.now() + ms;
     return (function tick() {
       var value = null;
@@ -51,7 +47,6 @@ function driverScript(): string {
       return sleep(200).then(tick);
     })();
   }
-  function byTestId(id) { return document.querySelector('[data-testid="' + id + '"]'); }
   function blockText() { var b = byTestId('offline-block'); return b ? b.textContent : ''; }
   function settledBlock() {
     var text = blockText();
@@ -81,7 +76,7 @@ function driverScript(): string {
     if (!video) return Promise.resolve({ video: false });
     video.muted = true;
     return Promise.resolve(video.play()).then(function () {
-      return until(function () { return video.currentTime > 0.2; }, 10000);
+      return poll(function () { return video.currentTime > 0.2; }, 10000);
     }).then(function (moved) {
       return { src: video.currentSrc.slice(0, 5), playing: !!moved };
     }, function (error) {
@@ -94,7 +89,7 @@ function driverScript(): string {
       if (!button) return report({ stage: 'save', error: 'no download button', text: blockText() });
       button.click();
       return report({ stage: 'saving' }).then(function () {
-        return until(settledBlock, 40000);
+        return poll(settledBlock, 40000);
       }).then(function () {
         return stored();
       }).then(function (files) {
@@ -117,40 +112,28 @@ function driverScript(): string {
     },
   };
   if (!localStorage.getItem('quorvane.access')) {
-    fetch(S.api + '/auth/token/', { method: 'POST', headers: { 'content-type': 'application/json' },
-      body: JSON.stringify({ phone: S.phone, password: S.password }) })
-      .then(function (r) { return r.json(); })
-      .then(function (t) {
-        localStorage.setItem('quorvane.access', t.access);
-        localStorage.setItem('quorvane.refresh', t.refresh);
-        localStorage.setItem('quorvane.user', JSON.stringify(t.user));
-        location.replace(KIT);
-      }, function (e) { report({ stage: 'sign-in', error: String(e) }); });
+    signIn(KIT, function (e) { report({ stage: 'sign-in', error: String(e) }); });
     return;
   }
   if (location.pathname === '/') { location.replace(KIT); return; }
   window.addEventListener('load', function () {
     var done = {};
-    until(function () { return byTestId('offline-download') || blockText().indexOf('${SAVED}') >= 0; }, 30000)
+    poll(function () { return byTestId('offline-download') || blockText().indexOf('${SAVED}') >= 0; }, 30000)
       .then(function () { return report({ stage: 'ready', text: blockText() }); })
-      .then(function poll() {
-        return fetch(S.server + 'step').then(function (r) { return r.json(); }).then(function (step) {
+      .then(function nextStep() {
+        return fetch(S.report + 'step').then(function (r) { return r.json(); }).then(function (step) {
           if (step && step.id && !done[step.id] && steps[step.do]) {
             done[step.id] = true;
             return steps[step.do]();
           }
-        }).catch(function () {}).then(function () { return sleep(250); }).then(poll);
+        }).catch(function () {}).then(function () { return sleep(250); }).then(nextStep);
       });
   });
 })();</script>`;
 }
 
 function buildSite() {
-  rmSync(SITE, { recursive: true, force: true });
-  mkdirSync(SITE, { recursive: true });
-  cpSync(join(REPO_ROOT, 'web', 'dist'), SITE, { recursive: true });
-  const index = join(SITE, 'index.html');
-  writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', `<head>${driverScript()}`));
+  buildDriverSite(SITE, driverScript());
 }
 
 type Report = { stage: string; [key: string]: any };

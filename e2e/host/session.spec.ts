@@ -1,8 +1,9 @@
 import { expect, test } from '@playwright/test';
-import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
+import { buildDriverSite, driverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, closeWindow, freshHome, recordingDesktop, startDisplay, startHost, startReportServer,
   type Display,
@@ -19,32 +20,14 @@ const REPORT_PORT = shiftedPort(28891);
 const SITE = join(REPO_ROOT, 'build-fixtures', `session-site-${BACKEND_PORT}`);
 
 function driverScript(): string {
-  const settings = JSON.stringify({
+  const prelude = driverPrelude({
     api: `${BACKEND_URL}/api`,
     report: `http://127.0.0.1:${REPORT_PORT}/`,
     phone: SEEDED_USER.phone,
     password: SEEDED_USER.password,
   });
-  return `<script>(function () {
-  var S = ${settings};
+  return `<script>(function () {${prelude}
   var KIT = '/session/605?courseId=6';
-  function report(body) {
-    return fetch(S.report, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })
-      .catch(function () {});
-  }
-  function until(what, test, ms) {
-    return new Promise(function (done, fail) {
-      var end = Date.now() + ms;
-      (function tick() {
-        var value = null;
-        try { value = test(); } catch (e) {}
-        if (value) return done(value);
-        if (Date.now() > end) return fail(new Error('no ' + what + ' in ' + ms + ' ms'));
-        setTimeout(tick, 200);
-      })();
-    });
-  }
-  function byTestId(id) { return document.querySelector('[data-testid="' + id + '"]'); }
   function ink() {
     var canvas = document.querySelector('[data-testid="pdf-pages"] canvas');
     if (!canvas || !canvas.width) return 0;
@@ -75,15 +58,7 @@ function driverScript(): string {
   var stage = localStorage.getItem('fixture-stage');
   if (!stage) {
     localStorage.setItem('fixture-stage', 'online');
-    fetch(S.api + '/auth/token/', { method: 'POST', headers: { 'content-type': 'application/json' },
-      body: JSON.stringify({ phone: S.phone, password: S.password }) })
-      .then(function (r) { return r.json(); })
-      .then(function (t) {
-        localStorage.setItem('quorvane.access', t.access);
-        localStorage.setItem('quorvane.refresh', t.refresh);
-        localStorage.setItem('quorvane.user', JSON.stringify(t.user));
-        location.replace(KIT);
-      }, fail('sign-in'));
+    signIn(KIT, fail('sign-in'));
     return;
   }
   if (location.pathname === '/') { location.replace(KIT); return; }
@@ -124,12 +99,7 @@ function driverScript(): string {
 }
 
 function buildSite() {
-  const dist = join(REPO_ROOT, 'web', 'dist');
-  rmSync(SITE, { recursive: true, force: true });
-  mkdirSync(SITE, { recursive: true });
-  cpSync(dist, SITE, { recursive: true });
-  const index = join(SITE, 'index.html');
-  writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', `<head>${driverScript()}`));
+  buildDriverSite(SITE, driverScript());
 }
 
 let display: Display;
