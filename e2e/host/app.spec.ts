@@ -1,16 +1,14 @@
 import { expect, test } from '@playwright/test';
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { promisify } from 'node:util';
 
-import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
+import { APP_HOST as HOST, X11_CLOSE, attachWindowOnFailure, ensureAppHost, stopAppHost } from '../support/app-host';
 import {
   API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, getRequests, headerOf, resetBackend,
   type LoggedRequest,
 } from '../support/backend';
 import {
-  REPO_ROOT, freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
+  freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
 } from '../support/host';
 import {
   XWindow, centre, findGradientBar, findPixels, hexColour, near, poll, type Box, type Point, type Shot,
@@ -20,10 +18,6 @@ import {
 // events the way a user would, checked through the sample backend's request log.
 
 const run = promisify(execFile);
-// QUORVANE_BUILD_DIR: another build folder of ./build.sh (default build/).
-const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
-const HOST = join(BUILD_DIR, 'quorvane');
-const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
 const PAGE_ORIGIN = 'app://localhost';
 const PAID_COURSE = 5; // paid, no discount price; its title holds "LIN", and no other course's does
 const PAID_COURSE_QUERY = 'LIN';
@@ -48,11 +42,7 @@ test.describe.configure({ mode: 'serial' });
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  if (!existsSync(HOST)) {
-    await run(join(REPO_ROOT, 'build.sh'), [], {
-      cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
-    });
-  }
+  await ensureAppHost();
   await resetBackend();
   display = await startDisplay();
   home = freshHome();

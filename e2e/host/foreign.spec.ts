@@ -1,20 +1,12 @@
 import { expect, test } from '@playwright/test';
-import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { promisify } from 'node:util';
 
-import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
-import { REPO_ROOT, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import { APP_HOST as HOST, X11_CLOSE, attachWindowOnFailure, ensureAppHost, stopAppHost } from '../support/app-host';
+import { freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
 import { XWindow, findPixels, hexColour, near, type Box, type Rgb, type Shot } from '../support/host-input';
 
 // The English section inside the real host: its pictures come from the embedded file
 // table, the blog picture by an address whose spaces the page percent-encodes.
 
-const run = promisify(execFile);
-const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
-const HOST = join(BUILD_DIR, 'quorvane');
-const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
 const TAB_BAR = hexColour('#0A233D');
 
 // The blog picture is a dark-to-bright green gradient; nothing else on the blog list (the
@@ -28,11 +20,7 @@ let win: XWindow;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  if (!existsSync(HOST)) {
-    await run(join(REPO_ROOT, 'build.sh'), [], {
-      cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
-    });
-  }
+  await ensureAppHost();
   display = await startDisplay();
   home = freshHome();
   host = startHost(HOST, { ...display.env, ...home, TZ: 'Europe/London', LANG: 'en_GB.UTF-8' });

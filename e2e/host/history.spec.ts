@@ -1,21 +1,16 @@
 import { expect, test } from '@playwright/test';
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { promisify } from 'node:util';
 
-import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
+import { APP_HOST as HOST, X11_CLOSE, attachWindowOnFailure, ensureAppHost, stopAppHost } from '../support/app-host';
 import { resetBackend } from '../support/backend';
-import { REPO_ROOT, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import { freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
 import { XWindow, findPixels, hexColour, near, poll, type Shot } from '../support/host-input';
 
 // The real host with the real web export: Alt+Left / Alt+Right and the mouse's back and
 // forward buttons move in the web view's history, as the Windows engine does.
 
 const run = promisify(execFile);
-const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
-const HOST = join(BUILD_DIR, 'quorvane');
-const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
 // The home is a tab of the tab group, whose bar runs along the bottom; the search screen
 // stands on its own, without the bar.
 const TAB_BAR = hexColour('#0A233D');
@@ -31,11 +26,7 @@ let win: XWindow;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  if (!existsSync(HOST)) {
-    await run(join(REPO_ROOT, 'build.sh'), [], {
-      cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
-    });
-  }
+  await ensureAppHost();
   await resetBackend();
   display = await startDisplay();
   home = freshHome();

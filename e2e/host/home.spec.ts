@@ -1,21 +1,13 @@
 import { expect, test } from '@playwright/test';
-import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { promisify } from 'node:util';
 
-import { attachWindowOnFailure, stopAppHost } from '../support/app-host';
+import { APP_HOST as HOST, X11_CLOSE, attachWindowOnFailure, ensureAppHost, stopAppHost } from '../support/app-host';
 import { resetBackend, setBackendConfig } from '../support/backend';
-import { REPO_ROOT, freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
+import { freshHome, startDisplay, startHost, type Display, type HostRun } from '../support/host';
 import { XWindow, type Shot } from '../support/host-input';
 
 // The real host with the real web export: the home tab draws the 3D model through
 // WebGL in WebKitGTK, and the model turns.
 
-const run = promisify(execFile);
-const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
-const HOST = join(BUILD_DIR, 'quorvane');
-const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
 // The tab bar along the bottom animates on its own; changes there are not the model's.
 const TAB_BAR_BAND = 130;
 
@@ -26,11 +18,7 @@ let win: XWindow;
 
 test.beforeAll(async () => {
   test.setTimeout(300_000);
-  if (!existsSync(HOST)) {
-    await run(join(REPO_ROOT, 'build.sh'), [], {
-      cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
-    });
-  }
+  await ensureAppHost();
   await resetBackend();
   // One banner: no carousel moving on its own.
   await setBackendConfig({ appBannerCount: 1 });

@@ -1,9 +1,26 @@
 // Shared set-up and tear-down of the specs that run the real app inside the host.
 import type { TestInfo } from '@playwright/test';
+import { execFile } from 'node:child_process';
 import { existsSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
 
-import { closeWindow, type Display, type HostRun } from './host';
+import { REPO_ROOT, closeWindow, type Display, type HostRun } from './host';
 import type { XWindow } from './host-input';
+
+// QUORVANE_BUILD_DIR: another build folder of ./build.sh (default build/).
+const BUILD_DIR = process.env.QUORVANE_BUILD_DIR ?? join(REPO_ROOT, 'build');
+/** The host embedding the app's export, and the test client that closes its window. */
+export const APP_HOST = join(BUILD_DIR, 'quorvane');
+export const X11_CLOSE = join(BUILD_DIR, 'tests', 'x11_close');
+
+// Builds the export and the host with ./build.sh when no build is there yet.
+export async function ensureAppHost(): Promise<void> {
+  if (existsSync(APP_HOST)) return;
+  await promisify(execFile)(join(REPO_ROOT, 'build.sh'), [], {
+    cwd: REPO_ROOT, env: { ...process.env, BUILD_DIR }, maxBuffer: 256 * 1024 * 1024,
+  });
+}
 
 // Closes window "main" as a user would (killing the host only when it hangs), then the
 // display and the throw-away home folder.
