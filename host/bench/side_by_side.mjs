@@ -9,9 +9,11 @@
 // Usage: node side_by_side.mjs <host> <x11_frames> <web dist>   (host/bench/side_by_side runs it)
 import { spawn, execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
+
+import { processTree, pssMb } from './process-tree.mjs';
 
 const [host, x11Frames, distArg] = process.argv.slice(2);
 const dist = resolve(distArg);
@@ -62,25 +64,6 @@ const [DISPLAY, XAUTHORITY] = (await new Promise((done) =>
   xvfb.stdout.once('data', (chunk) => done(String(chunk).trim())))).split(' ');
 const xenv = { ...process.env, DISPLAY, XAUTHORITY };
 
-// Every process whose parent chain reaches `root`, with `root` itself.
-function tree(root) {
-  const parents = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch { /* gone */ }
-  }
-  const members = new Set([root]);
-  let grew = true;
-  while (grew) {
-    grew = false;
-    for (const [pid, parent] of parents) if (!members.has(pid) && members.has(parent)) { members.add(pid); grew = true; }
-  }
-  return [...members];
-}
-
 function cpuSeconds(pids) {
   let ticks = 0;
   for (const pid of pids) {
@@ -94,22 +77,11 @@ function cpuSeconds(pids) {
 }
 
 async function cores(root) {
-  const before = new Map(tree(root).map((pid) => [pid, cpuSeconds([pid])]));
+  const before = new Map(processTree(root).map((pid) => [pid, cpuSeconds([pid])]));
   await sleep(CPU_MS);
   let used = 0;
-  for (const pid of tree(root)) used += cpuSeconds([pid]) - (before.get(pid) ?? 0);
+  for (const pid of processTree(root)) used += cpuSeconds([pid]) - (before.get(pid) ?? 0);
   return used / (CPU_MS / 1000);
-}
-
-function memoryMb(root) {
-  let pss = 0;
-  for (const pid of tree(root)) {
-    try {
-      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-      pss += Number(/^Pss:\s+(\d+)/m.exec(rollup)?.[1] ?? 0);
-    } catch { /* gone */ }
-  }
-  return { pss: pss / 1024 };
 }
 
 // Samples the screen while the target starts; the first screen is complete at the first frame
@@ -223,7 +195,7 @@ async function measure(kind) {
     const firstScreen = await screen.done;
     const drawn = await scrollToModel();
     const shown = await cores(persian.child.pid);
-    const { pss } = memoryMb(persian.child.pid);
+    const pss = pssMb(persian.child.pid);
     execFileSync('xdotool', ['mousemove', ...COURSES_TAB.map(String), 'click', '1'], { env: xenv });
     await sleep(2000);
     const courses = await cores(persian.child.pid);
