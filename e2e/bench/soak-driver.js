@@ -1,7 +1,7 @@
 // Runs inside the app's page for the soak benchmark (bench/soak.mjs): drives the app's own
 // navigation round a loop of screens, as a long-running user would, and after each loop posts
 // its number to the benchmark, waiting for the answer so that measuring pauses the loop.
-// Configured by window.__SOAK = { loops, report, api, phone, password }.
+// Configured by window.__SOAK = { loops, report, api, phone, password, steps? }.
 (() => {
   const config = window.__SOAK;
   if (!config || window.top !== window) return;
@@ -33,12 +33,29 @@
     await pause(400);
   }
 
-  async function loop() {
-    // Home, with the 3D model.
+  // Home, with the 3D model.
+  async function home() {
     await click(tab('خانه'));
     await until(() => lastVisible('[data-testid="ecu-model"] canvas'), 'model');
     await pause(1500);
-    // Courses tab, a course page with its intro video played.
+  }
+
+  // Leaving the app and coming back runs a session check, and the home reloads with its model
+  // (as the minute's check does on its own, every four loops or so).
+  async function reload() {
+    let state = 'hidden';
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await pause(300);
+    state = 'visible';
+    document.dispatchEvent(new Event('visibilitychange'));
+    await pause(500);
+    await until(() => lastVisible('[data-testid="ecu-model"] canvas'), 'model');
+    await pause(1000);
+  }
+
+  // Courses tab, a course page with its intro video played, a session with a PDF and a video.
+  async function course() {
     await click(tab('دورهها'));
     const card = await until(() => lastVisible('[data-testid="course-card-6"]') || lastVisible('[data-testid^="course-card-"]'), 'course card');
     card.click();
@@ -61,7 +78,10 @@
       await back();
     }
     await back();
-    // Shop, a product, the cart.
+  }
+
+  // Shop, a product, the cart.
+  async function shop() {
     await click(tab('فروشگاه'));
     const product = await until(() => lastVisible('[data-testid^="product-card-"]'), 'product card');
     product.click();
@@ -73,9 +93,19 @@
       await back();
     }
     await back();
-    // Profile, then home again at the start of the next loop.
+  }
+
+  // Profile, then home again at the start of the next loop.
+  async function profile() {
     await click(tab('پروفایل'));
     await pause(1000);
+  }
+
+  const STEPS = { home, reload, course, shop, profile };
+  // config.steps narrows the loop to some of its stretches, to see which one grows.
+  const steps = (config.steps || Object.keys(STEPS)).map((name) => STEPS[name]).filter(Boolean);
+  async function loop() {
+    for (const step of steps) await step();
   }
 
   async function report(body) {

@@ -7,6 +7,8 @@
 // the targets. Needs the web export (web/dist) built against E2E_BACKEND_PORT (API root
 // http://127.0.0.1:<port>/api) and, for the host, a configured CMake tree; starts the static
 // server and the sample backend itself when they are not up.
+// STEPS (home,reload,course,shop,profile) narrows the loop to some of its stretches; SOAK_BUILD
+// names the host's build folder, so that runs with other ports can go side by side.
 //   cd e2e && E2E_APP_PORT=8181 E2E_BACKEND_PORT=8887 LOOPS=60 TARGETS=chromium,host node bench/soak.mjs
 import { execFileSync, spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,7 +18,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-import { pssMb } from '../../host/bench/process-tree.mjs';
+import { pssByProcess, pssMb } from '../../host/bench/process-tree.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const REPO = resolve(HERE, '..', '..');
@@ -28,6 +30,8 @@ const TARGETS = (process.env.TARGETS ?? 'chromium,host').split(',');
 const APP = `http://127.0.0.1:${APP_PORT}`;
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const DRIVER = join(HERE, 'soak-driver.js');
+// Runs side by side need their own builds: the driver's settings are embedded with the pages.
+const BUILD_NAME = process.env.SOAK_BUILD ?? 'soak';
 const SAMPLE_EVERY = 5;
 // Each loop takes about 15 s; a loop that takes far longer has hung.
 const LOOP_TIMEOUT_MS = 120_000;
@@ -37,6 +41,7 @@ const config = {
   api: `${BACKEND}/api`,
   phone: '09121111111',
   password: 'Passw0rd!',
+  ...(process.env.STEPS ? { steps: process.env.STEPS.split(',') } : {}),
 };
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -104,7 +109,7 @@ function runLoops(measure) {
         const sample = { loop, ...(await measure()) };
         samples.push(sample);
         console.log(`  loop ${String(loop).padStart(3)}  ${Object.entries(sample).slice(1)
-          .map(([key, value]) => `${key} ${value.toFixed(key === 'heapMb' || key === 'pssMb' ? 1 : 0)}`).join(', ')}`);
+          .map(([key, value]) => `${key} ${value.toFixed(key.endsWith('Mb') ? 1 : 0)}`).join(', ')}`);
       }
       if (loop >= LOOPS) {
         clearTimeout(timer);
@@ -176,7 +181,7 @@ async function soakChromium() {
 
 // A host whose embedded pages also load the driver.
 function buildSoakHost() {
-  const site = resolve(REPO, 'build-fixtures', 'soak-site');
+  const site = resolve(REPO, 'build-fixtures', `${BUILD_NAME}-site`);
   rmSync(site, { recursive: true, force: true });
   cpSync(resolve(REPO, 'web', 'dist'), site, { recursive: true });
   cpSync(DRIVER, join(site, 'soak-driver.js'));
@@ -186,7 +191,7 @@ function buildSoakHost() {
     const path = join(entry.parentPath ?? entry.path, entry.name);
     writeFileSync(path, readFileSync(path, 'utf8').replace('</head>', `${tags}</head>`));
   }
-  const build = resolve(REPO, 'build-fixtures', 'soak');
+  const build = resolve(REPO, 'build-fixtures', BUILD_NAME);
   execFileSync('cmake', ['-S', resolve(REPO, 'host'), '-B', build, '-DCMAKE_BUILD_TYPE=Release', `-DQUORVANE_WEB_DIST=${site}`], { stdio: 'ignore' });
   execFileSync('cmake', ['--build', build, '-j4', '--target', 'quorvane'], { stdio: 'ignore' });
   return join(build, 'quorvane');
@@ -201,7 +206,10 @@ async function soakHost() {
   try {
     const child = start(host, [], { DISPLAY, XAUTHORITY, HOME: home, XDG_DATA_HOME: join(home, 'data'),
       XDG_CONFIG_HOME: join(home, 'config'), XDG_CACHE_HOME: join(home, 'cache'), TZ: 'Asia/Tehran', LANG: 'fa_IR.UTF-8' });
-    const samples = await runLoops(async () => ({ pssMb: pssMb(child.pid) }));
+    const samples = await runLoops(async () => {
+      const parts = pssByProcess(child.pid);
+      return { pssMb: pssMb(child.pid), webMb: parts.get('WebKitWebProces') ?? 0, networkMb: parts.get('WebKitNetworkPr') ?? 0 };
+    });
     const slope = slopeAfter10(samples, 'pssMb');
     const ratio = at(samples, LOOPS, 'pssMb') / at(samples, 10, 'pssMb');
     console.log(`host: PSS slope after loop 10: ${slope.toFixed(2)} MB a loop; loop ${LOOPS} / loop 10: ${ratio.toFixed(2)}`);

@@ -124,27 +124,30 @@ test('the turning model draws a frame per pixel of motion, none hidden or out of
   expect(await framesOver(page, 2000)).toBeLessThan(60);
 });
 
-test('a home reloaded eight times by coming back to the app keeps at most two WebGL contexts', async ({ page, context }) => {
+test('a home reloaded eight times by coming back to the app draws its model again on the context it had', async ({ page, context }) => {
   await signInContext(context);
   await page.goto('/');
   await modelDrawn(page);
-  const made = () => page.evaluate(() => (window as unknown as { __probe: Probe }).__probe.contexts.length);
+  const probe = () => page.evaluate(() => {
+    const { contexts } = (window as unknown as { __probe: Probe }).__probe;
+    return { made: contexts.length, reachable: contexts.filter((ref) => ref.deref()).length };
+  });
 
   for (let round = 0; round < 8; round += 1) {
-    const before = await made();
+    const shown = await model(page).elementHandle();
     const checked = page.waitForResponse((response) => response.url().includes('/api/auth/profile/'));
     await setHidden(page, true);
     await setHidden(page, false);
     await checked;
     // The fresh user record reloads the home, which mounts the model anew.
-    await expect.poll(made).toBeGreaterThan(before);
+    await expect.poll(() => shown!.evaluate((element) => !element.isConnected)).toBe(true);
     await modelDrawn(page);
   }
 
+  // One context tells whether WebGL works at all; the model draws on one more, whatever
+  // the number of mounts.
+  expect((await probe()).made).toBeLessThanOrEqual(2);
   await page.requestGC();
-  const reachable = await page.evaluate(
-    () => (window as unknown as { __probe: Probe }).__probe.contexts.filter((ref) => ref.deref()).length,
-  );
-  expect(reachable).toBeLessThanOrEqual(2);
+  expect((await probe()).reachable).toBeLessThanOrEqual(2);
   await modelDrawn(page);
 });

@@ -22,13 +22,28 @@ export function processTree(root) {
   return [...members];
 }
 
+function pssKb(pid) {
+  try {
+    return Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+  } catch {
+    return 0; // gone
+  }
+}
+
 // Proportional set size of the whole tree in MB: shared pages count once across its processes.
 export function pssMb(root) {
-  let kb = 0;
+  return processTree(root).reduce((kb, pid) => kb + pssKb(pid), 0) / 1024;
+}
+
+// The same, split by process name (as the kernel shortens it), to see which helper grows.
+export function pssByProcess(root) {
+  const byName = new Map();
   for (const pid of processTree(root)) {
+    let name = '?';
     try {
-      kb += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
+      name = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
     } catch { /* gone */ }
+    byName.set(name, (byName.get(name) ?? 0) + pssKb(pid) / 1024);
   }
-  return kb / 1024;
+  return byName;
 }

@@ -2,10 +2,10 @@
 // three.js and the loaders are large and only the home screens show the model.
 import { useGLTF } from '@react-three/drei/core/Gltf';
 import { OrbitControls } from '@react-three/drei/core/OrbitControls';
-import { Canvas, useFrame } from '@react-three/fiber';
+import { createRoot, extend, useFrame, type ReconcilerRoot } from '@react-three/fiber';
 import { Asset } from 'expo-asset';
 import { Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject } from 'react';
-import { Box3, type Group, type Object3D } from 'three';
+import { AmbientLight, Box3, DirectionalLight, Group, type Object3D } from 'three';
 
 import { MODEL_SCALE, MODEL_TILT_X, boundingRadius, centringOffset, turnAngle } from './ecuMotion';
 import { activeMs, startClock, stopClock, stoppedClock, type ActiveClock } from './ecuPacing';
@@ -13,6 +13,9 @@ import { releaseSceneFromRenderers } from './releaseScene';
 import { TurnPacer, type TurnFrames } from './TurnPacer';
 import { useInView } from './useInView';
 import { webGlIsSoftware } from './webGl';
+
+// The scene's elements; a root made by hand knows only what it is told about.
+extend({ AmbientLight, DirectionalLight, Group });
 
 export interface EcuModelCanvasProps {
   active: boolean;
@@ -86,41 +89,52 @@ function useActiveClock(active: boolean): MutableRefObject<ActiveClock> {
   return clock;
 }
 
-export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps) {
-  const [url] = useState(modelUrl);
-  // Without hardware GL every pixel and every sample is drawn on the CPU: one device pixel
-  // per CSS pixel and no multisampling there; with a GPU the look is unchanged.
-  const [software] = useState(webGlIsSoftware);
-  const [canvas, setCanvas] = useState<HTMLCanvasElement | null>(null);
-  const [radius, setRadius] = useState<number | null>(null);
-  const clock = useActiveClock(active);
-  const drawnAtMs = useRef<number | null>(null);
-  const frames = useMemo<TurnFrames>(() => ({ clock, drawnAtMs }), [clock]);
-  const inView = useInView(canvas);
+type Size = { width: number; height: number; top: number; left: number };
+type ModelView = { canvas: HTMLCanvasElement; root: ReconcilerRoot<HTMLCanvasElement> };
 
+// A canvas, its renderer and its WebGL context outlive the component that shows them. The
+// home unmounts the model on every reload, and a web engine frees a context only when it
+// collects its canvas (WebKit often not for hours), so a new context per mount piles up
+// native memory. A mount takes an idle view and its unmount gives it back, emptied.
+const idleViews: ModelView[] = [];
+// Views whose renderer could not start: dropped, never handed out again.
+const brokenViews = new WeakSet<ModelView>();
+
+function takeView(): ModelView {
+  const kept = idleViews.pop();
+  if (kept) return kept;
+  const canvas = document.createElement('canvas');
+  canvas.style.display = 'block';
+  canvas.style.width = '100%';
+  canvas.style.height = '100%';
+  return { canvas, root: createRoot(canvas) };
+}
+
+function giveBack(view: ModelView) {
+  view.canvas.remove();
+  if (brokenViews.has(view)) {
+    view.root.unmount();
+    return;
+  }
+  // Unmounts the scene's components (their listeners, frame requests and the controls go with
+  // them); the renderer and its context stay for the next mount.
+  view.root.render(null);
+  idleViews.push(view);
+}
+
+type ModelSceneProps = { url: string; primary: string; active: boolean; running: boolean; frames: TurnFrames };
+
+function ModelScene({ url, primary, active, running, frames }: ModelSceneProps) {
+  const [radius, setRadius] = useState<number | null>(null);
   return (
-    <Canvas
-      ref={setCanvas}
-      style={{ width: '100%', height: '100%' }}
-      dpr={software ? 1 : [1, 2]}
-      gl={{ antialias: !software, alpha: true }}
-      camera={CAMERA}
-      // Frames are drawn on demand: when the turn has moved the outline by a pixel (see
-      // TurnPacer), while the controls move the camera, and when the scene changes. Stopped,
-      // the last frame stays on screen.
-      frameloop={active ? 'demand' : 'never'}
-      onCreated={({ camera }) => {
-        camera.lookAt(0, 0, 0);
-        camera.updateProjectionMatrix();
-      }}
-    >
+    <>
       <ambientLight intensity={1.8} />
       <directionalLight position={[3, 4, 5]} intensity={2.4} color="#ffffff" />
       <directionalLight position={[-3, 1, 2]} intensity={1.1} color={primary} />
       <Suspense fallback={null}>
         <EcuModelMesh url={url} frames={frames} onRadius={setRadius} />
       </Suspense>
-      <TurnPacer running={active && inView} radius={radius} frames={frames} />
+      <TurnPacer running={running} radius={radius} frames={frames} />
       {/* Zoom off leaves the wheel to the page, which scrolls. Each move of the camera asks
           for a frame, so a drag and its damping run at the display's rate until settled. */}
       <OrbitControls
@@ -131,6 +145,74 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
         rotateSpeed={0.7}
         enableDamping
       />
-    </Canvas>
+    </>
   );
+}
+
+export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps) {
+  const [url] = useState(modelUrl);
+  // Without hardware GL every pixel and every sample is drawn on the CPU: one device pixel
+  // per CSS pixel and no multisampling there; with a GPU the look is unchanged.
+  const [software] = useState(webGlIsSoftware);
+  const box = useRef<HTMLDivElement>(null);
+  const [view, setView] = useState<ModelView | null>(null);
+  const [size, setSize] = useState<Size | null>(null);
+  const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+  const clock = useActiveClock(active);
+  const drawnAtMs = useRef<number | null>(null);
+  const frames = useMemo<TurnFrames>(() => ({ clock, drawnAtMs }), [clock]);
+  const inView = useInView(view?.canvas ?? null);
+  if (failure) throw failure.error;
+
+  useLayoutEffect(() => {
+    const taken = takeView();
+    box.current?.appendChild(taken.canvas);
+    setView(taken);
+    return () => giveBack(taken);
+  }, []);
+
+  // The drawing buffer follows the box; nothing is drawn into an empty one.
+  useLayoutEffect(() => {
+    const element = box.current;
+    if (!element) return undefined;
+    const measure = () => {
+      const { width, height } = element.getBoundingClientRect();
+      setSize((last) => (last && last.width === width && last.height === height ? last : { width, height, top: 0, left: 0 }));
+    };
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, []);
+
+  useLayoutEffect(() => {
+    if (!view || !size || size.width <= 0 || size.height <= 0) return;
+    const fail = (error: unknown) => {
+      brokenViews.add(view);
+      setFailure({ error });
+    };
+    try {
+      view.root
+        .configure({
+          gl: { antialias: !software, alpha: true },
+          dpr: software ? 1 : [1, 2],
+          camera: CAMERA,
+          size,
+          // Frames are drawn on demand: when the turn has moved the outline by a pixel (see
+          // TurnPacer), while the controls move the camera, and when the scene changes.
+          // Stopped, the last frame stays on screen.
+          frameloop: active ? 'demand' : 'never',
+          onCreated: ({ camera }) => {
+            camera.lookAt(0, 0, 0);
+            camera.updateProjectionMatrix();
+          },
+        })
+        .then(undefined, fail);
+      view.root.render(<ModelScene url={url} primary={primary} active={active} running={active && inView} frames={frames} />);
+    } catch (error) {
+      fail(error);
+    }
+  }, [view, size, software, active, inView, primary, url, frames]);
+
+  return <div ref={box} style={{ position: 'relative', width: '100%', height: '100%', overflow: 'hidden' }} />;
 }
