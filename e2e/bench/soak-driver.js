@@ -55,30 +55,35 @@
   }
 
   // Courses tab, a course page with its intro video played, a session with a PDF and a video.
-  async function course() {
+  // The parts can be left out, to see which one grows.
+  async function courseVisit({ intro = true, pdf = true, video = true } = {}) {
     await click(tab('دورهها'));
     const card = await until(() => lastVisible('[data-testid="course-card-6"]') || lastVisible('[data-testid^="course-card-"]'), 'course card');
     card.click();
-    const intro = await until(() => lastVisible('[data-testid="intro-video"] [aria-label="پخش ویدیو"]'), 'intro video');
-    intro.click();
+    const play = await until(() => lastVisible('[data-testid="intro-video"] [aria-label="پخش ویدیو"]'), 'intro video');
+    if (intro) play.click();
     await pause(1500);
     // A session with a PDF and a video.
     const row = lastVisible('[data-testid="session-row-605"]') || lastVisible('[data-testid^="session-row-"]');
-    if (row) {
+    if (row && (pdf || video)) {
       row.click();
       await until(() => lastVisible('[data-testid="session-title"]'), 'session');
-      const pdf = lastVisible('[data-testid="resource-chip-6052"]');
-      if (pdf) {
-        pdf.click();
+      const pdfChip = pdf && lastVisible('[data-testid="resource-chip-6052"]');
+      if (pdfChip) {
+        pdfChip.click();
         await until(() => lastVisible('[data-testid="pdf-pages"] canvas'), 'PDF page', 10000).catch(() => {});
       }
-      const video = lastVisible('[data-testid="resource-chip-6051"]');
-      if (video) video.click();
+      const videoChip = video && lastVisible('[data-testid="resource-chip-6051"]');
+      if (videoChip) videoChip.click();
       await pause(1500);
       await back();
     }
     await back();
   }
+  const course = () => courseVisit();
+  const intro = () => courseVisit({ pdf: false, video: false });
+  const pdf = () => courseVisit({ intro: false, video: false });
+  const video = () => courseVisit({ intro: false, pdf: false });
 
   // Shop, a product, the cart.
   async function shop() {
@@ -101,7 +106,7 @@
     await pause(1000);
   }
 
-  const STEPS = { home, reload, course, shop, profile };
+  const STEPS = { home, reload, course, intro, pdf, video, shop, profile };
   // config.steps narrows the loop to some of its stretches, to see which one grows.
   const steps = (config.steps || Object.keys(STEPS)).map((name) => STEPS[name]).filter(Boolean);
   async function loop() {
