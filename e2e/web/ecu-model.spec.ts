@@ -128,7 +128,7 @@ test('a home reloaded eight times by coming back to the app draws its model agai
   await signInContext(context);
   await page.goto('/');
   await modelDrawn(page);
-  const probe = () => page.evaluate(() => {
+  const contextCounts = () => page.evaluate(() => {
     const { contexts } = (window as unknown as { __probe: Probe }).__probe;
     return { made: contexts.length, reachable: contexts.filter((ref) => ref.deref()).length };
   });
@@ -146,8 +146,8 @@ test('a home reloaded eight times by coming back to the app draws its model agai
 
   // One context tells whether WebGL works at all; the model draws on one more, whatever
   // the number of mounts.
-  expect((await probe()).made).toBeLessThanOrEqual(2);
+  expect((await contextCounts()).made).toBeLessThanOrEqual(2);
   await page.requestGC();
-  expect((await probe()).reachable).toBeLessThanOrEqual(2);
+  expect((await contextCounts()).reachable).toBeLessThanOrEqual(2);
   await modelDrawn(page);
 });

@@ -162,7 +162,6 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
   const drawnAtMs = useRef<number | null>(null);
   const frames = useMemo<TurnFrames>(() => ({ clock, drawnAtMs }), [clock]);
   const inView = useInView(view?.canvas ?? null);
-  if (failure) throw failure.error;
 
   useLayoutEffect(() => {
     const taken = takeView();
@@ -214,5 +213,7 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
     }
   }, [view, size, software, active, inView, primary, url, frames]);
 
+  // A renderer that could not start goes to the model's error boundary.
+  if (failure) throw failure.error;
   return <div ref={box} style={{ position: 'relative', width: '100%', height: '100%', overflow: 'hidden' }} />;
 }
