@@ -22,6 +22,22 @@ async function tabTo(page: Page, target: Locator, key: 'Tab' | 'Shift+Tab' = 'Ta
   throw new Error(`${target} never took the focus`);
 }
 
+// Waits until `target` is the page's focused element. Unlike toBeFocused this does not also ask
+// that the browser window hold the focus, which a headless window can lose while the page keeps
+// its own; when it fails it names the element that has the focus instead.
+async function expectFocusOn(target: Locator) {
+  await expect
+    .poll(() =>
+      target.evaluate((el) => {
+        const active = document.activeElement;
+        if (active === el) return 'the target';
+        if (!active || active === document.body) return 'nothing';
+        return `${active.tagName.toLowerCase()} ${active.getAttribute('aria-label') ?? (active.textContent ?? '').slice(0, 40)}`;
+      }),
+    )
+    .toBe('the target');
+}
+
 // Pixels that differ by more than anti-aliasing noise between two screenshots of one size,
 // counted by the page itself so the pictures need not cross back.
 async function changedPixels(page: Page, a: Buffer, b: Buffer): Promise<number> {
@@ -150,10 +166,10 @@ test.describe('Persian audience', () => {
     // The password segment lies to the left of the SMS one.
     await page.keyboard.press('ArrowLeft');
     await expect(password).toHaveAttribute('aria-selected', 'true');
-    await expect(password).toBeFocused();
+    await expectFocusOn(password);
     await expect(page.getByText('اگر قبلاً در پروفایل رمز تعیین کردهاید، با رمز عبور وارد شوید.')).toBeVisible();
     await page.keyboard.press('ArrowRight');
-    await expect(sms).toBeFocused();
+    await expectFocusOn(sms);
     await expect(sms).toHaveAttribute('aria-selected', 'true');
     await page.keyboard.press('End');
     await expect(password).toHaveAttribute('aria-selected', 'true');
@@ -186,22 +202,26 @@ test.describe('Persian audience', () => {
     await tabTo(page, support);
     await page.keyboard.press('ArrowDown');
     await expect(post).toHaveAttribute('aria-checked', 'true');
-    await expect(post).toBeFocused();
+    await expectFocusOn(post);
     await expect(support).toHaveAttribute('aria-checked', 'false');
     await page.keyboard.press('ArrowLeft');
     await expect(courier).toHaveAttribute('aria-checked', 'true');
     await page.keyboard.press('ArrowDown');
     await expect(support).toHaveAttribute('aria-checked', 'true');
-    await expect(support).toBeFocused();
+    await expectFocusOn(support);
     await page.keyboard.press('ArrowUp');
     await expect(courier).toHaveAttribute('aria-checked', 'true');
     // Space chooses the focused option.
     await post.focus();
     await page.keyboard.press('Space');
     await expect(post).toHaveAttribute('aria-checked', 'true');
-    // The next Tab leaves the group.
+    // The next Tab leaves the group for the field below, which keeps the focus once the page
+    // has scrolled it into view.
     await page.keyboard.press('Tab');
-    await expect(page.getByRole('textbox', { name: 'توضیحات سفارش (اختیاری)' })).toBeFocused();
+    const note = page.getByRole('textbox', { name: 'توضیحات سفارش (اختیاری)' });
+    await expectFocusOn(note);
+    await page.waitForTimeout(500);
+    await expectFocusOn(note);
 
     await tabTo(page, page.getByTestId('checkout-submit'));
     await page.keyboard.press('Enter');
@@ -222,15 +242,15 @@ test.describe('Persian audience', () => {
     await tabTo(page, plus);
     await page.keyboard.press('Enter');
     await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
-    await expect(plus).toBeFocused();
+    await expectFocusOn(plus);
     // At the product's limit of three the plus button stays disabled: the minus beside it
     // takes the focus.
     await page.keyboard.press('Space');
     await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۳');
     await expect(plus).toBeDisabled();
-    await expect(minus).toBeFocused();
+    await expectFocusOn(minus);
     await page.keyboard.press('Enter');
     await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
-    await expect(minus).toBeFocused();
+    await expectFocusOn(minus);
   });
 });

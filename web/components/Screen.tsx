@@ -1,5 +1,6 @@
 import type { ReactNode, Ref } from 'react';
 import {
+  Keyboard,
   RefreshControl,
   ScrollView,
   StyleSheet,
@@ -25,8 +26,8 @@ export type ScreenProps = {
   scrollable?: boolean;
   refreshing?: boolean;
   onRefresh?: () => void;
-  // The web view reports every scroll as a drag: a screen whose content shrinks while
-  // the user types (and so scrolls by itself) turns this off to keep the field focused.
+  // A finger dragging the page closes the keyboard (blurs the field). A screen whose content
+  // shrinks while the user types turns this off to keep the field focused.
   dismissKeyboardOnScroll?: boolean;
   // A screen with nothing to focus (a page of text) lets the scroller itself take the focus,
   // so the keyboard can scroll it.
@@ -76,7 +77,10 @@ export function Screen({
           contentContainerStyle={[styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}
           showsVerticalScrollIndicator={false}
           keyboardShouldPersistTaps="handled"
-          keyboardDismissMode={dismissKeyboardOnScroll ? 'on-drag' : 'none'}
+          // The web's scroll view takes every scroll for a drag, also the one that brings a field
+          // reached by Tab into view, and would blur that field at once: only a touch drag counts.
+          keyboardDismissMode="none"
+          onTouchMove={dismissKeyboardOnScroll ? Keyboard.dismiss : undefined}
           scrollEventThrottle={16}
           onScroll={onScrollY ? (e) => onScrollY(e.nativeEvent.contentOffset.y) : undefined}
           onScrollBeginDrag={onScrollBeginDragY ? (e) => onScrollBeginDragY(e.nativeEvent.contentOffset.y) : undefined}
