@@ -40,6 +40,12 @@ it('a scroll that brings a focused field into view leaves it focused; a touch dr
   expect(document.activeElement).not.toBe(field);
 });
 
+it('a touch drag inside the focused field selects its text and leaves it focused', () => {
+  const { field } = renderForm();
+  fireEvent.touchMove(field, DRAG);
+  expect(document.activeElement).toBe(field);
+});
+
 it('a screen that keeps its field focused keeps it through a touch drag too', () => {
   const { field, scroller } = renderForm(false);
   fireEvent.touchMove(scroller, DRAG);

@@ -36,6 +36,14 @@ export type ScreenProps = {
 
 const KEYBOARD_ROOM = 72;
 
+// A finger dragging the page closes the keyboard; one dragging inside the focused field is
+// selecting its text and leaves it focused.
+function closeKeyboardOnDrag(event: { target?: unknown }) {
+  const active = typeof document === 'undefined' ? null : document.activeElement;
+  if (active && event.target instanceof Node && active.contains(event.target)) return;
+  Keyboard.dismiss();
+}
+
 export function Screen({
   children,
   edges = [],
@@ -80,7 +88,7 @@ export function Screen({
           // The web's scroll view takes every scroll for a drag, also the one that brings a field
           // reached by Tab into view, and would blur that field at once: only a touch drag counts.
           keyboardDismissMode="none"
-          onTouchMove={dismissKeyboardOnScroll ? Keyboard.dismiss : undefined}
+          onTouchMove={dismissKeyboardOnScroll ? closeKeyboardOnDrag : undefined}
           scrollEventThrottle={16}
           onScroll={onScrollY ? (e) => onScrollY(e.nativeEvent.contentOffset.y) : undefined}
           onScrollBeginDrag={onScrollBeginDragY ? (e) => onScrollBeginDragY(e.nativeEvent.contentOffset.y) : undefined}
