@@ -7,8 +7,9 @@
 // the targets. Needs the web export (web/dist) built against E2E_BACKEND_PORT (API root
 // http://127.0.0.1:<port>/api) and, for the host, a configured CMake tree; starts the static
 // server and the sample backend itself when they are not up.
-// STEPS (home,reload,course,shop,profile; or intro,pdf,video for the parts of course) narrows the loop to some of its stretches; SOAK_BUILD
-// names the host's build folder, so that runs with other ports can go side by side.
+// STEPS (home,reload,course,shop,profile; or intro,pdf,video for the parts of course) narrows
+// the loop to some of its stretches; SOAK_BUILD names the host's build folder, so that runs
+// with other ports can go side by side.
 //   cd e2e && E2E_APP_PORT=8181 E2E_BACKEND_PORT=8887 LOOPS=60 TARGETS=chromium,host node bench/soak.mjs
 import { execFileSync, spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';

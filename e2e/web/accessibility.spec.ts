@@ -22,9 +22,8 @@ async function tabTo(page: Page, target: Locator, key: 'Tab' | 'Shift+Tab' = 'Ta
   throw new Error(`${target} never took the focus`);
 }
 
-// Waits until `target` is the page's focused element. Unlike toBeFocused this does not also ask
-// that the browser window hold the focus, which a headless window can lose while the page keeps
-// its own; when it fails it names the element that has the focus instead.
+// Waits until `target` is the page's focused element (document.activeElement); when it is not,
+// the failure names the element that has the focus instead.
 async function expectFocusOn(target: Locator) {
   await expect
     .poll(() =>
