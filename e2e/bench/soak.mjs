@@ -3,16 +3,19 @@
 // shop, a product, the cart and profile (bench/soak-driver.js, inside the page), LOOPS times,
 // in Chromium and in the real host under Xvfb. Every five loops it prints, for Chromium after
 // a forced collection: JS heap, DOM nodes, event listeners and WebGL contexts still reachable;
-// for the host: the PSS of its whole process tree. Then the slope per loop after loop 10 and
-// the targets. Needs the web export (web/dist) built against E2E_BACKEND_PORT (API root
-// http://127.0.0.1:<port>/api) and, for the host, a configured CMake tree; starts the static
-// server and the sample backend itself when they are not up.
+// for the host: the PSS of its whole process tree; for both, the mean time of a loop. Then the
+// slope per loop after loop 10 and the targets. Needs the web export (web/dist) built against
+// E2E_BACKEND_PORT (API root http://127.0.0.1:<port>/api) and, for the host, a configured CMake
+// tree; starts the static server and the sample backend itself when they are not up.
 // STEPS (home,reload,course,shop,profile; or intro,pdf,video for the parts of course) narrows
 // the loop to some of its stretches; SOAK_BUILD names the host's build folder, so that runs
-// with other ports can go side by side.
+// with other ports can go side by side (PSS splits shared library pages among all processes,
+// so a run that ends raises the others' figures: take final figures from a run alone).
+// SOAK_HOST_LOG names a file for the host's output, where the web engine's own logs go
+// (JSC_logGC=true, say, logs each JavaScript collection).
 //   cd e2e && E2E_APP_PORT=8181 E2E_BACKEND_PORT=8887 LOOPS=60 TARGETS=chromium,host node bench/soak.mjs
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, cpSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -102,12 +105,17 @@ function runLoops(measure) {
       timer = setTimeout(() => fail(new Error('the loop stopped reporting')), LOOP_TIMEOUT_MS);
     };
     arm();
-    onReport = async ({ loop, error }) => {
+    let loopsMs = [];
+    onReport = async ({ loop, ms, error }) => {
       arm();
       if (error) console.log(`  loop ${loop}: ${error}`);
       if (loop < 0) return fail(new Error(error));
+      if (loop > 0) loopsMs.push(ms);
       if (loop % SAMPLE_EVERY === 0) {
-        const sample = { loop, ...(await measure()) };
+        // How long the loops since the last sample took: a heap that collects more often shows here.
+        const loopMs = loopsMs.length ? loopsMs.reduce((sum, each) => sum + each, 0) / loopsMs.length : 0;
+        loopsMs = [];
+        const sample = { loop, ...(await measure()), loopMs };
         samples.push(sample);
         console.log(`  loop ${String(loop).padStart(3)}  ${Object.entries(sample).slice(1)
           .map(([key, value]) => `${key} ${value.toFixed(key.endsWith('Mb') ? 1 : 0)}`).join(', ')}`);
@@ -204,9 +212,11 @@ async function soakHost() {
     { stdio: ['ignore', 'pipe', 'ignore'] });
   const [DISPLAY, XAUTHORITY] = (await new Promise((done) => xvfb.stdout.once('data', (chunk) => done(String(chunk).trim())))).split(' ');
   const home = mkdtempSync(join(tmpdir(), 'quorvane-soak-'));
+  const log = process.env.SOAK_HOST_LOG ? openSync(process.env.SOAK_HOST_LOG, 'w') : null;
   try {
     const child = start(host, [], { DISPLAY, XAUTHORITY, HOME: home, XDG_DATA_HOME: join(home, 'data'),
-      XDG_CONFIG_HOME: join(home, 'config'), XDG_CACHE_HOME: join(home, 'cache'), TZ: 'Asia/Tehran', LANG: 'fa_IR.UTF-8' });
+      XDG_CONFIG_HOME: join(home, 'config'), XDG_CACHE_HOME: join(home, 'cache'), TZ: 'Asia/Tehran', LANG: 'fa_IR.UTF-8' },
+      log === null ? {} : { stdio: ['ignore', log, log] });
     const samples = await runLoops(async () => {
       const parts = pssByProcess(child.pid);
       return { pssMb: pssMb(child.pid), webMb: parts.get('WebKitWebProces') ?? 0, networkMb: parts.get('WebKitNetworkPr') ?? 0 };
@@ -216,6 +226,7 @@ async function soakHost() {
     console.log(`host: PSS slope after loop 10: ${slope.toFixed(2)} MB a loop; loop ${LOOPS} / loop 10: ${ratio.toFixed(2)}`);
     console.log(`host targets: slope <= 0.5 MB a loop: ${verdict(slope <= 0.5)}; loop ${LOOPS} <= 1.15 x loop 10: ${verdict(ratio <= 1.15)}`);
   } finally {
+    if (log !== null) closeSync(log);
     rmSync(home, { recursive: true, force: true });
   }
 }

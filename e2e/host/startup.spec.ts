@@ -1,5 +1,7 @@
 import { expect, test } from '@playwright/test';
 import { shiftedPort } from '../support/ports';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   buildFixtureHost, closeWindow, freshHome, listWindows, startDisplay, startHost,
@@ -52,6 +54,32 @@ test('opens window "main", serves the embedded site, keeps storage and exits 0 o
     expect((await server.next(2)).body.visits).toBe(2);
     await closeWindow(tools.x11Close, display.env, 'quorvane');
     expect(await second.exit).toEqual({ code: 0, signal: null });
+  } finally {
+    await server.close();
+  }
+});
+
+/** The environment of the host's web process, once the page has reported. */
+function webProcessEnvironment(hostPid: number): string[] {
+  const children = execFileSync('ps', ['-o', 'pid=,comm=', '--ppid', String(hostPid)], { encoding: 'utf8' });
+  const web = children.split('\n').map((line) => line.trim().split(/\s+/))
+    .find(([, name]) => name?.startsWith('WebKitWebProces'));
+  if (!web) throw new Error(`no web process among: ${children}`);
+  return readFileSync(`/proc/${web[0]}/environ`, 'utf8').split('\0');
+}
+
+// Over hours of use the JavaScript heap would otherwise keep hundreds of megabytes of garbage.
+test('the web process sizes its JavaScript heap as for 512 MB, unless the caller chose', async () => {
+  const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
+  try {
+    const cases = [[undefined, '536870912'], ['1073741824', '1073741824']] as const;
+    for (const [index, [given, expected]] of cases.entries()) {
+      const run = startHost(tools.host, { ...display.env, ...freshHome(), ...(given ? { JSC_forceRAMSize: given } : {}) });
+      await server.next(index + 1);
+      expect(webProcessEnvironment(run.child.pid!)).toContain(`JSC_forceRAMSize=${expected}`);
+      await closeWindow(tools.x11Close, display.env, 'quorvane');
+      expect(await run.exit).toEqual({ code: 0, signal: null });
+    }
   } finally {
     await server.close();
   }
