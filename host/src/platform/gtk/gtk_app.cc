@@ -19,14 +19,14 @@ void keep_engine_temporary_files_in(const std::string& data_directory) {
   if (g_mkdir_with_parents(folder.c_str(), 0700) == 0) g_setenv("TMPDIR", folder.c_str(), TRUE);
 }
 
-// The web engine sizes its JavaScript heap by the machine's memory: with several gigabytes
-// the heap may double between full collections, and the old objects of the app's screens
-// (each screen's tree, its replies, the PDF viewer's pages) stay until then. Over an hour of use
-// the web process so kept hundreds of megabytes of garbage. Sized as for 512 MB, the heap grows
-// as before while the process is small, and by about a quarter between collections once the
-// process holds more than half of that: memory stays level, and idle screens cost no more CPU.
-// The web process starts later and takes this setting with it; a value set by whoever started
-// us is kept.
+// The web engine sizes its JavaScript heap by the machine's memory: with several gigabytes it
+// lets the heap grow to several times its live size between full collections, and the old
+// objects of the app's screens (each screen's tree, its replies, the PDF viewer's pages) stay
+// until then. Over an hour of use the web process so kept hundreds of megabytes of garbage.
+// Sized as for 512 MB, the heap grows as before while the process is small, and by about a
+// quarter between collections once the process holds more than half of that: memory stays
+// level, and idle screens cost no more CPU. The web process starts later and takes this
+// setting with it; a value set by whoever started us is kept.
 void keep_script_heap_near_its_live_size() { g_setenv("JSC_forceRAMSize", "536870912", FALSE); }
 
 }  // namespace
