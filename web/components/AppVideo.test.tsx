@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createRef } from 'react';
 import { ThemeProvider } from '@/theme/ThemeProvider';
 import { AppVideo, type AppVideoHandle, type AppVideoProps } from './AppVideo';
+import { SPARE_LIMIT, spareVideoCount } from './videoElementPool';
 import { advanceTo, endMedia, installMediaStub, loadMetadata, type MediaStub } from './__testing__/mediaStub';
 
 const first = { uri: 'http://127.0.0.1:8787/media/intro.webm' };
@@ -182,6 +183,38 @@ describe('AppVideo', () => {
     expect(media.pause).toHaveBeenCalled();
     expect(element.getAttribute('src')).toBeNull();
     expect(media.load).toHaveBeenCalled();
+  });
+
+  it('hands its element on emptied: the next player meets none of its source, poster, sound or listeners', () => {
+    const firstEnd = jest.fn();
+    const former = setup({ poster: 'http://127.0.0.1:8787/media/intro.jpg', crossOrigin: 'anonymous', onEnd: firstEnd });
+    const element = former.video();
+    fireEvent.click(screen.getByLabelText('بیصدا کردن'));
+    former.view.unmount();
+    expect(element.isConnected).toBe(false);
+
+    const secondEnd = jest.fn();
+    const next = setup({ source: second, onEnd: secondEnd });
+    expect(next.video()).toBe(element);
+    expect(element.getAttribute('src')).toBe(second.uri);
+    expect(element.hasAttribute('poster')).toBe(false);
+    expect(element.hasAttribute('crossorigin')).toBe(false);
+    expect(element.muted).toBe(false);
+    expect(element.style.objectFit).toBe('contain');
+
+    act(() => loadMetadata(element, 3));
+    act(() => endMedia(element));
+    expect(firstEnd).not.toHaveBeenCalled();
+    expect(secondEnd).toHaveBeenCalledTimes(1);
+    next.view.unmount();
+  });
+
+  it('gives players on screen together their own elements and keeps only a few spare', () => {
+    const players = Array.from({ length: SPARE_LIMIT + 2 }, () => setup());
+    const elements = new Set(players.map((player) => player.video()));
+    expect(elements.size).toBe(players.length);
+    for (const player of players) player.view.unmount();
+    expect(spareVideoCount()).toBe(SPARE_LIMIT);
   });
 
   it('asks for full screen on a double click and leaves it when already full screen', () => {

@@ -3,16 +3,16 @@ import {
   useCallback,
   useEffect,
   useImperativeHandle,
+  useLayoutEffect,
   useRef,
   useState,
   type CSSProperties,
-  type SyntheticEvent,
 } from 'react';
 import { View, type StyleProp, type ViewStyle } from 'react-native';
 import { useMediaSilence } from '@/hooks/useMediaSilence';
-import { useReleaseMediaOnUnmount } from '@/hooks/useReleaseMediaOnUnmount';
 import { useTheme } from '@/theme/ThemeProvider';
 import { clampSeekTime, formatVideoTime, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+import { borrowVideoElement, returnVideoElement } from './videoElementPool';
 
 export type AppVideoHandle = {
   seek: (seconds: number) => void;
@@ -37,7 +37,7 @@ export type AppVideoProps = {
    * The element reported an error (with its event), or the video broke the silence rule
    * (mediaSilence.ts: asked to play, then neither moving nor receiving data for 15 s; no event).
    */
-  onError?: (event?: SyntheticEvent<HTMLVideoElement, Event>) => void;
+  onError?: (event?: Event) => void;
   /** "anonymous": fetch without cookies (the file's host must allow it by CORS). */
   crossOrigin?: 'anonymous';
 };
@@ -54,6 +54,12 @@ function ignoreRefusal(result: Promise<void> | void | undefined, onRefused?: () 
 }
 
 type StreamPlayer = { destroy: () => void };
+
+// What the player hears from its element; the element is borrowed, so these are added and
+// removed by hand rather than by React.
+const VIDEO_EVENTS = ['click', 'play', 'pause', 'volumechange', 'timeupdate', 'loadedmetadata', 'ended', 'error'] as const;
+type VideoEventName = (typeof VIDEO_EVENTS)[number];
+type VideoListeners = Partial<Record<VideoEventName, (event: Event) => void>>;
 
 // Asked once: whether the engine plays HLS itself, and whether it can be fed through
 // Media Source Extensions instead.
@@ -92,6 +98,9 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const { colors } = useTheme();
   const videoRef = useRef<HTMLVideoElement | null>(null);
   const containerRef = useRef<HTMLDivElement | null>(null);
+  // Where the borrowed element sits; React renders nothing into it.
+  const slotRef = useRef<HTMLDivElement | null>(null);
+  const listeners = useRef<VideoListeners>({});
   // Set by pause() and by the end of the video: the owner's `paused` = false
   // must not restart a video the user stopped.
   const stoppedByUser = useRef(false);
@@ -116,6 +125,47 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
 
   const uri = source?.uri ?? undefined;
   const streamed = typeof window !== 'undefined' && needsStreamPlayer(uri, engine());
+
+  const hear = useCallback((event: Event) => listeners.current[event.type as VideoEventName]?.(event), []);
+
+  // Borrowed before any effect below looks for the element; given back by the last one.
+  useLayoutEffect(() => {
+    const video = borrowVideoElement();
+    video.controls = false;
+    video.setAttribute('playsinline', '');
+    video.preload = 'metadata';
+    Object.assign(video.style, videoStyle);
+    for (const type of VIDEO_EVENTS) video.addEventListener(type, hear);
+    slotRef.current?.appendChild(video);
+    videoRef.current = video;
+  }, [hear]);
+
+  useLayoutEffect(() => {
+    const video = videoRef.current;
+    if (!video) return;
+    // Before the source, so the fetch asks as the owner chose.
+    if (crossOrigin) video.setAttribute('crossorigin', crossOrigin);
+    else video.removeAttribute('crossorigin');
+  }, [crossOrigin]);
+
+  useLayoutEffect(() => {
+    const video = videoRef.current;
+    if (!video) return;
+    // A stream's element gets its source from the stream player.
+    if (!streamed && uri) video.setAttribute('src', uri);
+    else video.removeAttribute('src');
+  }, [uri, streamed]);
+
+  useLayoutEffect(() => {
+    const video = videoRef.current;
+    if (!video) return;
+    if (poster) video.setAttribute('poster', poster);
+    else video.removeAttribute('poster');
+  }, [poster]);
+
+  useLayoutEffect(() => {
+    if (videoRef.current) videoRef.current.style.objectFit = objectFitFor(resizeMode);
+  }, [resizeMode]);
 
   // Never started, stalled, or ended before it could have: stop fetching and report it
   // as the element's error would.
@@ -197,7 +247,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     };
     import('hls.js')
       .then(({ default: Hls }) => {
-        if (gone) return;
+        if (gone || videoRef.current !== video) return;
         if (!Hls.isSupported()) return fail();
         const player = new Hls();
         stream.current = player;
@@ -223,7 +273,18 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     };
   }, [streamed, uri, startElement]);
 
-  useReleaseMediaOnUnmount(videoRef);
+  // Declared after every effect that uses the element: it goes back once they have let go,
+  // so the next player never meets this one's stream or listeners.
+  useEffect(
+    () => () => {
+      const video = videoRef.current;
+      if (!video) return;
+      videoRef.current = null;
+      for (const type of VIDEO_EVENTS) video.removeEventListener(type, hear);
+      returnVideoElement(video);
+    },
+    [hear],
+  );
 
   useEffect(() => {
     if (!controls || !playing) {
@@ -246,6 +307,45 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     }
   };
 
+  listeners.current = {
+    click: controls ? togglePlay : undefined,
+    play: () => {
+      stoppedByUser.current = false;
+      setPlaying(true);
+    },
+    pause: () => setPlaying(false),
+    volumechange: () => {
+      const video = videoRef.current;
+      if (!video) return;
+      setVolume(video.volume);
+      setMuted(video.muted);
+    },
+    timeupdate: () => {
+      const time = videoRef.current?.currentTime || 0;
+      setCurrentTime(time);
+      onProgress?.({ currentTime: time });
+    },
+    loadedmetadata: () => {
+      const video = videoRef.current;
+      if (!video) return;
+      video.playbackRate = rateRef.current;
+      const length = video.duration || 0;
+      durationRef.current = length;
+      setDuration(length);
+      onLoad?.({ duration: length });
+    },
+    ended: () => {
+      if (silence.endedEarly()) {
+        breakOff();
+        return;
+      }
+      stoppedByUser.current = true;
+      setPlaying(false);
+      onEnd?.();
+    },
+    error: (event) => onError?.(event),
+  };
+
   const showBar = barVisible || !playing;
   const positionMax = Number.isFinite(duration) ? duration : 0;
   const silent = muted || volume === 0;
@@ -266,49 +366,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
           toggleFullscreen();
         }}
       >
-        <video
-          ref={videoRef}
-          src={streamed ? undefined : uri}
-          crossOrigin={crossOrigin}
-          poster={poster}
-          controls={false}
-          playsInline
-          preload="metadata"
-          style={{ ...videoStyle, objectFit: objectFitFor(resizeMode) }}
-          onClick={controls ? togglePlay : undefined}
-          onPlay={() => {
-            stoppedByUser.current = false;
-            setPlaying(true);
-          }}
-          onPause={() => setPlaying(false)}
-          onVolumeChange={(event) => {
-            setVolume(event.currentTarget.volume);
-            setMuted(event.currentTarget.muted);
-          }}
-          onTimeUpdate={(event) => {
-            const time = event.currentTarget.currentTime || 0;
-            setCurrentTime(time);
-            onProgress?.({ currentTime: time });
-          }}
-          onLoadedMetadata={(event) => {
-            const video = event.currentTarget;
-            video.playbackRate = rateRef.current;
-            const length = video.duration || 0;
-            durationRef.current = length;
-            setDuration(length);
-            onLoad?.({ duration: length });
-          }}
-          onEnded={() => {
-            if (silence.endedEarly()) {
-              breakOff();
-              return;
-            }
-            stoppedByUser.current = true;
-            setPlaying(false);
-            onEnd?.();
-          }}
-          onError={(event) => onError?.(event)}
-        />
+        <div ref={slotRef} style={slotStyle} />
         {controls ? (
           <div
             data-testid="video-controls"
@@ -403,7 +461,12 @@ const containerStyle: CSSProperties = {
   overflow: 'hidden',
 };
 
-const videoStyle: CSSProperties = {
+const slotStyle: CSSProperties = {
+  position: 'absolute',
+  inset: 0,
+};
+
+const videoStyle: Partial<CSSStyleDeclaration> = {
   display: 'block',
   width: '100%',
   height: '100%',

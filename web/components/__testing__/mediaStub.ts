@@ -55,7 +55,11 @@ export function installMediaStub(): MediaStub {
       this.dispatchEvent(new Event('pause'));
     }
   });
-  const load = jest.fn();
+  // As a browser's load(): the element starts over, paused, at 0 and without a length.
+  const load = jest.fn(function (this: HTMLMediaElement) {
+    Object.assign(get(this), { paused: true, currentTime: 0, duration: Number.NaN });
+    this.dispatchEvent(new Event('emptied'));
+  });
 
   Object.defineProperties(proto, {
     play: { configurable: true, writable: true, value: play },
