@@ -118,7 +118,6 @@ test.describe('document language', () => {
         document.documentElement.lang = document.documentElement.lang === 'fa' ? 'en' : 'fa';
       });
       const switched = await shot();
-      require("fs").writeFileSync("/tmp/a11y-tmp/r1.png", running); require("fs").writeFileSync("/tmp/a11y-tmp/r2.png", switched);
       // A moved row or another font changes thousands of pixels; a stray edge pixel is noise.
       expect(await changedPixels(page, running, switched), `${path}: pixels changed by the language`).toBeLessThan(20);
       await context.close();
