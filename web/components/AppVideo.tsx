@@ -12,6 +12,7 @@ import { View, type StyleProp, type ViewStyle } from 'react-native';
 import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useTheme } from '@/theme/ThemeProvider';
 import { clampSeekTime, formatVideoTime, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+import { emptyMediaElement } from './emptyMediaElement';
 import { borrowVideoElement, returnVideoElement } from './videoElementPool';
 
 export type AppVideoHandle = {
@@ -173,16 +174,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     failed.current = true;
     stream.current?.destroy();
     stream.current = null;
-    const video = videoRef.current;
-    if (video) {
-      video.pause();
-      video.removeAttribute('src');
-      try {
-        video.load();
-      } catch {
-        // Nothing left to stop.
-      }
-    }
+    if (videoRef.current) emptyMediaElement(videoRef.current);
     onErrorRef.current?.();
   };
   const silence = useMediaSilence(videoRef, breakOff);

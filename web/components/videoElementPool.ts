@@ -1,3 +1,5 @@
+import { emptyMediaElement } from './emptyMediaElement';
+
 /**
  * The web engine keeps some memory for every video element that ever played, even once it
  * is emptied and dropped (about 0.15 MB in WebKitGTK). The players borrow their element here
@@ -16,14 +18,7 @@ export function borrowVideoElement(): HTMLVideoElement {
 
 /** Stops and empties the element, takes it out of the page and keeps it for the next player. */
 export function returnVideoElement(video: HTMLVideoElement): void {
-  video.pause();
-  video.removeAttribute('src');
-  try {
-    // Drops the download and the decoder of the source just removed.
-    video.load();
-  } catch {
-    // Nothing left to free.
-  }
+  emptyMediaElement(video);
   // The next player starts from the element's own defaults.
   for (const name of ['poster', 'crossorigin', 'style', 'playsinline', 'preload']) video.removeAttribute(name);
   video.muted = false;

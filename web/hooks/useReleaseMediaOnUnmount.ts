@@ -1,4 +1,5 @@
 import { useEffect, type RefObject } from 'react';
+import { emptyMediaElement } from '@/components/emptyMediaElement';
 
 /**
  * Frees the media element's download when the owner really unmounts, so a closed
@@ -11,13 +12,7 @@ export function useReleaseMediaOnUnmount(mediaRef: RefObject<HTMLMediaElement | 
     const media = mediaRef.current;
     return () => {
       if (!media || media.isConnected) return;
-      media.pause();
-      media.removeAttribute('src');
-      try {
-        media.load();
-      } catch {
-        // Nothing left to free.
-      }
+      emptyMediaElement(media);
     };
   }, [mediaRef]);
 }
