@@ -209,6 +209,12 @@ describe('AppVideo', () => {
     next.view.unmount();
   });
 
+  it('drops the poster, the CORS mode and the source from its element when the owner takes them away', () => {
+    const { rerender, video } = setup({ poster: 'http://127.0.0.1:8787/media/intro.jpg', crossOrigin: 'anonymous' });
+    rerender({ poster: undefined, crossOrigin: undefined, source: { uri: null } });
+    for (const name of ['poster', 'crossorigin', 'src']) expect([name, video().hasAttribute(name)]).toEqual([name, false]);
+  });
+
   it('gives players on screen together their own elements and keeps only a few spare', () => {
     const players = Array.from({ length: SPARE_LIMIT + 2 }, () => setup());
     const elements = new Set(players.map((player) => player.video()));

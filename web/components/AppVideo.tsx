@@ -56,6 +56,13 @@ function ignoreRefusal(result: Promise<void> | void | undefined, onRefused?: () 
 
 type StreamPlayer = { destroy: () => void };
 
+// Mirrors an optional prop onto the borrowed element: set while given, removed otherwise.
+function reflectAttribute(element: HTMLElement | null, name: string, value: string | undefined) {
+  if (!element) return;
+  if (value) element.setAttribute(name, value);
+  else element.removeAttribute(name);
+}
+
 // What the player hears from its element; the element is borrowed, so these are added and
 // removed by hand rather than by React.
 const VIDEO_EVENTS = ['click', 'play', 'pause', 'volumechange', 'timeupdate', 'loadedmetadata', 'ended', 'error'] as const;
@@ -141,28 +148,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     videoRef.current = video;
   }, [hear]);
 
-  useLayoutEffect(() => {
-    const video = videoRef.current;
-    if (!video) return;
-    // Before the source, so the fetch asks as the owner chose.
-    if (crossOrigin) video.setAttribute('crossorigin', crossOrigin);
-    else video.removeAttribute('crossorigin');
-  }, [crossOrigin]);
-
-  useLayoutEffect(() => {
-    const video = videoRef.current;
-    if (!video) return;
-    // A stream's element gets its source from the stream player.
-    if (!streamed && uri) video.setAttribute('src', uri);
-    else video.removeAttribute('src');
-  }, [uri, streamed]);
-
-  useLayoutEffect(() => {
-    const video = videoRef.current;
-    if (!video) return;
-    if (poster) video.setAttribute('poster', poster);
-    else video.removeAttribute('poster');
-  }, [poster]);
+  // Before the source, so the fetch asks as the owner chose.
+  useLayoutEffect(() => reflectAttribute(videoRef.current, 'crossorigin', crossOrigin), [crossOrigin]);
+  // A stream's element gets its source from the stream player.
+  useLayoutEffect(() => reflectAttribute(videoRef.current, 'src', streamed ? undefined : uri), [uri, streamed]);
+  useLayoutEffect(() => reflectAttribute(videoRef.current, 'poster', poster), [poster]);
 
   useLayoutEffect(() => {
     if (videoRef.current) videoRef.current.style.objectFit = objectFitFor(resizeMode);
