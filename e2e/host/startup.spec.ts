@@ -68,15 +68,19 @@ function webProcessEnvironment(hostPid: number): string[] {
   return readFileSync(`/proc/${web[0]}/environ`, 'utf8').split('\0');
 }
 
-// Over hours of use the JavaScript heap would otherwise keep hundreds of megabytes of garbage.
-test('the web process sizes its JavaScript heap as for 512 MB, unless the caller chose', async () => {
+// Over hours of use the JavaScript heap would otherwise keep hundreds of megabytes of garbage,
+// and the C library's many per-thread heaps tens of megabytes of freed memory.
+test('the web process sizes its JavaScript heap as for 512 MB and keeps two allocator heaps, unless the caller chose', async () => {
   const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
   try {
-    const cases = [[undefined, '536870912'], ['1073741824', '1073741824']] as const;
+    const ours = { JSC_forceRAMSize: '536870912', MALLOC_ARENA_MAX: '2' };
+    const callers = { JSC_forceRAMSize: '1073741824', MALLOC_ARENA_MAX: '8' };
+    const cases = [[{}, ours], [callers, callers]] as const;
     for (const [index, [given, expected]] of cases.entries()) {
-      const run = startHost(tools.host, { ...display.env, ...freshHome(), ...(given ? { JSC_forceRAMSize: given } : {}) });
+      const run = startHost(tools.host, { ...display.env, ...freshHome(), ...given });
       await server.next(index + 1);
-      expect(webProcessEnvironment(run.child.pid!)).toContain(`JSC_forceRAMSize=${expected}`);
+      const environment = webProcessEnvironment(run.child.pid!);
+      for (const [name, value] of Object.entries(expected)) expect(environment).toContain(`${name}=${value}`);
       await closeWindow(tools.x11Close, display.env, 'quorvane');
       expect(await run.exit).toEqual({ code: 0, signal: null });
     }

@@ -1,5 +1,8 @@
 #include "platform/gtk/gtk_app.h"
 
+#include <malloc.h>
+
+#include <string>
 #include <vector>
 
 #include "platform/gtk/gtk_signals.h"
@@ -29,6 +32,20 @@ void keep_engine_temporary_files_in(const std::string& data_directory) {
 // setting with it; a value set by whoever started us is kept.
 void keep_script_heap_near_its_live_size() { g_setenv("JSC_forceRAMSize", "536870912", FALSE); }
 
+// The C library gives a thread that allocates while another holds its heap a heap of its own,
+// up to eight per core, and each heap keeps what its threads freed for them. The web process's
+// video, picture and drawing threads so came to hold about 75 MB in some 45 heaps within the
+// first minutes, and a little more whenever a thread took a heap it had not used before. Two
+// heaps serve the few threads that allocate at once. The engine's processes start later and
+// take this setting with them; this process applies it itself, before it starts any thread.
+// A value set by whoever started us is kept.
+constexpr int kAllocatorHeaps = 2;
+void keep_allocator_heaps_few() {
+  if (g_getenv("MALLOC_ARENA_MAX") != nullptr) return;
+  g_setenv("MALLOC_ARENA_MAX", std::to_string(kAllocatorHeaps).c_str(), TRUE);
+  mallopt(M_ARENA_MAX, kAllocatorHeaps);
+}
+
 }  // namespace
 
 AppProcess& AppProcess::get() {
@@ -39,6 +56,7 @@ AppProcess& AppProcess::get() {
 Status AppProcess::start(const std::string& app_id) {
   if (started_) return *started_;
   keep_script_heap_near_its_live_size();
+  keep_allocator_heaps_few();
   if (!gtk_init_check(nullptr, nullptr)) {
     started_ = Error{"failed to initialize GTK: no display could be opened"};
     return *started_;
