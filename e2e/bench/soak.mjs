@@ -11,6 +11,8 @@
 // the loop to some of its stretches; SOAK_BUILD names the host's build folder, so that runs
 // with other ports can go side by side (PSS splits shared library pages among all processes,
 // so a run that ends raises the others' figures: take final figures from a run alone).
+// SOAK_BREAKDOWN=1 adds, for the host, where its web process's memory lies: the C library's
+// heaps, compiled script code, other anonymous memory and mapped files (host/bench/process-tree.mjs).
 // SOAK_HOST_LOG names a file for the host's output, where the web engine's own logs go
 // (JSC_logGC=true, say, logs each JavaScript collection).
 //   cd e2e && E2E_APP_PORT=8181 E2E_BACKEND_PORT=8887 LOOPS=60 TARGETS=chromium,host node bench/soak.mjs
@@ -22,7 +24,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-import { pssByProcess, pssMb } from '../../host/bench/process-tree.mjs';
+import { processName, processTree, pssByKind, pssByProcess, pssMb } from '../../host/bench/process-tree.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const REPO = resolve(HERE, '..', '..');
@@ -219,7 +221,12 @@ async function soakHost() {
       log === null ? {} : { stdio: ['ignore', log, log] });
     const samples = await runLoops(async () => {
       const parts = pssByProcess(child.pid);
-      return { pssMb: pssMb(child.pid), webMb: parts.get('WebKitWebProces') ?? 0, networkMb: parts.get('WebKitNetworkPr') ?? 0 };
+      const sample = { pssMb: pssMb(child.pid), webMb: parts.get('WebKitWebProces') ?? 0, networkMb: parts.get('WebKitNetworkPr') ?? 0 };
+      if (!process.env.SOAK_BREAKDOWN) return sample;
+      for (const pid of processTree(child.pid).filter((each) => processName(each) === 'WebKitWebProces')) {
+        for (const [kind, mb] of pssByKind(pid)) sample[`web.${kind}`] = (sample[`web.${kind}`] ?? 0) + mb;
+      }
+      return sample;
     });
     const slope = slopeAfter10(samples, 'pssMb');
     const ratio = at(samples, LOOPS, 'pssMb') / at(samples, 10, 'pssMb');
