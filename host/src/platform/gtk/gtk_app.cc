@@ -37,8 +37,8 @@ void keep_script_heap_near_its_live_size() { g_setenv("JSC_forceRAMSize", "53687
 // video, picture and drawing threads so came to hold about 75 MB in some 45 heaps within the
 // first minutes, and a little more whenever a thread took a heap it had not used before. Two
 // heaps serve the few threads that allocate at once. The engine's processes start later and
-// take this setting with them; this process applies it itself, before it starts any thread.
-// A value set by whoever started us is kept.
+// take this setting with them; this process applies it to itself as it starts. A value set
+// by whoever started us is kept.
 constexpr int kAllocatorHeaps = 2;
 void keep_allocator_heaps_few() {
   if (g_getenv("MALLOC_ARENA_MAX") != nullptr) return;
