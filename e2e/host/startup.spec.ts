@@ -69,12 +69,12 @@ function webProcessEnvironment(hostPid: number): string[] {
 }
 
 // Over hours of use the JavaScript heap would otherwise keep hundreds of megabytes of garbage,
-// and the C library's many per-thread heaps tens of megabytes of freed memory.
-test('the web process sizes its JavaScript heap as for 512 MB and keeps two allocator heaps, unless the caller chose', async () => {
+// and the C library's heaps tens of megabytes of freed memory.
+test('the web process sizes its JavaScript heap as for 512 MB and tunes the C allocator, unless the caller chose', async () => {
   const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
   try {
-    const ours = { JSC_forceRAMSize: '536870912', MALLOC_ARENA_MAX: '2' };
-    const callers = { JSC_forceRAMSize: '1073741824', MALLOC_ARENA_MAX: '8' };
+    const ours = { JSC_forceRAMSize: '536870912', MALLOC_ARENA_MAX: '2', MALLOC_MMAP_THRESHOLD_: '131072' };
+    const callers = { JSC_forceRAMSize: '1073741824', MALLOC_ARENA_MAX: '8', MALLOC_MMAP_THRESHOLD_: '262144' };
     const cases = [[{}, ours], [callers, callers]] as const;
     for (const [index, [given, expected]] of cases.entries()) {
       const run = startHost(tools.host, { ...display.env, ...freshHome(), ...given });

@@ -32,18 +32,34 @@ void keep_engine_temporary_files_in(const std::string& data_directory) {
 // setting with it; a value set by whoever started us is kept.
 void keep_script_heap_near_its_live_size() { g_setenv("JSC_forceRAMSize", "536870912", FALSE); }
 
-// The C library gives a thread that allocates while another holds its heap a heap of its own,
-// up to eight per core, and each heap keeps what its threads freed for them. The web process's
-// video, picture and drawing threads so came to hold about 75 MB in some 45 heaps within the
-// first minutes, and a little more whenever a thread took a heap it had not used before. Two
-// heaps serve the few threads that allocate at once. The engine's processes start later and
-// take this setting with them; this process applies it to itself as it starts. A value set
-// by whoever started us is kept.
-constexpr int kAllocatorHeaps = 2;
-void keep_allocator_heaps_few() {
-  if (g_getenv("MALLOC_ARENA_MAX") != nullptr) return;
-  g_setenv("MALLOC_ARENA_MAX", std::to_string(kAllocatorHeaps).c_str(), TRUE);
-  mallopt(M_ARENA_MAX, kAllocatorHeaps);
+// The C library's allocator, tuned for the web engine's many threads and big short-lived
+// buffers (decoded pictures, video frames, drawing tiles). This process applies each setting to
+// itself as it starts; the engine's processes start later and take it from the environment. A
+// value set by whoever started us is kept.
+struct AllocatorSetting {
+  const char* variable;
+  int option;
+  int value;
+};
+constexpr AllocatorSetting kAllocatorSettings[] = {
+    // A thread that allocates while another holds a heap gets a heap of its own, up to eight per
+    // core, and each heap keeps what its threads freed for them. The web process's video,
+    // picture and drawing threads so came to hold about 75 MB in some 45 heaps within the first
+    // minutes. Two heaps serve the few threads that allocate at once.
+    {"MALLOC_ARENA_MAX", M_ARENA_MAX, 2},
+    // A block of 128 KB or more is a mapping of its own that goes back to the system when freed,
+    // but each time one is freed the C library raises that size to the block's, so later big
+    // buffers land in a heap and leave holes it cannot give back: the web process's heaps so
+    // grew by some 10 MB in a quarter of an hour of use. Kept at 128 KB, they stay level and
+    // the app runs as fast.
+    {"MALLOC_MMAP_THRESHOLD_", M_MMAP_THRESHOLD, 128 * 1024},
+};
+void tune_allocator() {
+  for (const auto& setting : kAllocatorSettings) {
+    if (g_getenv(setting.variable) != nullptr) continue;
+    g_setenv(setting.variable, std::to_string(setting.value).c_str(), TRUE);
+    mallopt(setting.option, setting.value);
+  }
 }
 
 }  // namespace
@@ -56,7 +72,7 @@ AppProcess& AppProcess::get() {
 Status AppProcess::start(const std::string& app_id) {
   if (started_) return *started_;
   keep_script_heap_near_its_live_size();
-  keep_allocator_heaps_few();
+  tune_allocator();
   if (!gtk_init_check(nullptr, nullptr)) {
     started_ = Error{"failed to initialize GTK: no display could be opened"};
     return *started_;
