@@ -270,7 +270,36 @@ test.describe('purchase', () => {
     expect(start.body).toEqual({ return_url: 'quorvane://payment-result', discount_code: 'NOROOZ1405' });
   });
 
-  test('free enrolment shows on the button from its reply; an enrolled course has no discount box', async ({ page, context }) => {
+  test('editing the code while a check runs keeps both buttons waiting for it; its reply counts for nothing', async ({
+    page,
+    context,
+  }) => {
+    await signInContext(context);
+    await page.goto('/course/1');
+    await addFault({ method: 'POST', path: '/api/courses/1/discount/validate/', delayMs: 2000, times: 1 });
+    const input = page.getByPlaceholder('کد تخفیف');
+    const buy = page.getByTestId('course-buy');
+    await input.fill('off20');
+    await page.getByRole('button', { name: 'اعمال کد' }).click();
+    const checking = page.getByRole('button', { name: 'در حال بررسی' });
+    await expect(checking).toBeDisabled();
+    await input.fill('norooz');
+    await expect(input).toHaveValue('NOROOZ');
+    await expect(checking).toBeDisabled();
+    await expect(buy).toBeDisabled();
+    await expect(buy).toHaveCSS('opacity', '0.55');
+
+    // Once the check settles both buttons come back; the edited-away code's reply is dropped.
+    await expect(page.getByRole('button', { name: 'اعمال کد' })).toBeEnabled({ timeout: 5000 });
+    await expect(buy).toBeEnabled();
+    await expect(buy).toHaveCSS('opacity', '1');
+    await expect(input).toHaveValue('NOROOZ');
+    await expect(page.getByTestId('course-price-original')).toHaveCount(0);
+    await expect(page.getByTestId('discount-message')).toHaveCount(0);
+    expect(await getRequests({ method: 'POST', path: '/api/courses/1/discount/validate/' })).toHaveLength(1);
+  });
+
+  test('free enrolment shows its message alone; the button reads active from the next load', async ({ page, context }) => {
     await signInContext(context);
     await page.goto('/course/3');
     await expect(page.getByTestId('discount-box')).toHaveCount(0);
@@ -278,8 +307,8 @@ test.describe('purchase', () => {
     await clearRequests();
     await page.getByRole('button', { name: 'ثبتنام رایگان' }).click();
     await expect(page.getByTestId('course-message')).toHaveText('ثبتنام با موفقیت انجام شد.');
-    await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
-    await expect(page.getByTestId('course-buy')).toBeDisabled();
+    await expect(page.getByTestId('course-buy')).toHaveText('ثبتنام رایگان');
+    await expect(page.getByTestId('course-buy')).toBeEnabled();
     // The message line stands under the button, at the end of the head.
     const button = (await page.getByTestId('course-buy').boundingBox())!;
     const message = (await page.getByTestId('course-message').boundingBox())!;
@@ -288,6 +317,12 @@ test.describe('purchase', () => {
     // The record is not fetched again for the enrolment.
     await page.waitForTimeout(300);
     expect(await getRequests({ method: 'GET', path: /^\/api\/courses\/3\/$/ })).toEqual([]);
+    await expect(page.getByTestId('course-buy')).toHaveText('ثبتنام رایگان');
+
+    await page.reload();
+    await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
+    await expect(page.getByTestId('course-buy')).toBeDisabled();
+    await expect(page.getByTestId('course-message')).toHaveCount(0);
 
     await page.goto('/course/6');
     await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');

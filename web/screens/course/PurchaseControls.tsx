@@ -9,7 +9,9 @@ import { buyButtonLabel, type CoursePurchase } from './useCoursePurchase';
 
 export function PurchaseControls({ course, purchase }: { course: CourseDetail; purchase: CoursePurchase }) {
   const { colors } = useTheme();
-  const { validation, validating, enrolled } = purchase;
+  const { validation, validating } = purchase;
+  // The button follows the record alone: a free enrolment shows here from the page's next load.
+  const enrolled = course.is_enrolled === true;
   const showDiscount = !course.is_free && !enrolled;
   const applyDisabled = validating || !purchase.code.trim();
   const buyDisabled = enrolled || validating || purchase.buying;

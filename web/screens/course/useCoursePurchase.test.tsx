@@ -102,11 +102,10 @@ it('gives the host return address inside the host', async () => {
   expect(start).toHaveBeenCalledWith(12, 'http://127.0.0.1:8787/payments/shell-return/?app_return_url=x', '');
 });
 
-it('takes no second press while a request is in flight and shows the enrolment from its reply', async () => {
+it('takes no second press while an enrolment runs; its success is a message and nothing more', async () => {
   let finish: () => void = () => {};
   (enroll as jest.Mock).mockReturnValue(new Promise<void>((resolve) => (finish = resolve)));
   const { result } = mount({ ...paid, is_free: true });
-  expect(result.current.enrolled).toBe(false);
   let first: Promise<void> = Promise.resolve();
   act(() => {
     first = result.current.buy();
@@ -119,7 +118,8 @@ it('takes no second press while a request is in flight and shows the enrolment f
     await first;
   });
   expect(result.current.message).toBe(PURCHASE_TEXT.enrolled);
-  expect(result.current.enrolled).toBe(true);
+  expect(result.current.buying).toBe(false);
+  expect(result.current).not.toHaveProperty('enrolled');
 });
 
 it('replaces the route 500 ms after a full discount, unless the page went away', async () => {
@@ -152,15 +152,23 @@ it('shows the payment result for a non-empty status, also when it changes', () =
   expect(result.current.message).toBe(PURCHASE_TEXT.paymentFailed);
 });
 
-function deferred<T>() {
+type Deferred<T> = { promise: Promise<T>; resolve: (value: T) => void; reject: (error: unknown) => void };
+function deferred<T>(): Deferred<T> {
   let resolve!: (value: T) => void;
-  const promise = new Promise<T>((done) => {
+  let reject!: (error: unknown) => void;
+  const promise = new Promise<T>((done, fail) => {
     resolve = done;
+    reject = fail;
   });
-  return { promise, resolve };
+  return { promise, resolve, reject };
 }
 
-it('drops a discount reply for a code the field no longer holds and lets the new code be checked', async () => {
+// Editing the code while a check runs drops that check's reply, but the check still
+// holds both buttons until it settles: no second check and no payment beside it.
+it.each([
+  ['answers', (check: Deferred<object>) => check.resolve({ code: 'OLD', detail: 'old ok', final_amount_toman: 1 })],
+  ['fails', (check: Deferred<object>) => check.reject(new Error('down'))],
+])('a check whose code was edited away still runs until it %s, then counts for nothing', async (_outcome, settle) => {
   const older = deferred<object>();
   validate.mockReturnValueOnce(older.promise).mockResolvedValueOnce({ code: 'NEW', detail: 'new ok' });
   const { result } = mount();
@@ -170,13 +178,23 @@ it('drops a discount reply for a code the field no longer holds and lets the new
     olderCheck = result.current.applyCode();
   });
   act(() => result.current.changeCode('new'));
-  expect(result.current.validating).toBe(false);
+  expect(result.current.validating).toBe(true);
   await act(() => result.current.applyCode());
+  await act(() => result.current.buy());
+  expect(validate).toHaveBeenCalledTimes(1);
+  expect(start).not.toHaveBeenCalled();
+
   await act(async () => {
-    older.resolve({ code: 'OLD', detail: 'old ok' });
+    settle(older);
     await olderCheck;
   });
+  expect(result.current.validating).toBe(false);
   expect(result.current.code).toBe('NEW');
+  expect(result.current.validation).toBeNull();
+  expect(result.current.discountMessage).toBe('');
+
+  await act(() => result.current.applyCode());
+  expect(validate).toHaveBeenLastCalledWith(12, 'NEW');
   expect(result.current.validation?.code).toBe('NEW');
   expect(result.current.discountMessage).toBe('new ok');
 });

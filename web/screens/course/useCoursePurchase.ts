@@ -65,9 +65,6 @@ export function useCoursePurchase({ course, courseId, paymentStatus }: Options) 
   const [validating, setValidating] = useState(false);
   const [discountMessage, setDiscountMessage] = useState('');
   const [buying, setBuying] = useState(false);
-  // A successful free enrolment shows at once from its reply; the record is not fetched
-  // again for it (the page's next load brings the rest of the enrolled course).
-  const [enrolledNow, setEnrolledNow] = useState(false);
   const validatingRef = useRef(false);
   const buyingRef = useRef(false);
   const replaceTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
@@ -102,10 +99,9 @@ export function useCoursePurchase({ course, courseId, paymentStatus }: Options) 
       setCodeText(text.toUpperCase());
       setValidation(null);
       setDiscountMessage('');
-      // A check of the previous text no longer matters: let the new one start.
+      // The running check's reply no longer matters, but the check itself stays running:
+      // both buttons wait for it, so a payment never starts beside it.
       checkTicket.current += 1;
-      validatingRef.current = false;
-      setValidating(false);
     },
     [setCodeText],
   );
@@ -135,15 +131,14 @@ export function useCoursePurchase({ course, courseId, paymentStatus }: Options) 
       setValidation(null);
       setDiscountMessage(apiError(error, PURCHASE_TEXT.invalidCode));
     } finally {
-      if (ticket === checkTicket.current && mounted.current) {
-        validatingRef.current = false;
-        setValidating(false);
-      }
+      // Only one check runs at a time, so whatever settles here is the running one.
+      validatingRef.current = false;
+      if (mounted.current) setValidating(false);
     }
   }, [code, courseId, setCodeText]);
 
   const buy = useCallback(async () => {
-    if (buyingRef.current) return;
+    if (buyingRef.current || validatingRef.current) return;
     setMessage('');
     if (!user) {
       setMessage(PURCHASE_TEXT.signInFirst);
@@ -156,8 +151,8 @@ export function useCoursePurchase({ course, courseId, paymentStatus }: Options) 
       if (course.is_free) {
         await enroll(courseId);
         if (!mounted.current) return;
+        // Only the message: the button follows the record, which is not fetched again here.
         setMessage(PURCHASE_TEXT.enrolled);
-        setEnrolledNow(true);
         return;
       }
       const returnUrl = isShellRuntime() ? getShellPaymentReturnUrl() : PAYMENT_RESULT_URL;
@@ -188,7 +183,6 @@ export function useCoursePurchase({ course, courseId, paymentStatus }: Options) 
   }, [code, course.is_free, courseId, router, user, validation]);
 
   return {
-    enrolled: course.is_enrolled === true || enrolledNow,
     message,
     code,
     validation,
