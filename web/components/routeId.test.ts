@@ -1,4 +1,4 @@
-import { parseRouteId } from './routeId';
+import { numericRouteId, parseRouteId } from './routeId';
 
 it.each([
   ['12', 12],
@@ -14,4 +14,25 @@ it.each([
   [undefined, null],
 ])('%j reads as %j', (value, id) => {
   expect(parseRouteId(value)).toBe(id);
+});
+
+it.each([
+  ['5', 5],
+  [' 5', 5],
+  ['5 ', 5],
+  ['5.0', 5],
+  ['+5', 5],
+  ['1e1', 10],
+  [['3', '4'], 3],
+  ['0', null],
+  ['-1', null],
+  ['1.5', null],
+  ['abc', null],
+  ['', null],
+  ['  ', null],
+  ['Infinity', null],
+  ['9007199254740993', null],
+  [undefined, null],
+])('%j names %j when converted as a number', (value, id) => {
+  expect(numericRouteId(value)).toBe(id);
 });

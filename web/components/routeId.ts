@@ -6,3 +6,13 @@ export function parseRouteId(value: unknown): number | null {
   const id = Number(text);
   return Number.isSafeInteger(id) ? id : null;
 }
+
+// The checkout's draft and a shop order are named by a route id converted as a number, so
+// " 5", "5.0" and "+5" all name 5; only a whole number of at least 1 that a number holds
+// exactly names anything.
+export function numericRouteId(value: unknown): number | null {
+  const text = Array.isArray(value) ? value[0] : value;
+  if (typeof text !== 'string') return null;
+  const id = Number(text);
+  return Number.isSafeInteger(id) && id >= 1 ? id : null;
+}

@@ -6,6 +6,7 @@ import { MessageDialog } from '@/components/Dialogs';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
+import { numericRouteId } from '@/components/routeId';
 import { Screen } from '@/components/Screen';
 import { formatJalali, formatToman, toPersianDigits } from '@/format';
 import { apiError } from '@/services/api';
@@ -13,7 +14,7 @@ import { downloadShopInvoice } from '@/services/invoices';
 import type { ShopOrder } from '@/services/shopRecords';
 import { getShopOrder } from '@/services/shopOrders';
 import { fonts, useTheme } from '@/theme';
-import { ORDER_TEXT, orderAddressLine, orderIdFromRoute } from './orderRules';
+import { ORDER_TEXT, orderAddressLine } from './orderRules';
 import { useInvoice } from './useInvoice';
 
 function Section({ icon, title, children }: { icon: ComponentProps<typeof Ionicons>['name']; title: string; children: ReactNode }) {
@@ -49,7 +50,7 @@ export function ShopOrderScreen({ id }: { id?: string }) {
 
   useEffect(() => {
     const mine = ++ticket.current;
-    const orderId = orderIdFromRoute(id);
+    const orderId = numericRouteId(id);
     if (orderId === null) {
       setOrder(null);
       setError(ORDER_TEXT.invalidId);

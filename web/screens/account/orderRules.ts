@@ -8,13 +8,6 @@ export const ORDER_TEXT = {
   invoiceFailed: 'باز کردن فاکتور انجام نشد.',
 } as const;
 
-/** An order id from the route: a whole number of at least 1, else null. */
-export function orderIdFromRoute(value: string | undefined): number | null {
-  if (typeof value !== 'string' || !/^\d{1,15}$/.test(value)) return null;
-  const id = Number(value);
-  return id >= 1 ? id : null;
-}
-
 export function orderAddressLine(order: Pick<ShopOrder, 'country' | 'province' | 'city' | 'address'>): string {
   return [order.country, order.province, order.city, order.address]
     .filter((part): part is string => typeof part === 'string' && part.length > 0)

@@ -1,7 +1,6 @@
 import {
   canSubmitCheckout,
   checkoutTotal,
-  draftIdFromRoute,
   EMPTY_CHECKOUT_FORM,
   formWithDefaults,
   isFailedReturn,
@@ -65,10 +64,6 @@ describe('checkout total and route values', () => {
     [9, 1000],
   ])('shipping %p -> %p', (sendId, expected) => {
     expect(checkoutTotal(info, sendId)).toBe(expected);
-  });
-
-  it.each([['3', 3], ['0', null], ['-1', null], ['1.5', null], ['abc', null], [undefined, null]])('draft id %p -> %p', (value, expected) => {
-    expect(draftIdFromRoute(value)).toBe(expected);
   });
 
   it.each([['success', false], ['failed', true], ['cancelled', true], ['', false], [undefined, false]])('return %p failed: %p', (status, expected) => {

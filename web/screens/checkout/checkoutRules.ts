@@ -65,11 +65,4 @@ export function checkoutTotal(info: CheckoutInfo | null, sendId: number | null):
   return payable + (method ? Number(method.price_toman) || 0 : 0);
 }
 
-/** A draft id from the route: a whole number of at least 1, else null. */
-export function draftIdFromRoute(value: string | undefined): number | null {
-  if (typeof value !== 'string' || !/^\d{1,15}$/.test(value)) return null;
-  const id = Number(value);
-  return id >= 1 ? id : null;
-}
-
 export const isFailedReturn = (paymentStatus: string | undefined) => Boolean(paymentStatus) && paymentStatus !== 'success';
