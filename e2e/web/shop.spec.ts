@@ -334,6 +334,83 @@ test.describe('checkout and orders', () => {
   });
 });
 
+test.describe('checkout return', () => {
+  const notice = 'پرداخت ناموفق بود. میتوانید دوباره تلاش کنید.';
+
+  test('a returned order waits for the cart refresh, whose failure shows; a failed status shows its notice on any draft', async ({
+    page,
+    context,
+  }) => {
+    await signInContext(context);
+    const { call } = await asUser();
+    const id = await placePaidOrder(call);
+
+    await page.goto(`/checkout?draft_id=${id}&payment_status=failed`);
+    await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
+    await expect(page.getByTestId('payment-notice')).toHaveText(notice);
+    await expect(page.getByTestId('checkout-error')).toHaveCount(0);
+
+    await addFault({ method: 'GET', path: '/api/cart/', status: 500 });
+    await page.goto(`/checkout?draft_id=${id}&payment_status=failed`);
+    await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
+    await expect(page.getByTestId('checkout-error')).toHaveText('دریافت نتیجه پرداخت انجام نشد.');
+    await expect(page.getByTestId('payment-notice')).toHaveCount(0);
+
+    // A route id written another way still names the draft.
+    await page.goto(`/checkout?draft_id=${id}.0`);
+    await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
+  });
+
+  test('inside the host the focus re-check replaces the draft and leaves the notice', async ({ page, context }) => {
+    await addRecordingBridge(context);
+    await signInContext(context);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 104, detail_ids: [], quantity: 1 });
+    const info = await call<{ defaults: Record<string, unknown> }>('GET', '/checkout/');
+    const draft = await call<{ id: number }>('POST', '/checkout/', { ...info.defaults, send_id: null, description: '' });
+
+    await page.goto(`/checkout?draft_id=${draft.id}&payment_status=cancelled`);
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
+    await expect(page.getByTestId('payment-notice')).toHaveText(notice);
+
+    // The payment goes through elsewhere; the window coming back sees the order.
+    const start = await call<{ checkout_url: string }>('POST', `/checkout/${draft.id}/payment/start/`, {
+      return_url: 'quorvane://payment-result',
+    });
+    await fetch(start.checkout_url, {
+      method: 'POST',
+      headers: { 'content-type': 'application/x-www-form-urlencoded' },
+      body: 'result=success',
+    });
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
+    await expect(page.getByTestId('payment-notice')).toHaveText(notice);
+    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید');
+  });
+
+  test('the checkout load and the draft load share one spinner: whichever settles first shows its view', async ({
+    page,
+    context,
+  }) => {
+    await signInContext(context);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 104, detail_ids: [], quantity: 1 });
+    const info = await call<{ defaults: Record<string, unknown> }>('GET', '/checkout/');
+    const draft = await call<{ id: number }>('POST', '/checkout/', { ...info.defaults, send_id: null, description: '' });
+
+    // A slow draft: the form shows once the checkout is in, then the draft replaces it.
+    await addFault({ method: 'GET', path: `/api/checkout/${draft.id}/`, delayMs: 1500, times: 1 });
+    await page.goto(`/checkout?draft_id=${draft.id}`);
+    await expect(page.getByTestId('checkout-submit')).toBeVisible();
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
+
+    // A slow checkout: the draft shows as soon as it is held.
+    await addFault({ method: 'GET', path: '/api/checkout/', delayMs: 4000, times: 1 });
+    await page.goto(`/checkout?draft_id=${draft.id}`);
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد', { timeout: 2500 });
+  });
+});
+
 test('with odd backend data every shop screen shows its content or its error view', async ({ page, context }) => {
   test.setTimeout(60_000);
   await signInContext(context);

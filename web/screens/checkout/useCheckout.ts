@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 
+import { numericRouteId } from '@/components/routeId';
 import { useAuth } from '@/providers/AuthProvider';
 import { useCart } from '@/providers/CartProvider';
 import { apiError } from '@/services/api';
@@ -10,7 +11,6 @@ import { getShellPaymentReturnUrl, isShellRuntime, openPaymentUrl } from '@/shel
 import { PAYMENT_RESULT_URL } from '@/shell/paymentReturn';
 import {
   CHECKOUT_TEXT,
-  draftIdFromRoute,
   EMPTY_CHECKOUT_FORM,
   formWithDefaults,
   isFailedReturn,
@@ -27,8 +27,8 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
   const [info, setInfo] = useState<CheckoutInfo | null>(null);
   const [form, setForm] = useState<CheckoutForm>(EMPTY_CHECKOUT_FORM);
   const [draft, setDraft] = useState<CheckoutDraft | null>(null);
-  const [infoLoading, setInfoLoading] = useState(true);
-  const [draftLoading, setDraftLoading] = useState(false);
+  // One flag for the checkout load and the route's draft load: whichever settles first clears it.
+  const [loading, setLoading] = useState(true);
   const [submitting, setSubmitting] = useState(false);
   const [paying, setPaying] = useState(false);
   const [notice, setNotice] = useState('');
@@ -45,10 +45,10 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
     setError('');
     setNotice('');
     if (userId === undefined) {
-      setInfoLoading(false);
+      setLoading(false);
       return;
     }
-    setInfoLoading(true);
+    setLoading(true);
     getCheckout().then(
       (reply) => {
         if (ticket !== infoTicket.current) return;
@@ -57,36 +57,43 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
       },
       (failure) => ticket === infoTicket.current && setError(apiError(failure, CHECKOUT_TEXT.loadFailed)),
     ).finally(() => {
-      if (ticket === infoTicket.current) setInfoLoading(false);
+      if (ticket === infoTicket.current) setLoading(false);
     });
   }, [userId]);
 
-  // The emptied cart must reach the cart button; a failed refresh does not undo the order.
-  const refreshAfterOrder = useCallback(() => refreshCart().catch(() => null), [refreshCart]);
-
   const draftTicket = useRef(0);
+  const draftRunning = useRef(false);
   useEffect(() => {
     const ticket = ++draftTicket.current;
-    const id = draftIdFromRoute(draftIdParam);
+    // A superseded load settles here, so it cannot hold the flag for ever.
+    const superseded = draftRunning.current;
+    draftRunning.current = false;
+    const id = numericRouteId(draftIdParam);
     if (userId === undefined || id === null) {
-      setDraftLoading(false);
+      if (superseded) setLoading(false);
       return;
     }
-    setDraftLoading(true);
+    draftRunning.current = true;
+    setLoading(true);
     (async () => {
       try {
         const loaded = await getCheckoutDraft(id);
         if (ticket !== draftTicket.current) return;
         setDraft(loaded);
-        if (isDone(loaded)) await refreshAfterOrder();
-        else if (isFailedReturn(paymentStatus)) setNotice(CHECKOUT_TEXT.paymentFailed);
+        // The emptied cart must reach the cart button before the result counts as shown.
+        if (isDone(loaded)) await refreshCart();
+        if (ticket !== draftTicket.current) return;
+        if (isFailedReturn(paymentStatus)) setNotice(CHECKOUT_TEXT.paymentFailed);
       } catch (failure) {
         if (ticket === draftTicket.current) setError(apiError(failure, CHECKOUT_TEXT.draftFailed));
       } finally {
-        if (ticket === draftTicket.current) setDraftLoading(false);
+        if (ticket === draftTicket.current) {
+          draftRunning.current = false;
+          setLoading(false);
+        }
       }
     })();
-  }, [draftIdParam, paymentStatus, userId, refreshAfterOrder]);
+  }, [draftIdParam, paymentStatus, userId, refreshCart]);
 
   // Inside the host the gateway may finish while the window is away: look again on focus.
   const heldDraftId = draft?.id;
@@ -98,10 +105,7 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
         (loaded) => {
           if (!live) return;
           setDraft(loaded);
-          if (isDone(loaded)) {
-            setNotice('');
-            void refreshAfterOrder();
-          }
+          if (isDone(loaded)) refreshCart().catch(() => undefined);
         },
         () => undefined,
       );
@@ -111,7 +115,7 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
       live = false;
       window.removeEventListener('focus', recheck);
     };
-  }, [heldDraftId, refreshAfterOrder]);
+  }, [heldDraftId, refreshCart]);
 
   const setField = useCallback((key: keyof CheckoutForm, value: string | number | null) => {
     setForm((current) => ({ ...current, [key]: value }));
@@ -159,7 +163,7 @@ export function useCheckout(draftIdParam: string | undefined, paymentStatus: str
     form,
     setField,
     draft,
-    loading: draftLoading || (infoLoading && !draft),
+    loading,
     submitting,
     paying,
     notice,
