@@ -88,33 +88,58 @@ test('shows an information page and the fallback for a key outside the table', a
   await expect(page.getByText('اطلاعاتی برای این صفحه ثبت نشده است.')).toBeVisible();
 });
 
-test('the contact form sends once, and text typed during a slow send survives', async ({ page }) => {
+test('the contact form has no busy state: each press sends, and text typed during a slow send survives', async ({ page }) => {
   await page.goto('/info/contact');
   await expect(page.getByText('راههای ارتباطی')).toBeVisible();
   await expect(page.getByTestId('contact-channel').first()).toContainText('تلفن پشتیبانی');
 
-  await page.getByRole('button', { name: 'ارسال پیام' }).click();
-  await expect(page.getByTestId('contact-status')).toHaveText('متن پیام را وارد کنید.');
+  const send = page.getByRole('button', { name: 'ارسال پیام' });
+  const status = page.getByTestId('contact-status');
+  await send.click();
+  await expect(status).toHaveText('متن پیام را وارد کنید.');
 
   await page.getByRole('textbox', { name: 'نام', exact: true }).fill('علی');
   await page.getByRole('textbox', { name: 'موضوع' }).fill('سؤال دوره');
   const message = page.getByRole('textbox', { name: 'پیام شما' });
   await message.fill('سلام');
-  await addFault({ method: 'POST', path: '/contact/', delayMs: 1500, times: 1 });
-  // Two presses in a row: one send at a time.
-  await page.getByRole('button', { name: 'ارسال پیام' }).evaluate((button: HTMLElement) => {
+  await addFault({ method: 'POST', path: '/contact/', delayMs: 2500, times: 2 });
+  // Two presses in a row send twice; while they run the button stays as it was and the
+  // last outcome stays on the status line.
+  await send.evaluate((button: HTMLElement) => {
     button.click();
     button.click();
   });
   await message.pressSequentially('، وقت بخیر');
-  await expect(page.getByTestId('contact-status')).toHaveText('پیام شما با موفقیت ثبت شد.');
+  await expect(send).toBeEnabled();
+  await expect(send).toHaveText('ارسال پیام');
+  await expect(status).toHaveText('متن پیام را وارد کنید.');
+  await expect(status).toHaveText('پیام شما با موفقیت ثبت شد.');
 
   await expect(message).toHaveValue('سلام، وقت بخیر');
   await expect(page.getByRole('textbox', { name: 'موضوع' })).toHaveValue('');
   await expect(page.getByRole('textbox', { name: 'نام', exact: true })).toHaveValue('علی');
-  const posts = await getRequests({ method: 'POST', path: '/api/contact/' });
-  expect(posts.map((p) => p.body)).toEqual([
+  const sent = { name: 'علی', phone: '', email: '', subject: 'سؤال دوره', message: 'سلام' };
+  await expect.poll(async () => (await getRequests({ method: 'POST', path: '/api/contact/' })).map((p) => p.body)).toEqual([
     { name: '', phone: '', email: '', subject: '', message: '' },
-    { name: 'علی', phone: '', email: '', subject: 'سؤال دوره', message: 'سلام' },
+    sent,
+    sent,
   ]);
+});
+
+test('Enter in the message field sends as the button does, each time; Shift+Enter starts a line', async ({ page }) => {
+  await page.goto('/info/contact');
+  const message = page.getByRole('textbox', { name: 'پیام شما' });
+  const status = page.getByTestId('contact-status');
+  await message.fill('خط اول');
+  await message.press('Shift+Enter');
+  await message.pressSequentially('خط دوم');
+  await message.press('Enter');
+  await expect(status).toHaveText('پیام شما با موفقیت ثبت شد.');
+  await expect(message).toHaveValue('');
+  await expect(message).toBeFocused();
+  // Each Enter sends again: the now empty message is refused and the refusal replaces the line.
+  await message.press('Enter');
+  await expect(status).toHaveText('متن پیام را وارد کنید.');
+  const posts = await getRequests({ method: 'POST', path: '/api/contact/' });
+  expect(posts.map((p) => (p.body as { message: string }).message)).toEqual(['خط اول\nخط دوم', '']);
 });

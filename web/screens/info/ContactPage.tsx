@@ -7,7 +7,7 @@ import { Screen } from '@/components/Screen';
 import { getContactChannels, sendContactMessage, type ContactChannel, type ContactMessage } from '@/services/contact';
 import { plainApiError } from '@/services/plainApiError';
 import { fonts, useTheme } from '@/theme';
-import { clearSentFields, EMPTY_CONTACT_FORM } from './contactForm';
+import { clearSentFields, EMPTY_CONTACT_FORM, isSendKey } from './contactForm';
 import { InfoHero } from './InfoHero';
 
 const SENT_TEXT = 'پیام شما با موفقیت ثبت شد.';
@@ -25,8 +25,6 @@ export function ContactPage() {
   const [channels, setChannels] = useState<ContactChannel[]>([]);
   const [form, setForm] = useState<ContactMessage>(EMPTY_CONTACT_FORM);
   const [status, setStatus] = useState('');
-  const [sending, setSending] = useState(false);
-  const sendingRef = useRef(false);
   const mounted = useRef(true);
 
   useEffect(() => {
@@ -42,11 +40,9 @@ export function ContactPage() {
     };
   }, []);
 
+  // No busy state: every press sends, also while an earlier send runs, and each outcome
+  // replaces the status line as it arrives.
   const send = async () => {
-    // One send at a time: a second press while one runs does nothing.
-    if (sendingRef.current) return;
-    sendingRef.current = true;
-    setSending(true);
     const sent = form;
     try {
       await sendContactMessage(sent);
@@ -55,9 +51,6 @@ export function ContactPage() {
       setForm((current) => clearSentFields(current, sent));
     } catch (error) {
       if (mounted.current) setStatus(plainApiError(error, SEND_FAILED_TEXT));
-    } finally {
-      sendingRef.current = false;
-      if (mounted.current) setSending(false);
     }
   };
 
@@ -93,9 +86,15 @@ export function ContactPage() {
           multiline
           value={form.message}
           onChangeText={(text) => setForm((current) => ({ ...current, message: text }))}
+          onKeyPress={(event) => {
+            // Enter in the last field sends, as the button does; Shift+Enter starts a new line.
+            if (!isSendKey(event.nativeEvent)) return;
+            event.preventDefault();
+            void send();
+          }}
           style={[fieldStyle, styles.multiline]}
         />
-        <AppButton title="ارسال پیام" loading={sending} onPress={() => void send()} />
+        <AppButton title="ارسال پیام" onPress={() => void send()} />
         {status ? (
           <Text style={[styles.status, { color: colors.primaryDark }]} testID="contact-status">
             {status}
