@@ -136,7 +136,7 @@ test('a profile change with an avatar stores the picture and serves it', async (
   });
 });
 
-test('an avatar may be any raster picture a browser draws, never an SVG or another file', async () => {
+test('an avatar may be any picture but an SVG, and never another file', async () => {
   const { access } = await server.signIn();
   const cases = [
     ['image/png', 'a.png', 200],
@@ -144,10 +144,13 @@ test('an avatar may be any raster picture a browser draws, never an SVG or anoth
     ['image/webp', 'a.webp', 200],
     ['image/gif', 'a.gif', 200],
     ['image/avif', 'a.avif', 200],
+    ['image/heic', 'a.heic', 200],
+    ['image/tiff', 'a.tiff', 200],
+    ['image/x-icon', 'a.ico', 200],
     ['image/bmp', 'a.bmp', 200],
     ['image/svg+xml', 'a.svg', 400],
     ['image/svg+xml', 'a.png', 400],
-    ['image/x-icon', 'a.ico', 400],
+    ['IMAGE/SVG+XML; charset=utf-8', 'a.png', 400],
     ['text/html', 'a.gif', 400],
   ];
   for (const [type, filename, status] of cases) {

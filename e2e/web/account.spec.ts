@@ -83,10 +83,18 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toBeVisible();
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(0);
 
+  // Any other picture is taken, also one the page cannot draw.
   chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
-  const fileChooser = await chooser;
-  expect(await fileChooser.element().getAttribute('accept')).toBe('image/png,image/jpeg,image/webp,image/gif,image/avif,image/bmp');
+  let fileChooser = await chooser;
+  expect(await fileChooser.element().getAttribute('accept')).toBe('image/*');
+  await fileChooser.setFiles({ name: 'phone.heic', mimeType: 'image/heic', buffer: Buffer.from('heic') });
+  await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(1);
+  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toHaveCount(0);
+
+  chooser = page.waitForEvent('filechooser');
+  await page.getByText('تغییر تصویر پروفایل').click();
+  fileChooser = await chooser;
   await fileChooser.setFiles({ name: 'me.png', mimeType: 'image/png', buffer: PNG_1X1 });
   await expect(page.getByTestId('edit-profile-avatar')).toBeVisible();
 

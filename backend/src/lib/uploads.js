@@ -6,14 +6,15 @@ const EXTENSION = /\.([A-Za-z0-9]{1,8})$/;
 // Keeps an uploaded multipart file in memory and gives the media path it is served at.
 // The stored name is ours (random), never the sender's file name, so no upload can
 // choose or escape its place.
-export async function readUpload(state, part, { prefix, imageOnly = false, types = null, maxBytes = 5 * 1024 * 1024 }) {
+export async function readUpload(state, part, { prefix, imageOnly = false, refusedTypes = [], maxBytes = 5 * 1024 * 1024 }) {
   if (part?.type !== 'file') throw badRequest({ detail: 'فایل ارسال نشده است.' });
   const mimetype = part.mimetype || 'application/octet-stream';
-  if (imageOnly && !mimetype.startsWith('image/')) {
+  const baseType = mimetype.split(';')[0].trim().toLowerCase();
+  if (imageOnly && !baseType.startsWith('image/')) {
     throw badRequest({ avatar: ['فقط فایل تصویری پذیرفته می‌شود.'] });
   }
-  if (types && !types.includes(mimetype.split(';')[0].trim().toLowerCase())) {
-    throw badRequest({ avatar: ['فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP پذیرفته می‌شود.'] });
+  if (refusedTypes.includes(baseType)) {
+    throw badRequest({ avatar: ['تصویر SVG پذیرفته نمی‌شود.'] });
   }
   const buffer = await part.toBuffer();
   if (buffer.length > maxBytes) throw badRequest({ detail: 'حجم فایل بیش از حد مجاز است.' });

@@ -9,7 +9,8 @@ import { notifySignIn } from './account.js';
 const MOBILE = /^09\d{9}$/;
 const NATIONAL_CODE = /^\d{10}$/;
 const WRONG_CODE = 'کد واردشده صحیح نیست یا منقضی شده است.';
-export const AVATAR_TYPES = ['image/png', 'image/jpeg', 'image/webp', 'image/gif', 'image/avif', 'image/bmp'];
+// Any picture but an SVG: one served from this origin could carry script.
+export const REFUSED_AVATAR_TYPES = ['image/svg+xml', 'image/svg'];
 
 const text = (value) => (typeof value === 'string' ? value : '');
 
@@ -161,9 +162,7 @@ export default async function authRoutes(app) {
       upload = await readUpload(state, body.avatar, {
         prefix: `avatar-${user.id}`,
         imageOnly: true,
-        // Raster pictures only (every kind a browser draws): an SVG served from this origin
-        // could carry script.
-        types: AVATAR_TYPES,
+        refusedTypes: REFUSED_AVATAR_TYPES,
       });
     }
     if (name !== undefined) user.name = String(name).trim();

@@ -13,17 +13,10 @@ export type PickerAsset = {
   file?: (Blob & { name?: string }) | null;
 };
 
-// Every raster format a browser draws; an SVG can carry script and is never accepted as an
-// avatar. The sample backend accepts the same list.
-export const ACCEPTED_AVATAR_TYPES = [
-  'image/png',
-  'image/jpeg',
-  'image/webp',
-  'image/gif',
-  'image/avif',
-  'image/bmp',
-] as const;
-export const AVATAR_PICKER_ACCEPT = ACCEPTED_AVATAR_TYPES.join(',');
+// The chooser offers every picture; whatever it returns goes up but an SVG, which can carry
+// script. The sample backend accepts the same.
+export const AVATAR_PICKER_ACCEPT = 'image/*';
+const REFUSED_AVATAR_TYPES = ['image/svg+xml', 'image/svg'];
 export const AVATAR_TYPE_REFUSED_TEXT = 'فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.';
 
 function baseType(mimeType: string): string {
@@ -32,7 +25,7 @@ function baseType(mimeType: string): string {
 
 export function isAcceptedAvatarType(mimeType: string): boolean {
   const base = baseType(mimeType);
-  return (ACCEPTED_AVATAR_TYPES as readonly string[]).includes(base === 'image/jpg' ? 'image/jpeg' : base);
+  return /^image\/[^/\s]+$/.test(base) && !REFUSED_AVATAR_TYPES.includes(base);
 }
 
 // "image/svg+xml" gives "svg", "image/jpeg" gives "jpg"; a type without a subtype gives "jpg".

@@ -2,8 +2,8 @@ import * as ImagePicker from 'expo-image-picker';
 
 import { AVATAR_PICKER_ACCEPT, type PickerAsset } from './avatarFile';
 
-// One image at full quality; the page's file chooser is limited to the accepted
-// raster types. Resolves with nothing when the user cancels.
+// One image at full quality; the page's file chooser offers pictures only. Resolves with
+// nothing when the user cancels.
 export function pickAvatarImage(): Promise<PickerAsset | null> {
   if (typeof document === 'undefined') {
     return ImagePicker.launchImageLibraryAsync({ mediaTypes: ['images'], quality: 1 }).then((result) =>
