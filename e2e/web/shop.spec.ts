@@ -353,7 +353,7 @@ test.describe('checkout return', () => {
     await addFault({ method: 'GET', path: '/api/cart/', status: 500 });
     await page.goto(`/checkout?draft_id=${id}&payment_status=failed`);
     await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
-    await expect(page.getByTestId('checkout-error')).toHaveText('دریافت نتیجه پرداخت انجام نشد.');
+    await expect(page.getByTestId('checkout-error')).toHaveText('دریافت نتیجه پرداخت انجام نشد. (خطای 500)');
     await expect(page.getByTestId('payment-notice')).toHaveCount(0);
 
     // A route id written another way still names the draft.
@@ -382,10 +382,11 @@ test.describe('checkout return', () => {
       headers: { 'content-type': 'application/x-www-form-urlencoded' },
       body: 'result=success',
     });
+    await clearRequests();
     await page.evaluate(() => window.dispatchEvent(new Event('focus')));
     await expect(page.getByTestId('draft-title')).toHaveText('سفارش با موفقیت ثبت شد');
     await expect(page.getByTestId('payment-notice')).toHaveText(notice);
-    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید');
+    await expect.poll(async () => (await getRequests({ method: 'GET', path: '/api/cart/' })).length).toBe(1);
   });
 
   test('the checkout load and the draft load share one spinner: whichever settles first shows its view', async ({
