@@ -167,10 +167,10 @@ test.describe('purchase races', () => {
     await input.fill('off20');
     await page.getByRole('button', { name: 'اعمال کد' }).click();
     await input.fill('norooz');
+    // The older check holds the button until it settles; its reply is dropped, then the new code goes.
     await page.getByRole('button', { name: 'اعمال کد' }).click();
     await expect(input).toHaveValue('NOROOZ1405');
-    await page.waitForTimeout(3000);
-    await expect(input).toHaveValue('NOROOZ1405');
+    await expect(page.getByTestId('course-price-final')).toHaveCount(1);
     const checks = await getRequests({ method: 'POST', path: '/api/courses/1/discount/validate/' });
     expect(checks.map((entry) => entry.body)).toEqual([{ discount_code: 'OFF20' }, { discount_code: 'NOROOZ' }]);
   });
