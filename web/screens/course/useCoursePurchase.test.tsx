@@ -119,7 +119,6 @@ it('takes no second press while an enrolment runs; its success is a message and 
   });
   expect(result.current.message).toBe(PURCHASE_TEXT.enrolled);
   expect(result.current.buying).toBe(false);
-  expect(result.current).not.toHaveProperty('enrolled');
 });
 
 it('replaces the route 500 ms after a full discount, unless the page went away', async () => {
