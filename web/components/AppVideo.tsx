@@ -54,7 +54,7 @@ function ignoreRefusal(result: Promise<void> | void | undefined, onRefused?: () 
   }
 }
 
-type StreamPlayer = { destroy: () => void };
+type StreamPlayer = { destroy: () => void; startLoad: () => void };
 
 // Mirrors an optional prop onto the borrowed element: set while given, removed otherwise.
 function reflectAttribute(element: HTMLElement | null, name: string, value: string | undefined) {
@@ -123,6 +123,8 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   // Set when this source broke the silence rule: it stays stopped until a new source.
   const failed = useRef(false);
   const stream = useRef<StreamPlayer | null>(null);
+  // Whether the stream player fetches segments yet: only once playback is asked for.
+  const streamLoading = useRef(false);
 
   const [playing, setPlaying] = useState(false);
   const [duration, setDuration] = useState(0);
@@ -171,12 +173,21 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const silenceRef = useRef(silence);
   silenceRef.current = silence;
 
+  // Like preload "metadata" for a file: a stream reads its playlist alone until the first
+  // play, so a lesson opened and never played downloads no segment.
+  const loadStream = useCallback(() => {
+    if (!stream.current || streamLoading.current) return;
+    streamLoading.current = true;
+    stream.current.startLoad();
+  }, []);
+
   const startElement = useCallback(() => {
     const video = videoRef.current;
     if (!video || failed.current) return;
+    loadStream();
     silenceRef.current.expectPlay();
     ignoreRefusal(video.play(), () => silenceRef.current.refused());
-  }, []);
+  }, [loadStream]);
 
   const play = useCallback(() => {
     stoppedByUser.current = false;
@@ -231,8 +242,9 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
       .then(({ default: Hls }) => {
         if (gone || videoRef.current !== video) return;
         if (!Hls.isSupported()) return fail();
-        const player = new Hls();
+        const player = new Hls({ autoStartLoad: false });
         stream.current = player;
+        streamLoading.current = false;
         player.on(Hls.Events.FRAG_LOADED, () => silenceRef.current.noteData());
         player.on(Hls.Events.ERROR, (_event, data) => {
           if (!data.fatal || gone) return;
@@ -293,6 +305,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     click: controls ? togglePlay : undefined,
     play: () => {
       stoppedByUser.current = false;
+      loadStream();
       setPlaying(true);
     },
     pause: () => setPlaying(false),
@@ -354,7 +367,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             data-testid="video-controls"
             style={{ ...barStyle, opacity: showBar ? 1 : 0, pointerEvents: showBar ? 'auto' : 'none' }}
             onClick={(event) => event.stopPropagation()}
-            onDoubleClick={(event) => event.stopPropagation()}
+            onDoubleClick={(event) => {
+              // A double click on a control only does what the control does; the bar's
+              // empty parts and its time text belong to the container.
+              if ((event.target as Element).closest?.('button, input')) event.stopPropagation();
+            }}
           >
             <button
               type="button"
