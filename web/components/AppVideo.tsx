@@ -11,7 +11,7 @@ import {
 import { View, type StyleProp, type ViewStyle } from 'react-native';
 import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useTheme } from '@/theme/ThemeProvider';
-import { clampSeekTime, formatVideoTime, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+import { clampSeekTime, formatVideoTime, isHlsAddress, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
 import { emptyMediaElement } from './emptyMediaElement';
 import { borrowVideoElement, returnVideoElement } from './videoElementPool';
 
@@ -143,7 +143,6 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     const video = borrowVideoElement();
     video.controls = false;
     video.setAttribute('playsinline', '');
-    video.preload = 'metadata';
     Object.assign(video.style, videoStyle);
     for (const type of VIDEO_EVENTS) video.addEventListener(type, hear);
     slotRef.current?.appendChild(video);
@@ -152,6 +151,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
 
   // Before the source, so the fetch asks as the owner chose.
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'crossorigin', crossOrigin), [crossOrigin]);
+  // An engine that plays HLS itself reads segments even for "metadata": such a stream
+  // loads nothing until played, as the stream player does.
+  useLayoutEffect(() => {
+    if (videoRef.current) videoRef.current.preload = isHlsAddress(uri) && !streamed ? 'none' : 'metadata';
+  }, [uri, streamed]);
   // A stream's element gets its source from the stream player.
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'src', streamed ? undefined : uri), [uri, streamed]);
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'poster', poster), [poster]);
