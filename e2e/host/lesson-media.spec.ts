@@ -47,6 +47,13 @@ function driverScript(): string {
   function video(frameId) { return $('[data-testid="' + frameId + '"] video'); }
   function timeOf(el) { return el ? el.currentTime : 0; }
   function hasText(text) { return document.body.innerText.indexOf(text) >= 0; }
+  // The stream's requests so far, from the page's own resource timing.
+  function streamRequests(pattern) {
+    return performance.getEntriesByType('resource').filter(function (entry) {
+      return entry.name.indexOf('/media/hls/intro/') >= 0 && pattern.test(entry.name);
+    }).length;
+  }
+  function segments() { return streamRequests(/segment-[0-9]+[.]ts$/); }
   // Shows the overlay's place and waits for the test's press to start the frame's video.
   function pressToPlay(step, frameId, beyond) {
     return until(step + ' overlay', function () { return button(byTestId(frameId), 'پخش ویدیو'); }, 20000)
@@ -128,12 +135,19 @@ function driverScript(): string {
           return sleep(500).then(function () { return report({ step: 'quality', before: before, after: el.currentTime }); });
         });
       }).then(function () {
+        performance.setResourceTimingBufferSize(2000);
+        performance.clearResourceTimings();
         return chip(6057);
+      }).then(function () {
+        // Opened and not played: the stream player reads its playlist and nothing more.
+        return until('the playlist', function () { return streamRequests(/[.]m3u8$/) > 0; }, 20000)
+          .then(function () { return sleep(1500); })
+          .then(function () { return report({ step: 'hls-unplayed', segments: segments() }); });
       }).then(function () {
         return pressToPlay('hls', 'session-video');
       }).then(function () {
         var el = video('session-video');
-        return report({ step: 'hls-playing', attribute: el.getAttribute('src') });
+        return report({ step: 'hls-playing', attribute: el.getAttribute('src'), segments: segments() });
       }).then(function () { return playAudio(6053); })
         .then(function () { return playAudio(6059); })
         .then(function () { return chip(6051); })
@@ -313,9 +327,11 @@ test('every kind of lesson plays in the host, offline too; a stalled, silent or 
     expect(quality.after).toBeGreaterThan(quality.before - 0.5);
     expect(quality.before).toBeGreaterThan(1);
 
-    // HLS through the stream player, loaded in its own chunk.
+    // HLS through the stream player, loaded in its own chunk; no segment until it plays.
+    expect((await next('hls-unplayed')).segments).toBe(0);
     await press(await next('hls'));
     const hls = await next('hls-playing');
+    expect(hls.segments).toBeGreaterThan(0);
     // The element plays the stream player's media source, not the playlist.
     expect(hls.attribute).toMatch(/^blob:/);
 

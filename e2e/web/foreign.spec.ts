@@ -69,6 +69,41 @@ test('a tour of every English screen runs from built-in content', async ({ page 
   await expect(tabBarShell(page).getByRole('button', { name: 'Contact' })).toHaveAttribute('aria-current', 'page');
 });
 
+test('each timed banner step moves the dot at once and slides the list to it, without flicker', async ({ page }) => {
+  await page.goto('/');
+  await expect(page.getByTestId('foreign-banner')).toHaveCount(3);
+  // Each frame: the shown dot and how far the list has slid, until the first step has settled.
+  const frames = await page.evaluate(
+    () =>
+      new Promise<{ dot: number; left: number; width: number }[]>((done) => {
+        const carousel = document.querySelector('[data-testid="foreign-banner-carousel"]')!;
+        const list = [...carousel.querySelectorAll<HTMLElement>('*')].find((el) => el.scrollWidth > el.clientWidth + 10)!;
+        const seen: { dot: number; left: number; width: number }[] = [];
+        const start = performance.now();
+        let settledAt = 0;
+        const sample = () => {
+          const dots = [...carousel.querySelectorAll<HTMLElement>('[data-testid^="foreign-banner-dot"]')];
+          const frame = {
+            dot: dots.findIndex((dot) => dot.dataset.testid === 'foreign-banner-dot-active'),
+            left: list.scrollLeft,
+            width: list.clientWidth,
+          };
+          seen.push(frame);
+          if (frame.left >= frame.width - 1) settledAt ||= performance.now();
+          if (performance.now() - start > 9_000 || (settledAt && performance.now() - settledAt > 600)) done(seen);
+          else requestAnimationFrame(sample);
+        };
+        requestAnimationFrame(sample);
+      }),
+  );
+  const dots = frames.map((frame) => frame.dot).filter((dot, at, all) => at === 0 || dot !== all[at - 1]);
+  expect(dots, 'the dots shown, in order').toEqual([0, 1]);
+  const stepped = frames.find((frame) => frame.dot === 1)!;
+  // The dot turned while the list had barely started to slide.
+  expect(stepped.left).toBeLessThan(stepped.width / 2);
+  expect(frames[frames.length - 1].left).toBeGreaterThanOrEqual(frames[frames.length - 1].width - 1);
+});
+
 test('the course list filters by category and puts two cards a row from 920 wide', async ({ page }) => {
   await page.setViewportSize({ width: 919, height: 900 });
   await page.goto('/courses');

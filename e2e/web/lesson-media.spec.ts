@@ -47,6 +47,38 @@ test('an HLS lesson, an MP3 and an M4A play', async ({ page }) => {
   }
 });
 
+for (const engine of ['the stream player', "the engine's own HLS"]) {
+  test(`a streamed lesson opened and not played fetches no segment; played, it fetches them (${engine})`, async ({ page }) => {
+    const streamPlayer = engine === 'the stream player';
+    // As in the desktop host: this engine is told it plays no HLS itself.
+    if (streamPlayer) {
+      await page.addInitScript(() => {
+        const own = HTMLMediaElement.prototype.canPlayType;
+        HTMLMediaElement.prototype.canPlayType = function (type: string) {
+          return /mpegurl/i.test(type) ? '' : own.call(this, type);
+        };
+      });
+    }
+    const asked: string[] = [];
+    page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+    const playlists = () => asked.filter((path) => path.endsWith('/media/hls/intro/index.m3u8')).length;
+    const segments = () => asked.filter((path) => /\/media\/hls\/intro\/segment-\d+\.ts$/.test(path)).length;
+
+    await page.goto(KIT);
+    await page.getByTestId(`resource-chip-${RES.hls}`).click();
+    const video = page.getByTestId('session-video').locator('video');
+    await expect(video).toHaveAttribute('src', streamPlayer ? /^blob:/ : /index\.m3u8$/);
+    // The stream player reads its playlist; the engine's own waits for the play.
+    if (streamPlayer) await expect.poll(playlists).toBeGreaterThan(0);
+    await page.waitForTimeout(1_000);
+    expect(segments()).toBe(0);
+
+    await startSessionVideo(page);
+    await expect.poll(() => timeOf(video), { timeout: 15_000 }).toBeGreaterThan(1);
+    expect(segments()).toBeGreaterThan(0);
+  });
+}
+
 test('a lesson whose server dies half-way says so with a retry, and the retry plays once it is back', async ({ page }) => {
   await addFault({ method: 'GET', path: LESSON, cutAfterBytes: 14_000 });
   await page.goto(KIT);

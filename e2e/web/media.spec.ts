@@ -52,3 +52,35 @@ test('the bar of a playing video hides when the pointer leaves and returns on mo
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 3);
   await expect(bar).toHaveCSS('opacity', '1');
 });
+
+test('a double click on the picture, the bar or its time fills the screen and back; on a bar button only the button acts', async ({ page }) => {
+  const { player, video } = await startIntroVideo(page);
+  await player.getByRole('button', { name: 'توقف ویدیو' }).click();
+  const viewport = page.viewportSize()!;
+  const fillsScreen = async () => {
+    const box = await player.boundingBox();
+    return !!box && Math.round(box.width) === viewport.width && Math.round(box.height) === viewport.height;
+  };
+  const bar = player.getByTestId('video-controls');
+  const barBox = (await bar.boundingBox())!;
+  const places: [string, () => Promise<void>][] = [
+    ['the picture', () => video.dblclick()],
+    ['the time text', () => player.getByTestId('video-time').dblclick()],
+    // The bar's padding above its controls.
+    ['the bar itself', () => page.mouse.dblclick(barBox.x + barBox.width / 2, barBox.y + 4)],
+  ];
+  for (const [name, doubleClick] of places) {
+    await doubleClick();
+    await expect.poll(fillsScreen, { message: `${name} enters full screen` }).toBe(true);
+    await doubleClick();
+    await expect.poll(fillsScreen, { message: `${name} leaves full screen` }).toBe(false);
+  }
+
+  // The bar's controls keep their double clicks to themselves.
+  await player.getByRole('button', { name: /^(پخش|توقف) ویدیو$/ }).dblclick();
+  await player.getByRole('button', { name: 'بیصدا کردن' }).dblclick();
+  await player.getByRole('slider', { name: 'میزان صدا' }).dblclick();
+  await page.waitForTimeout(400);
+  expect(await fillsScreen()).toBe(false);
+  expect(await page.evaluate(() => document.fullscreenElement)).toBeNull();
+});

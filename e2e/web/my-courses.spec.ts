@@ -77,6 +77,19 @@ test('offline: the warning row above the downloaded sessions, which open the sto
   await expect(page).toHaveURL(/\/session\/4101\?courseId=4$/);
 });
 
+test('an unreadable offline store lists nothing and leaves the course error box in place', async ({ page, context }) => {
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { configurable: true, value: undefined }));
+  await addFault({ method: 'GET', path: '/api/courses/mine/', status: 503, times: 1 });
+  await page.goto('/my-courses');
+  await expect(page.getByText('دورههای من بارگذاری نشد')).toBeVisible();
+  await expect(page.getByText('دریافت دورههای شما انجام نشد. اتصال اینترنت را بررسی کنید.')).toBeVisible();
+  await expect(page.getByText(/جلسههای دانلودشده/)).toHaveCount(0);
+
+  await page.getByRole('button', { name: 'تلاش مجدد' }).click();
+  await expect(page.getByTestId('my-summary')).toBeVisible();
+  await expect(page.getByText(/جلسههای دانلودشده/)).toHaveCount(0);
+});
+
 test('certificates: a valid one and a revoked one with its reason; a failed load offers a retry', async ({ page, context }) => {
   await addFault({ method: 'GET', path: '/api/certificates/mine/', status: 503, times: 1 });
   await page.goto('/account/certificates');

@@ -223,7 +223,50 @@ test('malformed ids show the id error and send nothing', async ({ page, context 
   }
 });
 
-test('a signed-out visitor is sent to sign in', async ({ page }) => {
+test('a signed-out visitor stays on the spinner in the primary colour and nothing is asked', async ({ page }) => {
+  await clearRequests();
   await page.goto(`/session/${KIT}?courseId=${COURSE}`);
-  await expect(page).toHaveURL(/\/auth\/sign-in/);
+  const spinner = page.getByTestId('session-loading').getByRole('progressbar');
+  await expect(spinner).toBeVisible();
+  // The turning arc of the spinner, in the theme's primary colour (#23B6FF).
+  await expect(spinner.locator('circle').last()).toHaveCSS('stroke', 'rgb(35, 182, 255)');
+  await page.waitForTimeout(500);
+  expect(new URL(page.url()).pathname).toBe(`/session/${KIT}`);
+  await expect(spinner).toBeVisible();
+  expect((await getRequests()).filter((r) => /sessions/.test(r.path))).toEqual([]);
+});
+
+test('the inline image fades in over about 150 ms once it has loaded', async ({ page, context }) => {
+  await signInContext(context);
+  // Held back a little, so the picture is seen before and after it arrives.
+  await context.route('**/media/covers/cover-1.png', async (route) => {
+    await new Promise((wake) => setTimeout(wake, 400));
+    await route.continue();
+  });
+  await openKit(page);
+  const samples = page.evaluate(
+    () =>
+      new Promise<{ at: number; opacity: number }[]>((done) => {
+        const seen: { at: number; opacity: number }[] = [];
+        const start = performance.now();
+        const sample = () => {
+          const picture = document.querySelector('[aria-label="باز کردن تصویر برای بزرگنمایی"] img')?.parentElement;
+          if (picture) seen.push({ at: performance.now(), opacity: Number(getComputedStyle(picture).opacity) });
+          if (performance.now() - start < 2500) requestAnimationFrame(sample);
+          else done(seen);
+        };
+        requestAnimationFrame(sample);
+      }),
+  );
+  await chip(page, RES.image).click();
+  const seen = await samples;
+  expect(seen.length).toBeGreaterThan(0);
+  // Hidden while loading, then through the in-between values, up to fully drawn.
+  expect(seen[0].opacity).toBe(0);
+  expect(seen[seen.length - 1].opacity).toBe(1);
+  const rising = seen.find((s) => s.opacity > 0);
+  const full = seen.find((s) => s.opacity === 1);
+  expect(seen.some((s) => s.opacity > 0.05 && s.opacity < 0.95)).toBe(true);
+  expect(full!.at - rising!.at).toBeGreaterThan(60);
+  expect(full!.at - rising!.at).toBeLessThan(450);
 });

@@ -11,7 +11,7 @@ import {
 import { View, type StyleProp, type ViewStyle } from 'react-native';
 import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useTheme } from '@/theme/ThemeProvider';
-import { clampSeekTime, formatVideoTime, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
+import { clampSeekTime, formatVideoTime, isHlsAddress, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
 import { emptyMediaElement } from './emptyMediaElement';
 import { borrowVideoElement, returnVideoElement } from './videoElementPool';
 
@@ -54,7 +54,7 @@ function ignoreRefusal(result: Promise<void> | void | undefined, onRefused?: () 
   }
 }
 
-type StreamPlayer = { destroy: () => void };
+type StreamPlayer = { destroy: () => void; startLoad: () => void };
 
 // Mirrors an optional prop onto the borrowed element: set while given, removed otherwise.
 function reflectAttribute(element: HTMLElement | null, name: string, value: string | undefined) {
@@ -123,6 +123,8 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   // Set when this source broke the silence rule: it stays stopped until a new source.
   const failed = useRef(false);
   const stream = useRef<StreamPlayer | null>(null);
+  // Whether the stream player fetches segments yet: only once playback is asked for.
+  const streamLoading = useRef(false);
 
   const [playing, setPlaying] = useState(false);
   const [duration, setDuration] = useState(0);
@@ -141,7 +143,6 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     const video = borrowVideoElement();
     video.controls = false;
     video.setAttribute('playsinline', '');
-    video.preload = 'metadata';
     Object.assign(video.style, videoStyle);
     for (const type of VIDEO_EVENTS) video.addEventListener(type, hear);
     slotRef.current?.appendChild(video);
@@ -150,6 +151,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
 
   // Before the source, so the fetch asks as the owner chose.
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'crossorigin', crossOrigin), [crossOrigin]);
+  // An engine that plays HLS itself reads segments even for "metadata": such a stream
+  // loads nothing until played, as the stream player does.
+  useLayoutEffect(() => {
+    if (videoRef.current) videoRef.current.preload = isHlsAddress(uri) && !streamed ? 'none' : 'metadata';
+  }, [uri, streamed]);
   // A stream's element gets its source from the stream player.
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'src', streamed ? undefined : uri), [uri, streamed]);
   useLayoutEffect(() => reflectAttribute(videoRef.current, 'poster', poster), [poster]);
@@ -171,12 +177,21 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const silenceRef = useRef(silence);
   silenceRef.current = silence;
 
+  // Like preload "metadata" for a file: a stream reads its playlist alone until the first
+  // play, so a lesson opened and never played downloads no segment.
+  const loadStream = useCallback(() => {
+    if (!stream.current || streamLoading.current) return;
+    streamLoading.current = true;
+    stream.current.startLoad();
+  }, []);
+
   const startElement = useCallback(() => {
     const video = videoRef.current;
     if (!video || failed.current) return;
+    loadStream();
     silenceRef.current.expectPlay();
     ignoreRefusal(video.play(), () => silenceRef.current.refused());
-  }, []);
+  }, [loadStream]);
 
   const play = useCallback(() => {
     stoppedByUser.current = false;
@@ -231,8 +246,9 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
       .then(({ default: Hls }) => {
         if (gone || videoRef.current !== video) return;
         if (!Hls.isSupported()) return fail();
-        const player = new Hls();
+        const player = new Hls({ autoStartLoad: false });
         stream.current = player;
+        streamLoading.current = false;
         player.on(Hls.Events.FRAG_LOADED, () => silenceRef.current.noteData());
         player.on(Hls.Events.ERROR, (_event, data) => {
           if (!data.fatal || gone) return;
@@ -293,6 +309,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     click: controls ? togglePlay : undefined,
     play: () => {
       stoppedByUser.current = false;
+      loadStream();
       setPlaying(true);
     },
     pause: () => setPlaying(false),
@@ -354,7 +371,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             data-testid="video-controls"
             style={{ ...barStyle, opacity: showBar ? 1 : 0, pointerEvents: showBar ? 'auto' : 'none' }}
             onClick={(event) => event.stopPropagation()}
-            onDoubleClick={(event) => event.stopPropagation()}
+            onDoubleClick={(event) => {
+              // A double click on a control only does what the control does; the bar's
+              // empty parts and its time text belong to the container.
+              if ((event.target as Element).closest?.('button, input')) event.stopPropagation();
+            }}
           >
             <button
               type="button"

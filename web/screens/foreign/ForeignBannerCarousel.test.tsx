@@ -64,15 +64,16 @@ it('waits for its first measure, then steps every 5500 ms and wraps', () => {
   expect(screen.getAllByTestId('foreign-banner')[0].style.width).toBe('600px');
   act(() => jest.advanceTimersByTime(5_499));
   expect(shownDot()).toBe(0);
-  act(() => jest.advanceTimersByTime(1));
   for (const index of [1, 2, 0]) {
-    // The dot moves once, when the step's scroll has come to rest, never on the way.
+    // The dot moves with the step itself, and the step's scroll events never move it again.
+    act(() => jest.advanceTimersByTime(1));
+    expect(shownDot()).toBe(index);
     const seen = [shownDot()];
-    for (let waited = 0; waited < 5_500; waited += 10) {
-      act(() => jest.advanceTimersByTime(10));
+    for (let waited = 1; waited < 5_500; waited += 10) {
+      act(() => jest.advanceTimersByTime(Math.min(10, 5_500 - waited)));
       if (shownDot() !== seen[seen.length - 1]) seen.push(shownDot());
     }
-    expect(seen).toEqual([(index + 2) % 3, index]);
+    expect(seen).toEqual([index]);
   }
-  expect(scrolls).toEqual([600, 1200, 0, 600]);
+  expect(scrolls).toEqual([600, 1200, 0]);
 });

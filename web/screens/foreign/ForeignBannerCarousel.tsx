@@ -10,15 +10,19 @@ import { FOREIGN_ACCENT, foreignText } from './foreignStyle';
 const BANNER_HEIGHT = 220;
 // The web list reports no end of momentum: a scroll that stays quiet this long has come to rest.
 const SCROLL_REST_MS = 140;
+// What the user scrolls the list with; any of them hands the list back from a timed step.
+const USER_INPUT_EVENTS = ['pointerdown', 'touchstart', 'wheel', 'keydown'] as const;
 
 export function ForeignBannerCarousel() {
   const { colors } = useTheme();
   const { width: windowWidth } = useWindowDimensions();
   const [measured, setMeasured] = useState<number | null>(null);
   const [index, setIndex] = useState(0);
-  // The banner the next step starts from: the timer's own target, or where a scroll came to
-  // rest. The dot follows only the rest, so an animated step moves it once, at its end.
+  // The banner the next step starts from: the timer's own target, or where a swipe came to rest.
   const indexRef = useRef(0);
+  // The banner a timed step scrolls to. Its dot shows at once; the scroll events of its
+  // animation move nothing (no flicker) until it rests there or the user takes the list.
+  const stepTarget = useRef<number | null>(null);
   const restTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const listRef = useRef<FlatList<ForeignBanner>>(null);
   const active = usePlaybackActive();
@@ -36,18 +40,24 @@ export function ForeignBannerCarousel() {
     if (measured === null || !active) return;
     const timer = setInterval(() => {
       const next = (indexRef.current + 1) % count;
-      indexRef.current = next;
+      stepTarget.current = next;
+      show(next);
       listRef.current?.scrollToOffset({ offset: next * measured, animated: true });
     }, CAROUSEL_STEP_MS);
     return () => clearInterval(timer);
   }, [measured, count, active]);
 
-  useEffect(
-    () => () => {
+  useEffect(() => {
+    const node = (listRef.current?.getScrollableNode?.() ?? null) as HTMLElement | null;
+    const userTakes = () => {
+      stepTarget.current = null;
+    };
+    for (const type of USER_INPUT_EVENTS) node?.addEventListener(type, userTakes, { passive: true });
+    return () => {
+      for (const type of USER_INPUT_EVENTS) node?.removeEventListener(type, userTakes);
       if (restTimer.current) clearTimeout(restTimer.current);
-    },
-    [],
-  );
+    };
+  }, []);
 
   return (
     <View
@@ -68,13 +78,19 @@ export function ForeignBannerCarousel() {
         showsHorizontalScrollIndicator={false}
         scrollEventThrottle={16}
         getItemLayout={(_data, at) => ({ length: itemWidth, offset: itemWidth * at, index: at })}
-        // The offset where scrolling stops decides, whether a swipe or the timer moved it.
+        // A swipe's banner is where it comes to rest.
         onScroll={(event) => {
           const offset = event.nativeEvent.contentOffset.x;
           if (restTimer.current) clearTimeout(restTimer.current);
           restTimer.current = setTimeout(() => {
             restTimer.current = null;
-            show(carouselIndexAt(offset, itemWidth, count));
+            const rested = carouselIndexAt(offset, itemWidth, count);
+            if (stepTarget.current !== null) {
+              // A pause inside the step's animation is no rest of its own.
+              if (rested === stepTarget.current) stepTarget.current = null;
+              return;
+            }
+            show(rested);
           }, SCROLL_REST_MS);
         }}
         renderItem={({ item }) => (

@@ -51,7 +51,7 @@ export function MyCoursesScreen() {
     );
   }
   const list = courses ?? [];
-  if (error && list.length === 0 && downloaded.length === 0 && !state.downloadedFailed) {
+  if (error && list.length === 0 && downloaded.length === 0) {
     return (
       <StateBox icon="cloud-offline-outline" title="دورههای من بارگذاری نشد" text={error}>
         <GradientAction label="تلاش مجدد" icon="refresh-outline" onPress={state.refresh} />
@@ -125,19 +125,6 @@ export function MyCoursesScreen() {
         >
           <GradientAction label="مشاهده دورهها" icon="arrow-back" onPress={() => router.push('/(tabs)/courses')} />
         </StateBox>
-      ) : null}
-
-      {state.downloadedFailed ? (
-        <Pressable
-          accessibilityRole="button"
-          onPress={state.retryDownloaded}
-          testID="downloaded-error"
-          style={[styles.warning, { backgroundColor: colors.dangerSoft, borderColor: colors.danger }]}
-        >
-          <Ionicons name="warning-outline" size={20} color={colors.danger} />
-          <Text style={[styles.warningText, { color: colors.danger }]}>جلسههای دانلودشده خوانده نشد.</Text>
-          <Ionicons name="refresh-outline" size={20} color={colors.danger} />
-        </Pressable>
       ) : null}
 
       {downloaded.length > 0 ? <DownloadedList sessions={downloaded} /> : null}

@@ -6,7 +6,7 @@ import { StatusBar } from 'expo-status-bar';
 import { AppButton } from '@/components/AppButton';
 import { ConfirmDialog } from '@/components/Dialogs';
 import { Screen } from '@/components/Screen';
-import { SIGN_IN_ROUTE, useAuth } from '@/providers/AuthProvider';
+import { useAuth } from '@/providers/AuthProvider';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 import {
@@ -58,7 +58,7 @@ function Spinner() {
 }
 
 export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
-  const { user, loading: authLoading } = useAuth();
+  const { user } = useAuth();
   const navigation = useNavigation();
   const player = useSessionPlayer(user, courseId, sessionId);
   const [confirming, setConfirming] = useState<{ resourceId: number; key: string; uri: string } | null>(null);
@@ -71,13 +71,8 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
   }, [navigation, fullScreenOn]);
   useEffect(() => () => navigation.setOptions({ headerShown: true }), [navigation]);
 
-  // Without an account there is nothing to show: sign in rather than wait forever.
-  const signedOut = !authLoading && !user;
-  useEffect(() => {
-    if (signedOut && courseId !== null && sessionId !== null) router.replace(SIGN_IN_ROUTE);
-  }, [signedOut, courseId, sessionId]);
-
-  // Ids are whole numbers in digits only; anything else asks for nothing.
+  // Ids are whole numbers in digits only; anything else asks for nothing. Without a session
+  // id or a user (the cached one counts) nothing is asked and the spinner stays.
   if (courseId === null || (hasSessionParam && sessionId === null)) return <MessageWithBack text={NO_COURSE} />;
   if (sessionId === null || !user) return <Spinner />;
   if (player.loadError) return <MessageWithBack text={player.loadError} />;

@@ -1,6 +1,6 @@
 import { Ionicons } from '@expo/vector-icons';
 import { useCallback, useRef, useState, type CSSProperties } from 'react';
-import { Image, Modal, Pressable, StyleSheet, Text, View } from 'react-native';
+import { Image, Modal, Pressable, StyleSheet, Text, View, type ImageStyle } from 'react-native';
 
 import { toPersianDigits } from '@/format/digits';
 import { fonts } from '@/theme/tokens';
@@ -21,6 +21,8 @@ const ORIGIN: Point = { x: 0, y: 0 };
 
 export function ZoomableImageViewer({ uri, title }: Props) {
   const [open, setOpen] = useState(false);
+  // The address whose picture has loaded: a new address starts hidden and fades in again.
+  const [loadedUri, setLoadedUri] = useState<string | null>(null);
   const [shownScale, setShownScale] = useState(1);
   const [liveScale, setLiveScale] = useState(1);
   const [translation, setTranslation] = useState<Point>(ORIGIN);
@@ -147,7 +149,12 @@ export function ZoomableImageViewer({ uri, title }: Props) {
           setOpen(true);
         }}
       >
-        <Image source={{ uri }} style={styles.inlineImage} resizeMode="contain" fadeDuration={150} />
+        <Image
+          source={{ uri }}
+          style={[styles.inlineImage, fadeIn, { opacity: loadedUri === uri ? 1 : 0 }]}
+          resizeMode="contain"
+          onLoad={() => setLoadedUri(uri)}
+        />
         <View style={styles.badge}>
           <Ionicons name="expand-outline" size={14} color="#fff" />
           <Text style={styles.badgeText}>بزرگنمایی</Text>
@@ -215,6 +222,9 @@ export function ZoomableImageViewer({ uri, title }: Props) {
     </>
   );
 }
+
+// The web ignores `fadeDuration`: the loaded picture fades in by its opacity instead.
+const fadeIn = { transitionProperty: 'opacity', transitionDuration: '150ms' } as ImageStyle;
 
 // Nothing on the canvas can be selected: a drag pans the picture and selects nothing.
 const canvasStyle: CSSProperties = {

@@ -1,7 +1,5 @@
-import { OFFLINE_TEXTS } from '@/services/offlineMedia';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 import {
-  offlineSaveFailureText,
   archiveExtension,
   isOnApiOrigin,
   offlineDownloadPath,
@@ -87,13 +85,19 @@ describe('download names', () => {
     ['a two-part extension is kept whole', { title: 'backup', extension: 'tar.gz' }, 'backup.tar.gz'],
     ['a two-part extension loses its leading dot and blanks', { title: 'backup', extension: ' .tar.gz ' }, 'backup.tar.gz'],
     ['a long extension is kept', { title: 'notes', extension: 'abcdefghi' }, 'notes.abcdefghi'],
+    ['a hyphen is kept', { title: 'backup', extension: '7z-part' }, 'backup.7z-part'],
+    ['an underscore is kept', { title: 'backup', extension: 'a_b' }, 'backup.a_b'],
+    ['Persian letters are kept', { title: 'notes', extension: 'زیپ' }, 'notes.زیپ'],
+    ['an inner blank is kept', { title: 'notes', extension: 'tar gz' }, 'notes.tar gz'],
+    ['inner dots are kept', { title: 'notes', extension: 'tar..gz' }, 'notes.tar..gz'],
     ['a path in the extension falls back', { title: 'notes', extension: '../x' }, 'notes.zip'],
     ['a slash in the extension falls back', { title: 'notes', extension: 'tar/gz' }, 'notes.zip'],
     ['a backslash in the extension falls back', { title: 'notes', extension: 'gz\\..\\x' }, 'notes.zip'],
-    ['a doubled dot falls back', { title: 'notes', extension: 'tar..gz' }, 'notes.zip'],
-    ['a trailing dot falls back', { title: 'notes', extension: 'tar.' }, 'notes.zip'],
-    ['an inner blank falls back', { title: 'notes', extension: 'tar gz' }, 'notes.zip'],
-    ['a non-ASCII letter falls back', { title: 'notes', extension: 'زیپ' }, 'notes.zip'],
+    ['a control character falls back', { title: 'notes', extension: 'g\u0000z' }, 'notes.zip'],
+    ['a line break falls back', { title: 'notes', extension: 'tar\ngz' }, 'notes.zip'],
+    ['dots alone fall back', { title: 'notes', extension: '...' }, 'notes.zip'],
+    ['a lone dot is no extension', { title: 'notes', extension: ' . ' }, 'notes.zip'],
+    ['an extension that is not text falls back', { title: 'notes', extension: 7 as never }, 'notes.zip'],
     ['session title when the resource has none', { title: '', extension: '7z' }, 'جلسه ۱.7z'],
   ])('%s', (_name, fields, expected) => {
     expect(sessionFileName(resource({ resource_type: 'archive', ...fields }), 'جلسه ۱', 'archive')).toBe(expected);
@@ -123,15 +127,4 @@ it('marks the viewed resource and the completion after a view reply', () => {
   expect(next.is_completed).toBe(true);
   expect(next.resources?.map((r) => r.is_viewed)).toEqual([undefined, true]);
   expect(session.resources?.[1].is_viewed).toBeUndefined();
-});
-
-describe('offline save failure text', () => {
-  it.each<[string, unknown, string]>([
-    ['the store cannot be opened', new Error(OFFLINE_TEXTS.open), OFFLINE_TEXTS.open],
-    ['a write failed', new Error(OFFLINE_TEXTS.writeFile), 'fallback'],
-    ['a network failure', new TypeError('Load failed'), 'fallback'],
-    ['not an error', OFFLINE_TEXTS.open, 'fallback'],
-  ])('%s', (_name, error, text) => {
-    expect(offlineSaveFailureText(error, 'fallback')).toBe(text);
-  });
 });

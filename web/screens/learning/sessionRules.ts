@@ -1,4 +1,3 @@
-import { OFFLINE_TEXTS } from '@/services/offlineMedia';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 
 // Pure rules of the session player: ordering, kinds, keys, addresses and names.
@@ -147,14 +146,16 @@ export function withViewRecorded(session: SessionDetail, resourceId: number, com
 
 const UNSAFE_NAME_RUNS = /[\\/:*?"<>|]+/g;
 const HAS_ENDING = /\.[A-Za-z0-9]{2,8}$/;
-// Letters and digits with dots only between them ("tar.gz"): never a path character, and no
-// leading, trailing or doubled dot.
-const SAFE_EXTENSION = /^[A-Za-z0-9]+(?:\.[A-Za-z0-9]+)*$/;
+// What no file name can hold: a path separator or a control character. Anything else
+// ("tar.gz", "7z-part", Persian letters) is the backend's to choose; the host still makes
+// the whole name safe when it saves it.
+const NOT_IN_A_NAME = /[\\/\u0000-\u001f\u007f-\u009f]/;
+const DOTS_ALONE = /^\.+$/;
 
-/** The backend's extension without a leading "." and trimmed, used only when it is made of ASCII letters, digits and inner dots. */
+/** The backend's extension without a leading "." and trimmed, unless a file name cannot hold it. */
 export function archiveExtension(extension: unknown, kind: ResourceKind): string {
   const cleaned = text(extension).trim().replace(/^\./, '').trim();
-  if (cleaned && SAFE_EXTENSION.test(cleaned)) return cleaned;
+  if (cleaned && !NOT_IN_A_NAME.test(cleaned) && !DOTS_ALONE.test(cleaned)) return cleaned;
   return kind === 'archive' ? 'zip' : '';
 }
 
@@ -164,13 +165,4 @@ export function sessionFileName(resource: SessionResource, sessionTitle: unknown
   const extension = archiveExtension(resource.extension, kind);
   if (!extension || HAS_ENDING.test(base)) return base;
   return `${base}.${extension}`;
-}
-
-/**
- * The text shown when saving a file for offline use fails: the offline store's own text when
- * its database cannot be opened (even after a rebuild), since neither the network nor the
- * space is then at fault; `otherwise` for every other failure.
- */
-export function offlineSaveFailureText(error: unknown, otherwise: string): string {
-  return error instanceof Error && error.message === OFFLINE_TEXTS.open ? OFFLINE_TEXTS.open : otherwise;
 }

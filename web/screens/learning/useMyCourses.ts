@@ -12,7 +12,6 @@ export function useMyCourses() {
   const userId = typeof user?.id === 'number' ? user.id : null;
   const [courses, setCourses] = useState<EnrolledCourse[] | null>(null);
   const [downloaded, setDownloaded] = useState<DownloadedSession[]>([]);
-  const [downloadedFailed, setDownloadedFailed] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [refreshing, setRefreshing] = useState(false);
   const loadedOnce = useRef(false);
@@ -46,18 +45,16 @@ export function useMyCourses() {
     const run = ++downloadRun.current;
     if (forUser === null) {
       setDownloaded([]);
-      setDownloadedFailed(false);
       return;
     }
     try {
       const list = await getDownloadedSessions(forUser);
       if (run !== downloadRun.current || currentUser.current !== forUser) return;
       setDownloaded(Array.isArray(list) ? list : []);
-      setDownloadedFailed(false);
     } catch {
+      // A store that cannot be read holds nothing to list.
       if (run !== downloadRun.current || currentUser.current !== forUser) return;
       setDownloaded([]);
-      setDownloadedFailed(true);
     }
   }, []);
 
@@ -69,7 +66,6 @@ export function useMyCourses() {
   );
 
   const refresh = useCallback(() => void loadMyCourses(false), [loadMyCourses]);
-  const retryDownloaded = useCallback(() => void readDownloaded(userId), [readDownloaded, userId]);
 
-  return { user, courses, downloaded, downloadedFailed, error, refreshing, refresh, retryDownloaded };
+  return { user, courses, downloaded, error, refreshing, refresh };
 }

@@ -2,8 +2,9 @@ import { act, renderHook, waitFor } from '@testing-library/react';
 import { AxiosError, AxiosHeaders } from 'axios';
 
 import type { SessionDetail } from '@/services/sessionRecords';
+import { OFFLINE_TEXTS } from '@/services/offlineMedia';
 import { rememberOfflineUri } from './offlineUris';
-import { useSessionPlayer } from './useSessionPlayer';
+import { SESSION_TEXTS, useSessionPlayer } from './useSessionPlayer';
 
 const mockAudio = { track: null as { uri: string; title: string } | null, closeAudio: jest.fn() };
 jest.mock('@/providers/AudioProvider', () => ({ useAudio: () => mockAudio }));
@@ -22,6 +23,7 @@ const mockStore = {
   deleteOfflineFile: jest.fn(),
 };
 jest.mock('@/services/offlineMedia', () => ({
+  OFFLINE_TEXTS: jest.requireActual('@/services/offlineMedia').OFFLINE_TEXTS,
   getOfflineFile: (...args: unknown[]) => mockStore.getOfflineFile(...args),
   getOfflineSession: (...args: unknown[]) => mockStore.getOfflineSession(...args),
   saveOfflineSession: (...args: unknown[]) => mockStore.saveOfflineSession(...args),
@@ -113,6 +115,21 @@ it('keeps a late download of one resource out of another resource’s view', asy
   expect(revoked).toContain('blob:a');
   // Cross-origin file: no token and no profile request.
   expect(mockStore.downloadOfflineFile.mock.calls[0][5]).toBeNull();
+});
+
+it.each([
+  ['a store that cannot be opened, even after its rebuild', new Error(OFFLINE_TEXTS.open)],
+  ['a store that cannot be written', new Error(OFFLINE_TEXTS.writeFile)],
+  ['a failed file request', new TypeError('Failed to fetch')],
+])('shows the one download failure sentence for %s', async (_name, failure) => {
+  mockStore.downloadOfflineFile.mockRejectedValue(failure);
+  const { result } = renderHook(() => useSessionPlayer(USER, 5, 3));
+  await waitFor(() => expect(result.current.offlineAddress).toBe('http://cdn.test/a.mp3'));
+  await act(async () => {
+    await result.current.downloadForOffline();
+  });
+  expect(result.current.offlineError).toBe(SESSION_TEXTS.downloadFailed);
+  expect(SESSION_TEXTS.downloadFailed).toBe('دانلود انجام نشد؛ اتصال اینترنت و فضای دستگاه را بررسی کنید.');
 });
 
 it('closes the audio bar playing any stored address of the deleted file', async () => {

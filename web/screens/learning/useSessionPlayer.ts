@@ -23,7 +23,6 @@ import {
   hasResourceList,
   isOnApiOrigin,
   offlineDownloadPath,
-  offlineSaveFailureText,
   orderedSessionResources,
   sessionResourceKind,
   viewKeyOf,
@@ -259,9 +258,8 @@ export function useSessionPlayer(user: User | null, courseId: number | null, ses
         releaseOfflineUri(entry.uri);
       }
     } catch (error) {
-      if (mounted.current) {
-        setOfflineError(offlineSaveFailureText(error, apiError(error, SESSION_TEXTS.downloadFailed)));
-      }
+      // A store that cannot be opened, even after its rebuild, reads as any other failure.
+      if (mounted.current) setOfflineError(apiError(error, SESSION_TEXTS.downloadFailed));
     } finally {
       busy.current.download = false;
       if (mounted.current) setDownloadingId(null);
