@@ -1,6 +1,6 @@
 import axios, { AxiosError, type AxiosAdapter, type AxiosResponse, type InternalAxiosRequestConfig } from 'axios';
 
-import { api } from '@/services/api';
+import { api, apiError } from '@/services/api';
 import {
   changePassword,
   loginWithPassword,
@@ -108,12 +108,12 @@ describe('auth service', () => {
   ];
   const unusable: Array<[string, string]> = [
     ['a proxy page', '<html>proxy error</html>'],
-    ['cut JSON', '{"access":"a","refresh":"r","user":{"id":3,'],
-    ['no refresh token', '{"access":"a","user":{"id":3}}'],
-    ['an empty access token', '{"access":"","refresh":"r","user":{"id":3}}'],
-    ['no user', '{"access":"a","refresh":"r"}'],
-    ['a user without an id', '{"access":"a","refresh":"r","user":{"name":"x"}}'],
-    ['a list', '[{"access":"a","refresh":"r","user":{"id":3}}]'],
+    ['cut JSON', '{"access":"secret-a","refresh":"secret-r","user":{"id":3,'],
+    ['no refresh token', '{"access":"secret-a","user":{"id":3}}'],
+    ['an empty access token', '{"access":"","refresh":"secret-r","user":{"id":3}}'],
+    ['no user', '{"access":"secret-a","refresh":"secret-r"}'],
+    ['a user without an id', '{"access":"secret-a","refresh":"secret-r","user":{"name":"x"}}'],
+    ['a list', '[{"access":"secret-a","refresh":"secret-r","user":{"id":3}}]'],
   ];
   it.each(signIns.flatMap(([operation, run]) => unusable.map(([reply, body]) => [operation, reply, run, body] as const)))(
     '%s answered 200 with %s fails and stores nothing',
@@ -124,6 +124,9 @@ describe('auth service', () => {
       replyBody = body;
       const failure = await run().catch((error: unknown) => error);
       expect(axios.isAxiosError(failure)).toBe(true);
+      // Failed like a request: the screen words it, and no token of the body travels with it.
+      expect(apiError(failure, 'failed')).toBe('failed');
+      expect(JSON.stringify((failure as AxiosError).response?.data ?? null)).not.toContain('secret');
       expect(localStorage.getItem('quorvane.access')).toBe('kept-access');
       expect(localStorage.getItem('quorvane.refresh')).toBe('kept-refresh');
       expect(localStorage.getItem('quorvane.user')).toBe('{"id":1}');

@@ -42,6 +42,7 @@ describe('a 2xx reply whose body is not the JSON expected fails like a failed re
     // The screen shows its own sentence: no "(error 200)", and never text out of the body.
     expect(apiError(failure, 'دریافت فهرست انجام نشد.')).toBe('دریافت فهرست انجام نشد.');
     expect(serverErrorText(failure)).toBeNull();
+    expect((failure as { response: { data: unknown } }).response.data).toBeNull();
   });
 
   it.each([

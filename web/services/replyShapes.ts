@@ -79,20 +79,16 @@ export function idSegment(id: number | string): string {
 
 // A 2xx reply whose body is not the JSON a service reads (not JSON at all, cut short, or
 // of another top-level type: a proxy's page, a dropped connection) is a failed request.
-// It fails with an HTTP-client error that carries the reply, so screens treat it as they
-// treat any failed request; `apiError` gives the screen's own sentence for it.
+// It fails with an HTTP-client error that carries the reply's status and headers, so screens
+// treat it as they treat any failed request; `apiError` gives the screen's own sentence for
+// it. The body stays behind: it holds no message, and a cut sign-in reply may hold a token.
 export const UNEXPECTED_REPLY = 'ERR_UNEXPECTED_REPLY';
 
 export type Reply = Pick<AxiosResponse, 'data'> & Partial<AxiosResponse>;
 
 export function unexpectedReply(reply: Reply): AxiosError {
-  return new AxiosError(
-    'The reply is not the JSON that was expected',
-    UNEXPECTED_REPLY,
-    reply.config,
-    reply.request,
-    typeof reply.status === 'number' ? (reply as AxiosResponse) : undefined,
-  );
+  const response = typeof reply.status === 'number' ? ({ ...reply, data: null } as AxiosResponse) : undefined;
+  return new AxiosError('The reply is not the JSON that was expected', UNEXPECTED_REPLY, reply.config, reply.request, response);
 }
 
 export function isUnexpectedReply(error: unknown): boolean {
