@@ -65,17 +65,34 @@ function driverScript(): string {
   }
   function chip(id) { return until('chip ' + id, function () { return byTestId('resource-chip-' + id); }, 20000)
     .then(function (el) { el.click(); return sleep(300); }); }
-  function playAudio(id) {
+  function pressAudioCard(step, id) {
     return chip(id).then(function () {
       var card = byTestId('audio-card');
       card.scrollIntoView({ block: 'center' });
-      return sleep(900).then(function () { return report({ step: 'audio-' + id, press: rect(card) }); });
+      return sleep(900).then(function () { return report({ step: step, press: rect(card) }); });
+    });
+  }
+  function audioPlays(id) {
+    return until('audio ' + id, function () { var a = byTestId('audio-player'); return a && a.currentTime > 1 && a; }, 20000)
+      .then(function (audio) {
+        var src = audio.getAttribute('src');
+        byTestId('audio-bar-close').click();
+        return report({ step: 'audio-' + id + '-playing', src: src });
+      });
+  }
+  function playAudio(id) {
+    return pressAudioCard('audio-' + id, id).then(function () { return audioPlays(id); });
+  }
+  // Pressed while its stream says nothing: the silence rule stops the bar; the test then
+  // lets the stream go and presses the same card again.
+  function stallAudio(id) {
+    return pressAudioCard('audio-stall', id).then(function () {
+      return until('the stalled start', function () { return hasText('فایل صوتی در حال پخش است'); }, 20000);
     }).then(function () {
-      return until('audio ' + id, function () { var a = byTestId('audio-player'); return a && a.currentTime > 1 && a; }, 20000);
-    }).then(function (audio) {
-      var src = audio.getAttribute('src');
-      byTestId('audio-bar-close').click();
-      return report({ step: 'audio-' + id + '-playing', src: src });
+      var from = Date.now();
+      return until('the silence stop', function () { return hasText('برای شروع پخش لمس کنید'); }, 30000).then(function () {
+        return report({ step: 'audio-stalled', after: Date.now() - from, press: rect(byTestId('audio-card')) });
+      });
     });
   }
   function fail(stage) {
@@ -149,7 +166,8 @@ function driverScript(): string {
         var el = video('session-video');
         return report({ step: 'hls-playing', attribute: el.getAttribute('src'), segments: segments() });
       }).then(function () { return playAudio(6053); })
-        .then(function () { return playAudio(6059); })
+        .then(function () { return stallAudio(6059); })
+        .then(function () { return audioPlays(6059); })
         .then(function () { return chip(6051); })
         .then(function () { return pressToPlay('glyphs', 'session-video', 0.2); })
         .then(function () {
@@ -335,10 +353,16 @@ test('every kind of lesson plays in the host, offline too; a stalled, silent or 
     // The element plays the stream player's media source, not the playlist.
     expect(hls.attribute).toMatch(/^blob:/);
 
-    // MP3 and M4A through the audio bar.
+    // MP3 and M4A through the audio bar. The M4A first stalls and is stopped by the silence
+    // rule; once its stream is back, pressing its card again loads it afresh and it plays.
     await press(await next('audio-6053'));
     expect((await next('audio-6053-playing')).src).toMatch(/lesson\.mp3$/);
-    await press(await next('audio-6059'));
+    const stallAt = await next('audio-stall');
+    await addFault({ method: 'GET', path: '/media/audio/lesson.m4a', stallAfterBytes: 0 });
+    await press(stallAt);
+    const stalledAudio = await next('audio-stalled');
+    await clearFaults();
+    await press(stalledAudio);
     expect((await next('audio-6059-playing')).src).toMatch(/lesson\.m4a$/);
 
     // The control bar's glyphs, against the empty box a missing glyph draws.

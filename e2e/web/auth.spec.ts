@@ -116,6 +116,34 @@ test('signs in with a password after a wrong one', async ({ page }) => {
   expect(logins[1].body).toMatchObject({ phone: '09121111111', password: SEEDED_USER.password, device: { client_family: 'mobile' } });
 });
 
+for (const [name, body] of [
+  ['a proxy page', '<html>proxy error</html>'],
+  ['cut JSON', '{"access":"abc","refresh":"de'],
+]) {
+  test(`a password sign-in answered 200 with ${name} fails: nothing stored, the form kept`, async ({ page }) => {
+    await addFault({ method: 'POST', path: '/auth/token/', status: 200, body, times: 1 });
+    await page.goto('/auth/sign-in');
+    await page.getByRole('tab', { name: 'رمز عبور' }).click();
+    const mobile = page.getByPlaceholder(MOBILE_PLACEHOLDER);
+    const password = page.getByRole('textbox', { name: 'رمز عبور', exact: true });
+    await mobile.fill('9121111111');
+    await password.fill(SEEDED_USER.password);
+    await page.getByRole('button', { name: 'ورود با رمز عبور' }).click();
+
+    await expect(page.getByText('شماره موبایل یا رمز عبور صحیح نیست.')).toBeVisible();
+    await expect(mobile).toHaveValue('9121111111');
+    await expect(password).toHaveValue(SEEDED_USER.password);
+    expect(new URL(page.url()).pathname).toBe('/auth/sign-in');
+    const stored = await storage(page);
+    for (const key of SESSION_KEYS) expect(stored[key], key).toBeUndefined();
+    expect((await getRequests()).filter((entry) => headerOf(entry, 'authorization'))).toEqual([]);
+
+    // The same form, pressed again, signs in.
+    await page.getByRole('button', { name: 'ورود با رمز عبور' }).click();
+    await expectTabGroup(page);
+  });
+}
+
 test('signs up and confirms the number with its code', async ({ page }) => {
   const phone = '09123334444';
   await page.goto('/auth/sign-in');

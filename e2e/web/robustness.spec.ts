@@ -1,6 +1,6 @@
 import { type Page } from '@playwright/test';
 
-import { addFault, getRequests, resetBackend, SEEDED_USER, setOddData } from '../support/backend';
+import { addFault, clearFaults, getRequests, resetBackend, SEEDED_USER, setOddData, type Fault } from '../support/backend';
 import { signInContext } from '../support/courses';
 import { expect, PERSIAN, test } from '../support/foundation-fixtures';
 
@@ -85,6 +85,61 @@ for (const variant of [0, 1] as const) {
     await expectDrawn(page, 'sign-in');
   });
 }
+
+// A proxy's page answered with success in place of the list or record a screen loads: the
+// screen shows the error view it shows for a failed request, and its retry loads again.
+const PROXY_PAGE = '<html>proxy error</html>';
+const notJson = (path: string): Fault => ({ method: 'GET', path, status: 200, body: PROXY_PAGE });
+const brokenScreens: Array<{ name: string; faults: Fault[]; open: (page: Page) => Promise<unknown>; text: string }> = [
+  {
+    name: 'the home',
+    faults: ['/banners/', '/categories/', '/courses/', '/courses/mine/'].map(notJson),
+    open: (page) => page.goto('/'),
+    text: 'اطلاعات صفحه اصلی دریافت نشد.',
+  },
+  {
+    name: 'the courses tab',
+    faults: [notJson('/catalog-courses/')],
+    open: async (page) => {
+      await page.goto('/');
+      await page.getByRole('button', { name: 'دورهها', exact: true }).click();
+    },
+    text: 'ارتباط با سرور برقرار نشد. اتصال اینترنت را بررسی کنید.',
+  },
+  { name: 'the teachers list', faults: [notJson('/teachers/')], open: (page) => page.goto('/teachers'), text: 'دریافت فهرست مدرسین انجام نشد.' },
+  { name: 'a teacher profile', faults: [notJson('/teachers/*/')], open: (page) => page.goto('/teachers/2'), text: 'دریافت پروفایل مدرس انجام نشد.' },
+  {
+    name: 'the articles',
+    faults: [notJson('/articles/')],
+    open: async (page) => {
+      await page.goto('/profile');
+      await page.getByRole('button', { name: 'مجله کوروان' }).click();
+    },
+    text: 'دریافت مقالهها انجام نشد.',
+  },
+  { name: 'the shop tab', faults: [notJson('/shop/products/')], open: (page) => page.goto('/shop'), text: 'دریافت محصولات فروشگاه انجام نشد.' },
+  { name: 'my courses', faults: [notJson('/courses/mine/')], open: (page) => page.goto('/my-courses'), text: 'دریافت دورههای شما انجام نشد.' },
+  { name: 'the certificates', faults: [notJson('/certificates/mine/')], open: (page) => page.goto('/account/certificates'), text: 'دریافت گواهیها انجام نشد.' },
+  { name: 'the shop orders', faults: [notJson('/shop-orders/')], open: (page) => page.goto('/account/shop-orders'), text: 'دریافت سفارشها انجام نشد.' },
+];
+
+test.describe('a success reply that is not JSON', () => {
+  for (const screen of brokenScreens) {
+    test(`${screen.name} shows its error view and retries`, async ({ page, context }) => {
+      await signInContext(context);
+      for (const fault of screen.faults) await addFault(fault);
+      await screen.open(page);
+      await expect(page.getByText(screen.text)).toBeVisible();
+      const retry = page.getByText(RETRY, { exact: true });
+      await expect(retry).toBeVisible();
+
+      await clearFaults();
+      await retry.click();
+      await expect(page.getByText(screen.text)).toHaveCount(0);
+      await expect(retry).toHaveCount(0);
+    });
+  }
+});
 
 async function signInWithPasswordOnScreen(page: Page, user: { phone: string; password: string }) {
   await page.getByRole('tab', { name: 'رمز عبور' }).click();

@@ -108,7 +108,7 @@ export function AudioBar({
         onSeek={(currentTime, seekTime) => send({ type: 'seekDone', currentTime, seekTime })}
         onPlaybackStateChanged={(isPlaying, isSeeking) => send({ type: 'playbackState', isPlaying, isSeeking })}
         onEnd={() => send({ type: 'stopped' })}
-        onError={() => send({ type: 'stopped' })}
+        onError={() => send({ type: 'failed' })}
       />
     </View>
   );

@@ -113,6 +113,22 @@ describe('validateSession', () => {
     else expect(mockReplace).not.toHaveBeenCalled();
   });
 
+  it('a profile answered 200 with a proxy page keeps the user as it was, like a failed check', async () => {
+    signedIn();
+    const { result } = renderAuth();
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    const before = result.current.user;
+    profileReply = () => ({ status: 200, data: '<html>proxy error</html>' });
+    let outcome: boolean | undefined;
+    await act(async () => {
+      outcome = await result.current.validateSession();
+    });
+    expect(outcome).toBe(true);
+    expect(result.current.user).toBe(before);
+    expect(JSON.parse(localStorage.getItem('quorvane.user')!)).toEqual(before);
+    expect(mockReplace).not.toHaveBeenCalled();
+  });
+
   it('does not bring a user back when sign-out happens while a check is in flight', async () => {
     signedIn();
     localStorage.setItem('theme-mode', 'dark');

@@ -80,6 +80,20 @@ describe('audioReducer', () => {
     expect(state).toMatchObject({ track, playing: false, position: 600, duration: 600 });
   });
 
+  it('plays a failed track again by loading it afresh; after the end it resumes the same load', () => {
+    const failed = run(...loaded600, { type: 'progress', currentTime: 12 }, { type: 'failed' });
+    expect(failed).toMatchObject({ track, playing: false, position: 12 });
+    const retried = audioReducer(failed, { type: 'toggle' });
+    expect(retried).toMatchObject({ track, playing: true, position: 0, duration: 0 });
+    expect(retried.loadId).toBe(failed.loadId + 1);
+    // The fresh load is not failed: pausing and playing it again keeps it.
+    const again = run(...loaded600, { type: 'failed' }, { type: 'toggle' }, { type: 'toggle' }, { type: 'toggle' });
+    expect(again.loadId).toBe(retried.loadId);
+
+    const ended = run(...loaded600, { type: 'progress', currentTime: 600 }, { type: 'stopped' }, { type: 'toggle' });
+    expect(ended).toMatchObject({ playing: true, position: 600, loadId: 1 });
+  });
+
   it('closes: no track, not playing, everything back to 0', () => {
     const state = run(...loaded600, { type: 'seek', value: 100 }, { type: 'close' });
     expect(state).toMatchObject({ track: null, playing: false, position: 0, duration: 0, holding: false });

@@ -17,6 +17,9 @@ export type AudioState = {
   duration: number;
   // Bumped by every playAudio, so the player reloads even the same address.
   loadId: number;
+  // The player failed (a media error, or a stream that fell silent): its element holds a
+  // broken load, so the next play loads the source afresh instead of resuming it.
+  failed: boolean;
   // The newest position known, also while the user drags the slider.
   pendingPosition: number;
   // While a hold is on, the bar shows this instead of `position`, so that
@@ -42,6 +45,7 @@ export type AudioAction =
   | { type: 'seekDone'; currentTime: unknown; seekTime: unknown }
   | { type: 'playbackState'; isPlaying: boolean; isSeeking: boolean }
   | { type: 'stopped' }
+  | { type: 'failed' }
   | { type: 'dragStart'; value: unknown }
   | { type: 'dragValue'; value: unknown }
   | { type: 'dragEnd'; value: unknown };
@@ -54,6 +58,7 @@ export const initialAudioState: AudioState = {
   position: 0,
   duration: 0,
   loadId: 0,
+  failed: false,
   pendingPosition: 0,
   heldPosition: 0,
   holding: false,
@@ -98,27 +103,35 @@ function seek(state: AudioState, raw: unknown): AudioState {
   };
 }
 
+function load(state: AudioState, track: AudioTrack): AudioState {
+  return {
+    ...endHold(state),
+    track,
+    playing: true,
+    position: 0,
+    duration: 0,
+    pendingPosition: 0,
+    heldPosition: 0,
+    seekRequest: null,
+    loadId: state.loadId + 1,
+    failed: false,
+  };
+}
+
 export function audioReducer(state: AudioState, action: AudioAction): AudioState {
   switch (action.type) {
     case 'play':
-      return {
-        ...endHold(state),
-        track: action.track,
-        playing: true,
-        position: 0,
-        duration: 0,
-        pendingPosition: 0,
-        heldPosition: 0,
-        seekRequest: null,
-        loadId: state.loadId + 1,
-      };
+      return load(state, action.track);
     case 'toggle':
+      // Playing again after a failure starts over with a fresh load, as a retry does.
+      if (!state.playing && state.failed && state.track) return load(state, state.track);
       return { ...state, playing: !state.playing };
     case 'close':
       return {
         ...endHold(state),
         track: null,
         playing: false,
+        failed: false,
         position: 0,
         duration: 0,
         pendingPosition: 0,
@@ -150,6 +163,8 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
       return { ...state, playing: action.isPlaying };
     case 'stopped':
       return { ...state, playing: false };
+    case 'failed':
+      return { ...state, playing: false, failed: true };
     case 'dragStart': {
       if (state.duration <= 0) return endHold(state);
       const from = isFiniteNumber(action.value) ? action.value : state.position;

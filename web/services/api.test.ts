@@ -283,14 +283,23 @@ describe('session generations', () => {
     expect(localStorage.getItem('quorvane.access')).toBe('tok-b');
   });
 
-  it('a refresh reply without an access token fails without any of its body', async () => {
+  it.each([
+    ['no access token', { detail: 'secret-refresh', refresh: 'secret-refresh' }],
+    ['an empty access token', { access: '', refresh: 'secret-refresh' }],
+    ['a proxy page', '<html>proxy error secret-refresh</html>'],
+    ['cut JSON', '{"access":"secret-refresh","refr'],
+  ])('a refresh reply with %s is a failed refresh, told without any of its body', async (_name, body) => {
     storeTokens('old', 'secret-refresh');
-    handler = (config) =>
-      isRefresh(config) ? { status: 200, data: { detail: 'secret-refresh', refresh: 'secret-refresh' } } : { status: 401, data: {} };
+    handler = (config) => (isRefresh(config) ? { status: 200, data: body } : { status: 401, data: {} });
+    const { listener, unsubscribe } = listen();
     const failure = await api.get('/private/').catch((error: unknown) => error);
+    unsubscribe();
     expect(apiError(failure)).toBe(DEFAULT_ERROR_TEXT);
     expect(JSON.stringify(failure, Object.getOwnPropertyNames(failure))).not.toContain('secret-refresh');
     expect(localStorage.getItem('quorvane.access')).toBeNull();
+    expect(localStorage.getItem('quorvane.refresh')).toBeNull();
+    expect(listener).toHaveBeenCalledTimes(1);
+    expect(seen.filter((config) => !isRefresh(config))).toHaveLength(1);
   });
 });
 

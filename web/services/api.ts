@@ -2,6 +2,7 @@ import axios, { AxiosError, type AxiosInstance, type InternalAxiosRequestConfig 
 
 import { env } from '@/services/env';
 import { encodeQueryPart } from '@/services/queryString';
+import { isUnexpectedReply } from '@/services/replyShapes';
 import {
   clearTokens,
   getAccessToken,
@@ -251,12 +252,14 @@ function replyErrorText(response: { data: unknown; headers?: unknown }): string 
 
 // The server's own text in a failed reply, as `apiError` finds it: none for markup.
 export function serverErrorText(error: unknown): string | null {
-  if (!axios.isAxiosError(error) || !error.response) return null;
+  if (!axios.isAxiosError(error) || !error.response || isUnexpectedReply(error)) return null;
   return replyErrorText(error.response);
 }
 
 export function apiError(error: unknown, fallback: string = DEFAULT_ERROR_TEXT): string {
   if (!axios.isAxiosError(error)) return fallback;
+  // A reply that is not the JSON asked for holds no message; its success status says nothing.
+  if (isUnexpectedReply(error)) return fallback;
   const response = error.response;
   const text = response ? replyErrorText(response) : null;
   if (text) {

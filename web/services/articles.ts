@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, idSegment, numberField, ownField, textField } from '@/services/replyShapes';
+import { idSegment, listItems, numberField, recordReply, textField } from '@/services/replyShapes';
 
 export type Article = {
   id: string;
@@ -27,12 +27,10 @@ export function readArticle(raw: unknown): Article {
 }
 
 export async function getArticles(query?: string): Promise<Article[]> {
-  const { data } = await api.get('/articles/', { params: query ? { q: query } : undefined });
-  const list = Array.isArray(data) ? data : ownField(data, 'results');
-  return asRecords(list).map(readArticle);
+  const reply = await api.get('/articles/', { params: query ? { q: query } : undefined });
+  return listItems(reply).map(readArticle);
 }
 
 export async function getArticle(id: string, signal?: AbortSignal): Promise<Article> {
-  const { data } = await api.get(`/articles/${idSegment(id)}/`, { signal });
-  return readArticle(data);
+  return readArticle(recordReply(await api.get(`/articles/${idSegment(id)}/`, { signal })));
 }

@@ -1,6 +1,6 @@
 import axios, { AxiosError, type AxiosAdapter, type AxiosResponse, type InternalAxiosRequestConfig } from 'axios';
 
-import { api } from '@/services/api';
+import { api, apiError } from '@/services/api';
 import {
   changePassword,
   loginWithPassword,
@@ -16,13 +16,16 @@ let replyStatus = 200;
 
 const user = { id: 3, name: 'x', phone: '09121111111', has_password: true };
 
+// A body as the wire carries it, in place of the usual token reply.
+let replyBody: string | null = null;
+
 const adapter: AxiosAdapter = async (config) => {
   sent.push({
     url: String(config.url),
     body: config.data ? JSON.parse(config.data) : null,
     authorization: config.headers.get('Authorization') as string | undefined,
   });
-  const data = { access: `acc-${sent.length}`, refresh: `ref-${sent.length}`, user: { ...user, name: `n${sent.length}` } };
+  const data = replyBody ?? { access: `acc-${sent.length}`, refresh: `ref-${sent.length}`, user: { ...user, name: `n${sent.length}` } };
   const response: AxiosResponse = { status: replyStatus, statusText: '', data, headers: {}, config, request: {} };
   if (replyStatus < 300) return response;
   throw new AxiosError('failed', AxiosError.ERR_BAD_REQUEST, config as InternalAxiosRequestConfig, {}, response);
@@ -40,6 +43,7 @@ afterAll(() => {
 beforeEach(() => {
   sent.length = 0;
   replyStatus = 200;
+  replyBody = null;
   localStorage.clear();
   delete (window as { __SHELL_INTERNALS__?: unknown }).__SHELL_INTERNALS__;
 });
@@ -95,6 +99,39 @@ describe('auth service', () => {
     await expect(loginWithPassword({ phone: '09121111111', password: 'p' })).rejects.toBeInstanceOf(AxiosError);
     expect(localStorage.length).toBe(1); // the installation identifier alone
   });
+
+  const signIns: Array<[string, () => Promise<unknown>]> = [
+    ['a password sign-in', () => loginWithPassword({ phone: '09121111111', password: 'p' })],
+    ['a code confirmation', () => verifyAuthenticationCode('09121111111', '123456')],
+    ['a registration', () => verifyRegistrationCode('09121111111', '123456')],
+    ['a password change', () => changePassword('old', 'new-password')],
+  ];
+  const unusable: Array<[string, string]> = [
+    ['a proxy page', '<html>proxy error</html>'],
+    ['cut JSON', '{"access":"secret-a","refresh":"secret-r","user":{"id":3,'],
+    ['no refresh token', '{"access":"secret-a","user":{"id":3}}'],
+    ['an empty access token', '{"access":"","refresh":"secret-r","user":{"id":3}}'],
+    ['no user', '{"access":"secret-a","refresh":"secret-r"}'],
+    ['a user without an id', '{"access":"secret-a","refresh":"secret-r","user":{"name":"x"}}'],
+    ['a list', '[{"access":"secret-a","refresh":"secret-r","user":{"id":3}}]'],
+  ];
+  it.each(signIns.flatMap(([operation, run]) => unusable.map(([reply, body]) => [operation, reply, run, body] as const)))(
+    '%s answered 200 with %s fails and stores nothing',
+    async (_operation, _reply, run, body) => {
+      localStorage.setItem('quorvane.access', 'kept-access');
+      localStorage.setItem('quorvane.refresh', 'kept-refresh');
+      localStorage.setItem('quorvane.user', '{"id":1}');
+      replyBody = body;
+      const failure = await run().catch((error: unknown) => error);
+      expect(axios.isAxiosError(failure)).toBe(true);
+      // Failed like a request: the screen words it, and no token of the body travels with it.
+      expect(apiError(failure, 'failed')).toBe('failed');
+      expect(JSON.stringify((failure as AxiosError).response?.data ?? null)).not.toContain('secret');
+      expect(localStorage.getItem('quorvane.access')).toBe('kept-access');
+      expect(localStorage.getItem('quorvane.refresh')).toBe('kept-refresh');
+      expect(localStorage.getItem('quorvane.user')).toBe('{"id":1}');
+    },
+  );
 
   it('signs out locally first and tells the backend with the old tokens', async () => {
     localStorage.setItem('quorvane.access', 'acc');

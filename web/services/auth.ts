@@ -1,6 +1,7 @@
 import { api } from '@/services/api';
 import type { AuthTokens, PasswordCredentials, RegistrationForm, User } from '@/services/authRecords';
 import { getDeviceMetadata } from '@/services/device';
+import { isRecord, recordReply, unexpectedReply, type Reply } from '@/services/replyShapes';
 import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveSignInTokens } from '@/services/tokenStore';
 
 // The records live in a module of their own that imports nothing, so the token store and
@@ -14,30 +15,45 @@ export type {
   User,
 } from '@/services/authRecords';
 
+const usableToken = (value: unknown): value is string => typeof value === 'string' && value.length > 0;
+
+/**
+ * The credentials of a reply that signs a user in. Without an access token, a refresh token
+ * and a user record with its id (a proxy's page, a cut body, a missing member) the sign-in
+ * failed, like a failed request: nothing may be stored from it.
+ */
+export function readTokenReply(reply: Reply): AuthTokens {
+  const body = recordReply(reply);
+  const { access, refresh, user } = body;
+  const userId = isRecord(user) ? user.id : undefined;
+  if (!usableToken(access) || !usableToken(refresh) || typeof userId !== 'number' || !Number.isFinite(userId)) {
+    throw unexpectedReply(reply);
+  }
+  return { access, refresh, user: user as User };
+}
+
 // A reply that signs a user in: keep the pair first, then the user record.
-async function storeTokenReply(reply: AuthTokens): Promise<User> {
-  await saveSignInTokens({ access: reply.access, refresh: reply.refresh });
-  await saveCachedUser(reply.user);
-  return reply.user;
+async function storeTokenReply(reply: Reply): Promise<User> {
+  const tokens = readTokenReply(reply);
+  await saveSignInTokens({ access: tokens.access, refresh: tokens.refresh });
+  await saveCachedUser(tokens.user);
+  return tokens.user;
 }
 
 export async function loginWithPassword(credentials: PasswordCredentials): Promise<User> {
   const device = await getDeviceMetadata();
-  const { data } = await api.post<AuthTokens>('/auth/token/', { ...credentials, device });
-  return storeTokenReply(data);
+  return storeTokenReply(await api.post('/auth/token/', { ...credentials, device }));
 }
 
 export async function requestAuthenticationCode<T extends { phone: string }>(
   payload: T,
 ): Promise<{ phone: string; [field: string]: unknown }> {
-  const { data } = await api.post('/auth/start/', payload);
-  return data;
+  return recordReply(await api.post('/auth/start/', payload));
 }
 
 export async function verifyAuthenticationCode(phone: string, code: string): Promise<User> {
   const device = await getDeviceMetadata();
-  const { data } = await api.post<AuthTokens>('/auth/verify/', { phone, code, device });
-  return storeTokenReply(data);
+  return storeTokenReply(await api.post('/auth/verify/', { phone, code, device }));
 }
 
 export async function requestRegistrationCode(form: RegistrationForm): Promise<unknown> {
@@ -46,33 +62,29 @@ export async function requestRegistrationCode(form: RegistrationForm): Promise<u
 }
 
 export async function verifyRegistrationCode(phone: string, code: string): Promise<User> {
-  const { data } = await api.post<AuthTokens>('/auth/registration/verify/', { phone, code });
-  return storeTokenReply(data);
+  return storeTokenReply(await api.post('/auth/registration/verify/', { phone, code }));
 }
 
 export async function requestEmailAuthenticationCode(
   email: string,
 ): Promise<{ email: string; [field: string]: unknown }> {
-  const { data } = await api.post('/auth/email/start/', { email });
-  return data;
+  return recordReply(await api.post('/auth/email/start/', { email }));
 }
 
 export async function verifyEmailAuthenticationCode(email: string, code: string): Promise<User> {
-  const { data } = await api.post<AuthTokens>('/auth/email/verify/', { email, code });
-  return storeTokenReply(data);
+  return storeTokenReply(await api.post('/auth/email/verify/', { email, code }));
 }
 
 export async function changePassword(oldPassword: string, newPassword: string): Promise<User> {
-  const { data } = await api.post<AuthTokens>('/auth/change-password/', {
+  const reply = await api.post('/auth/change-password/', {
     old_password: oldPassword,
     new_password: newPassword,
   });
-  return storeTokenReply(data);
+  return storeTokenReply(reply);
 }
 
 export async function getProfile(): Promise<User> {
-  const { data } = await api.get<User>('/auth/profile/');
-  return data;
+  return recordReply<User>(await api.get('/auth/profile/'));
 }
 
 // Local sign-out comes first; telling the backend is a courtesy whose outcome

@@ -1,12 +1,13 @@
 import { api } from '@/services/api';
 import type { Cart, CartItemRequest } from '@/services/shopRecords';
+import { recordReply, type Reply } from '@/services/replyShapes';
 import { readCart } from '@/services/shopReaders';
 
 export type { Cart, CartItem, CartItemRequest } from '@/services/shopRecords';
 
 // Every cart operation answers with the whole cart; a reply that is not one is a failure.
-function asCart(data: unknown): Cart {
-  const cart = readCart(data);
+function asCart(reply: Reply): Cart {
+  const cart = readCart(recordReply(reply));
   if (!cart) throw new Error('CART_REPLY_INVALID');
   return cart;
 }
@@ -14,21 +15,17 @@ function asCart(data: unknown): Cart {
 const line = (id: number) => `/cart/items/${encodeURIComponent(String(id))}/`;
 
 export async function getCart(): Promise<Cart> {
-  const { data } = await api.get('/cart/');
-  return asCart(data);
+  return asCart(await api.get('/cart/'));
 }
 
 export async function addCartItem(request: CartItemRequest): Promise<Cart> {
-  const { data } = await api.post('/cart/items/', request);
-  return asCart(data);
+  return asCart(await api.post('/cart/items/', request));
 }
 
 export async function updateCartItem(id: number, quantity: number): Promise<Cart> {
-  const { data } = await api.patch(line(id), { quantity });
-  return asCart(data);
+  return asCart(await api.patch(line(id), { quantity }));
 }
 
 export async function removeCartItem(id: number): Promise<Cart> {
-  const { data } = await api.delete(line(id));
-  return asCart(data);
+  return asCart(await api.delete(line(id)));
 }

@@ -1,11 +1,12 @@
 import { api } from '@/services/api';
 import type { CheckoutDraft, CheckoutForm, CheckoutInfo, CheckoutPaymentStart } from '@/services/shopRecords';
+import { recordReply, type Reply } from '@/services/replyShapes';
 import { readCheckoutInfo, readDraft, text } from '@/services/shopReaders';
 
 export type * from '@/services/shopRecords';
 
-function asDraft(data: unknown): CheckoutDraft {
-  const draft = readDraft(data);
+function asDraft(reply: Reply): CheckoutDraft {
+  const draft = readDraft(recordReply(reply));
   if (!draft) throw new Error('DRAFT_REPLY_INVALID');
   return draft;
 }
@@ -13,18 +14,15 @@ function asDraft(data: unknown): CheckoutDraft {
 const draftPath = (id: number) => `/checkout/${encodeURIComponent(String(id))}/`;
 
 export async function getCheckout(): Promise<CheckoutInfo> {
-  const { data } = await api.get('/checkout/');
-  return readCheckoutInfo(data);
+  return readCheckoutInfo(recordReply(await api.get('/checkout/')));
 }
 
 export async function submitCheckout(form: CheckoutForm): Promise<CheckoutDraft> {
-  const { data } = await api.post('/checkout/', form);
-  return asDraft(data);
+  return asDraft(await api.post('/checkout/', form));
 }
 
 export async function getCheckoutDraft(id: number): Promise<CheckoutDraft> {
-  const { data } = await api.get(draftPath(id));
-  return asDraft(data);
+  return asDraft(await api.get(draftPath(id)));
 }
 
 export async function startCheckoutPayment(id: number, returnUrl: string): Promise<CheckoutPaymentStart> {

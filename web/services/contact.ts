@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, ownField, textField } from '@/services/replyShapes';
+import { asRecords, ownField, recordReply, textField } from '@/services/replyShapes';
 
 export type ContactChannel = { id: string; title: string; value: string };
 
@@ -12,7 +12,7 @@ export type ContactMessage = {
 };
 
 export async function getContactChannels(): Promise<ContactChannel[]> {
-  const { data } = await api.get('/contact/');
+  const data = recordReply(await api.get('/contact/'));
   return asRecords(ownField(data, 'results')).map((raw, index) => ({
     id: textField(raw, 'id') || `#${index}`,
     title: textField(raw, 'title'),

@@ -10,6 +10,7 @@ import {
   COURSE_SEARCH_UNAVAILABLE,
 } from '@/services/courses';
 import { api } from '@/services/api';
+import { UNEXPECTED_REPLY } from '@/services/replyShapes';
 
 jest.mock('@/services/api', () => ({ api: { get: jest.fn(), post: jest.fn() } }));
 
@@ -51,10 +52,14 @@ describe('list unwrapping and paths', () => {
     ['a null results is an empty list', { results: null, x: 1 }, []],
     ['missing results is an empty list', { x: 1 }, []],
     ['items that are not objects are dropped', { results: [null, 3, 'x', [], { id: 4 }] }, [{ id: 4 }]],
-    ['a reply that is no list is an empty list', 'oops', []],
   ])('%s', async (_name, reply, expected) => {
     get.mockResolvedValue({ data: reply });
     await expect(getCourses()).resolves.toEqual(expected);
+  });
+
+  it('a reply that is no list (a page, cut JSON) fails as a failed request does', async () => {
+    get.mockResolvedValue({ data: 'oops', status: 200 });
+    await expect(getCourses()).rejects.toMatchObject({ isAxiosError: true, code: UNEXPECTED_REPLY });
   });
 
   it('writes a route id as one encoded path segment and passes the signal', async () => {

@@ -19,7 +19,7 @@ import type {
   PickedFile,
 } from '@/services/courseRecords';
 import { encodeQueryPart } from '@/services/queryString';
-import { finiteNumberOr, idSegment, isRecord, listReply, recordItems, recordReply } from '@/services/replyShapes';
+import { arrayReply, finiteNumberOr, idSegment, listItems, recordItems, recordReply } from '@/services/replyShapes';
 
 export * from '@/services/courseRecords';
 
@@ -46,11 +46,6 @@ export function buildCatalogQuery(params: QueryParams = {}, page = 1): string {
   return pairs.map(([k, v]) => `${encodeQueryPart(k)}=${encodeQueryPart(v)}`).join('&');
 }
 
-// Lists keep their object items only; a reply without a list is an empty one.
-function unwrapList<T>(data: unknown): T[] {
-  return listReply<T>(data);
-}
-
 // Session replies must never come from a cache; two requests in the same
 // millisecond still get different values.
 let lastCacheBuster = 0;
@@ -61,18 +56,15 @@ export function nextCacheBuster(): number {
 }
 
 export async function getCourses(params: QueryParams = {}): Promise<CourseSummary[]> {
-  const { data } = await api.get('/courses/', { params });
-  return unwrapList<CourseSummary>(data);
+  return listItems<CourseSummary>(await api.get('/courses/', { params }));
 }
 
 export async function getInPersonCourses(params: QueryParams = {}): Promise<CourseSummary[]> {
-  const { data } = await api.get('/in-person-courses/', { params });
-  return unwrapList<CourseSummary>(data);
+  return listItems<CourseSummary>(await api.get('/in-person-courses/', { params }));
 }
 
 export async function getCatalogCourses(params: QueryParams = {}, page = 1): Promise<CatalogPage> {
-  const { data } = await api.get(`/catalog-courses/?${buildCatalogQuery(params, page)}`);
-  const reply = isRecord(data) ? data : {};
+  const reply = recordReply(await api.get(`/catalog-courses/?${buildCatalogQuery(params, page)}`));
   return {
     ...reply,
     results: recordItems<CourseSummary>(reply.results),
@@ -112,16 +104,14 @@ export async function searchCourses(query: string | null | undefined): Promise<C
 }
 
 export async function getCourse(id: number | string, signal?: AbortSignal): Promise<CourseDetail> {
-  const { data } = await api.get(`/courses/${idSegment(id)}/`, { signal });
-  return recordReply<CourseDetail>(data);
+  return recordReply<CourseDetail>(await api.get(`/courses/${idSegment(id)}/`, { signal }));
 }
 
 export async function getInPersonCourse(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<InPersonCourseDetail> {
-  const { data } = await api.get(`/in-person-courses/${idSegment(id)}/`, { signal });
-  return recordReply<InPersonCourseDetail>(data);
+  return recordReply<InPersonCourseDetail>(await api.get(`/in-person-courses/${idSegment(id)}/`, { signal }));
 }
 
 export async function submitInPersonRegistration(
@@ -133,13 +123,11 @@ export async function submitInPersonRegistration(
 }
 
 export async function getMyCourses(): Promise<EnrolledCourse[]> {
-  const { data } = await api.get('/courses/mine/');
-  return unwrapList<EnrolledCourse>(data);
+  return listItems<EnrolledCourse>(await api.get('/courses/mine/'));
 }
 
 export async function getMyCertificates(): Promise<CertificateSummary[]> {
-  const { data } = await api.get('/certificates/mine/');
-  return unwrapList<CertificateSummary>(data);
+  return listItems<CertificateSummary>(await api.get('/certificates/mine/'));
 }
 
 export async function enroll(id: number | string): Promise<unknown> {
@@ -173,11 +161,11 @@ export async function getSession<T = unknown>(
   courseId: number | string,
   signal?: AbortSignal,
 ): Promise<T> {
-  const { data } = await api.get(`/sessions/${idSegment(sessionId)}/`, {
+  const reply = await api.get(`/sessions/${idSegment(sessionId)}/`, {
     params: { course_id: courseId, _: nextCacheBuster() },
     signal,
   });
-  return data as T;
+  return recordReply<T>(reply);
 }
 
 export async function recordSessionResourceView<T = unknown>(
@@ -201,8 +189,7 @@ export async function getCourseExam(
   courseId: number | string,
   signal?: AbortSignal,
 ): Promise<CourseExamReply> {
-  const { data } = await api.get(`/courses/${idSegment(courseId)}/exam/`, { signal });
-  return data as CourseExamReply;
+  return recordReply<CourseExamReply>(await api.get(`/courses/${idSegment(courseId)}/exam/`, { signal }));
 }
 
 export async function startCourseExam<T = unknown>(courseId: number | string): Promise<T> {
@@ -214,8 +201,7 @@ export async function getExamAttempt<T = unknown>(
   attemptId: number | string,
   signal?: AbortSignal,
 ): Promise<T> {
-  const { data } = await api.get(`/exam-attempts/${idSegment(attemptId)}/`, { signal });
-  return data as T;
+  return recordReply<T>(await api.get(`/exam-attempts/${idSegment(attemptId)}/`, { signal }));
 }
 
 export async function submitExamAttempt<T = unknown>(
@@ -230,16 +216,14 @@ export async function getCourseReviews(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<CourseReview[]> {
-  const { data } = await api.get(`/courses/${idSegment(id)}/reviews/`, { signal });
-  return unwrapList<CourseReview>(data);
+  return listItems<CourseReview>(await api.get(`/courses/${idSegment(id)}/reviews/`, { signal }));
 }
 
 export async function getInPersonCourseReviews(
   id: number | string,
   signal?: AbortSignal,
 ): Promise<CourseReview[]> {
-  const { data } = await api.get(`/in-person-courses/${idSegment(id)}/reviews/`, { signal });
-  return unwrapList<CourseReview>(data);
+  return listItems<CourseReview>(await api.get(`/in-person-courses/${idSegment(id)}/reviews/`, { signal }));
 }
 
 async function fileBytes(file: PickedFile): Promise<Blob> {
@@ -301,24 +285,21 @@ export async function deleteReview(reviewId: number | string): Promise<void> {
 }
 
 export async function getCategories(): Promise<CourseCategory[]> {
-  const { data } = await api.get('/categories/');
-  return unwrapList<CourseCategory>(data);
+  return listItems<CourseCategory>(await api.get('/categories/'));
 }
 
 export async function getCatalogFilters(): Promise<CatalogFilterGroup[]> {
-  const { data } = await api.get('/catalog-filters/');
-  return recordItems<CatalogFilterGroup>(data).map((group) => ({
+  const groups = arrayReply(await api.get('/catalog-filters/'));
+  return recordItems<CatalogFilterGroup>(groups).map((group) => ({
     ...group,
     options: recordItems(group.options),
   })) as CatalogFilterGroup[];
 }
 
 export async function getPaymentHistory(): Promise<PaymentHistoryItem[]> {
-  const { data } = await api.get('/payments/history/');
-  return listReply<PaymentHistoryItem>(data);
+  return listItems<PaymentHistoryItem>(await api.get('/payments/history/'));
 }
 
 export async function getAttachment(attachmentId: number | string): Promise<AttachmentAccess> {
-  const { data } = await api.get(`/attachments/${idSegment(attachmentId)}/`);
-  return data as AttachmentAccess;
+  return recordReply<AttachmentAccess>(await api.get(`/attachments/${idSegment(attachmentId)}/`));
 }

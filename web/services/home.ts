@@ -3,7 +3,7 @@
 import { api } from '@/services/api';
 import { getCategories, getCourses, getMyCourses } from '@/services/courses';
 import type { CourseCategory, CourseSummary, EnrolledCourse } from '@/services/courseRecords';
-import { listReply, textOr } from '@/services/replyShapes';
+import { listItems, listReply, textOr } from '@/services/replyShapes';
 
 export interface AppBanner {
   id: number | string;
@@ -33,8 +33,7 @@ export const FEATURED_COURSE_LIMIT = 8;
 
 
 export async function getAppBanners(): Promise<AppBanner[]> {
-  const { data } = await api.get('/banners/', { params: { placement: 'app' } });
-  return listReply(data)
+  return listItems(await api.get('/banners/', { params: { placement: 'app' } }))
     .filter((item) => typeof item.id === 'number' || typeof item.id === 'string')
     .map((item) => ({
       id: item.id as number | string,

@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, numberField, ownField, textField } from '@/services/replyShapes';
+import { asRecords, numberField, ownField, recordReply, textField } from '@/services/replyShapes';
 
 export type Notification = {
   id: string;
@@ -25,7 +25,7 @@ function readNotification(raw: Record<string, unknown>, index: number): Notifica
 }
 
 export async function getNotifications(): Promise<NotificationPage> {
-  const { data } = await api.get('/notifications/');
+  const data = recordReply(await api.get('/notifications/'));
   const unread = numberField(data, 'unread_count');
   return {
     results: asRecords(ownField(data, 'results')).map(readNotification),

@@ -1,3 +1,5 @@
+import axios, { AxiosError, type AxiosResponse } from 'axios';
+
 // Readers for backend replies, which are not ours to trust: a field may be missing,
 // null or of another type, a list may hold nulls, a key may name a built-in property.
 
@@ -73,10 +75,43 @@ export function idSegment(id: number | string): string {
   return encodeURIComponent(String(id));
 }
 
-export const UNEXPECTED_REPLY = 'UNEXPECTED_REPLY';
+// ---- whole replies ---------------------------------------------------------------
 
-// A record reply that is not an object is a failed request, not an empty record.
-export function recordReply<T>(data: unknown): T {
-  if (!isRecord(data)) throw new Error(UNEXPECTED_REPLY);
-  return data as T;
+// A 2xx reply whose body is not the JSON a service reads (not JSON at all, cut short, or
+// of another top-level type: a proxy's page, a dropped connection) is a failed request.
+// It fails with an HTTP-client error that carries the reply's status and headers, so screens
+// treat it as they treat any failed request; `apiError` gives the screen's own sentence for
+// it. The body stays behind: it holds no message, and a cut sign-in reply may hold a token.
+export const UNEXPECTED_REPLY = 'ERR_UNEXPECTED_REPLY';
+
+export type Reply = Pick<AxiosResponse, 'data'> & Partial<AxiosResponse>;
+
+export function unexpectedReply(reply: Reply): AxiosError {
+  const response = typeof reply.status === 'number' ? ({ ...reply, data: null } as AxiosResponse) : undefined;
+  return new AxiosError('The reply is not the JSON that was expected', UNEXPECTED_REPLY, reply.config, reply.request, response);
+}
+
+export function isUnexpectedReply(error: unknown): boolean {
+  return axios.isAxiosError(error) && error.code === UNEXPECTED_REPLY;
+}
+
+/** The body of a reply that must be one record (a JSON object). */
+export function recordReply<T = ReplyRecord>(reply: Reply): T {
+  if (!isRecord(reply.data)) throw unexpectedReply(reply);
+  return reply.data as T;
+}
+
+/**
+ * The object items of a list reply: a bare list, or an object carrying it in `results`
+ * (an object without a usable `results` is an empty list).
+ */
+export function listItems<T = ReplyRecord>(reply: Reply): T[] {
+  if (!isRecord(reply.data) && !Array.isArray(reply.data)) throw unexpectedReply(reply);
+  return listReply<T>(reply.data);
+}
+
+/** The body of a reply that must be a bare list (a JSON array). */
+export function arrayReply(reply: Reply): unknown[] {
+  if (!Array.isArray(reply.data)) throw unexpectedReply(reply);
+  return reply.data;
 }

@@ -1,6 +1,7 @@
 import { api } from '@/services/api';
 import { encodeQueryPart } from '@/services/queryString';
-import { isRecord, list, readCategory, readProduct, readProductSummary, readResolution } from '@/services/shopReaders';
+import { arrayReply, recordReply } from '@/services/replyShapes';
+import { list, readCategory, readProduct, readProductSummary, readResolution } from '@/services/shopReaders';
 import type {
   ShopCategory,
   ShopProduct,
@@ -30,13 +31,12 @@ const wholeOr = (value: unknown, fallback: number): number =>
   typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : fallback;
 
 export async function getShopStatus(): Promise<ShopStatus> {
-  const { data } = await api.get('/shop/status/');
-  return isRecord(data) && Object.prototype.hasOwnProperty.call(data, 'is_closed') ? { is_closed: data.is_closed as boolean } : {};
+  const data = recordReply(await api.get('/shop/status/'));
+  return Object.prototype.hasOwnProperty.call(data, 'is_closed') ? { is_closed: data.is_closed as boolean } : {};
 }
 
 export async function getShopProducts(filters: ShopProductFilters = {}, page = 1): Promise<ShopProductPage> {
-  const { data } = await api.get(`/shop/products/?${buildShopProductQuery(filters, page)}`);
-  const reply = isRecord(data) ? data : {};
+  const reply = recordReply(await api.get(`/shop/products/?${buildShopProductQuery(filters, page)}`));
   const results = list(reply.results, readProductSummary);
   return {
     results,
@@ -47,13 +47,12 @@ export async function getShopProducts(filters: ShopProductFilters = {}, page = 1
 }
 
 export async function getShopCategories(): Promise<ShopCategory[]> {
-  const { data } = await api.get('/shop/categories/');
-  return list(data, readCategory);
+  return list(arrayReply(await api.get('/shop/categories/')), readCategory);
 }
 
 export async function getProductDetail(id: number | string, signal?: AbortSignal): Promise<ShopProduct> {
-  const { data } = await api.get(`/shop/products/${encodeURIComponent(String(id))}/`, { signal });
-  const product = readProduct(data);
+  const reply = await api.get(`/shop/products/${encodeURIComponent(String(id))}/`, { signal });
+  const product = readProduct(recordReply(reply));
   if (!product) throw new Error('PRODUCT_REPLY_INVALID');
   return product;
 }

@@ -2,7 +2,7 @@
 // empty, and items that are not records are dropped.
 import { api } from '@/services/api';
 import type { CourseSummary } from '@/services/courseRecords';
-import { isRecord, ownField, recordItems, textOr, type ReplyRecord } from '@/services/replyShapes';
+import { isRecord, ownField, recordItems, recordReply, textOr, type ReplyRecord } from '@/services/replyShapes';
 
 export interface TeacherSummary {
   id: number | string;
@@ -94,12 +94,10 @@ export async function getTeachers(filter: TeacherFilter = {}, signal?: AbortSign
   if (filter.category !== undefined && filter.category !== null && filter.category !== '') {
     params.category = String(filter.category);
   }
-  const { data } = await api.get('/teachers/', { params, signal });
-  return readTeacherListPage(data);
+  return readTeacherListPage(recordReply(await api.get('/teachers/', { params, signal })));
 }
 
 export async function getTeacher(id: number | string, signal?: AbortSignal): Promise<TeacherProfile> {
   // An id is one path segment, never a path.
-  const { data } = await api.get(`/teachers/${encodeURIComponent(String(id))}/`, { signal });
-  return readTeacherProfile(data);
+  return readTeacherProfile(recordReply(await api.get(`/teachers/${encodeURIComponent(String(id))}/`, { signal })));
 }

@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, idSegment, numberField, ownField, textField } from '@/services/replyShapes';
+import { asRecords, idSegment, numberField, ownField, recordReply, textField } from '@/services/replyShapes';
 
 export type TicketStatus = 'open' | 'answered' | 'closed' | string;
 
@@ -67,13 +67,11 @@ export function readTicket(raw: unknown): Ticket {
 
 // Only the first page is ever read.
 export async function getTickets(): Promise<TicketSummary[]> {
-  const { data } = await api.get('/tickets/');
-  return asRecords(ownField(data, 'results')).map(readSummary);
+  return asRecords(ownField(recordReply(await api.get('/tickets/')), 'results')).map(readSummary);
 }
 
 export async function getTicket(id: number): Promise<Ticket> {
-  const { data } = await api.get(`/tickets/${idSegment(id)}/`);
-  return readTicket(data);
+  return readTicket(recordReply(await api.get(`/tickets/${idSegment(id)}/`)));
 }
 
 export async function createTicket(ticket: NewTicket): Promise<{ id: number | undefined }> {
