@@ -27,6 +27,7 @@ TEST_F(FolderProbe, AWritableFolderIsCreatedAndLeftAsItWas) {
   ASSERT_TRUE(probe_writable_folder(folder.string()));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));  // the probe file is gone again
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);  // it will hold the session
   fs::create_directories(folder / "kept");
   ASSERT_TRUE(probe_writable_folder(folder.string()));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

@@ -22,8 +22,10 @@ Error failed(const std::string& step, const std::string& why) { return Error{ste
 Status probe_writable_folder(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::create_directories(folder, error);
+  const bool created = fs::create_directories(folder, error);
   if (error) return failed("cannot create the folder", error.message());
+  // It will hold the user's session: made private, as the web engine makes the folders it creates.
+  if (created) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   if (!fs::is_directory(folder, error)) return failed("cannot use the folder", "it is not a folder");
 
   // A name of its own: two starts probing at once must not read or remove each other's file.
