@@ -372,3 +372,19 @@ test('a shop payment goes to the gateway and back to the checkout result', async
   expect((await api<{ is_ordered: boolean }>('GET', `/checkout/${draftId}/`)).is_ordered).toBe(true);
   await logged((e) => isCall('GET', '/api/cart/')(e) && e.status === 200, 'the emptied cart');
 });
+
+// Back from the page the payment returned to must not reach the gateway again (its pay button
+// would invite a second payment): history keys move only between the app's own pages.
+test('after a return from the gateway, Alt+Left and the back button never show the gateway', async () => {
+  const gatewayShown = (shot: Shot) => findPixels(shot, (c) => near(c, GATEWAY_PAY, 6), { minPixels: 1_000 }) !== null;
+  const seesGateway = () => poll(async () => gatewayShown(await win.shot()), 3_000, 'the gateway', 200)
+    .then(() => true, () => false);
+  expect(gatewayShown(await win.shot())).toBe(false);
+  // The pointer rests on the window, so the keys go to it.
+  await run('xdotool', ['mousemove', String(win.origin.x + 20), String(win.origin.y + 300)],
+    { env: { ...process.env, ...display.env } });
+  await win.key('alt+Left');
+  expect(await seesGateway()).toBe(false);
+  await run('xdotool', ['click', '8'], { env: { ...process.env, ...display.env } });
+  expect(await seesGateway()).toBe(false);
+});

@@ -141,11 +141,12 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
     await expect.poll(() => (existsSync(downloads) ? readdirSync(downloads).sort() : []), { timeout: 10_000 })
       .toEqual(['quorvane-notes (1).txt', 'quorvane-notes.txt']);
     expect(readFileSync(join(downloads, 'quorvane-notes.txt'), 'utf8')).toBe('notes of the session');
-    // Each finished download is announced once, by the name it was saved under, with its folder.
+    // Each finished download is announced once, by the name it was saved under, with its folder,
+    // in the language of the (Persian) page it came from.
     await expect.poll(() => notifier.notifications().map((n) => n.body).sort(), { timeout: 10_000 })
       .toEqual(['quorvane-notes (1).txt', 'quorvane-notes.txt']);
     for (const notice of notifier.notifications()) {
-      expect(notice).toMatchObject({ app: 'quorvane', summary: 'Download complete', actions: ['open-folder', 'Open folder'] });
+      expect(notice).toMatchObject({ app: 'quorvane', summary: 'دانلود کامل شد', actions: ['open-folder', 'باز کردن پوشه'] });
     }
     await expect.poll(() => desktop.opened(), { timeout: 10_000 }).toContain(downloads);
 

@@ -1,12 +1,13 @@
 import { expect, test } from '@playwright/test';
 import { shiftedPort } from '../support/ports';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   buildFixtureHost, closeWindow, freshHome, listWindows, startDisplay, startHost,
   startReportServer, windowProperty, type Display,
 } from '../support/host';
+import { poll } from '../support/host-input';
 
 // The fixture page reports to this port; it is compiled into the fixture host.
 const REPORT_PORT = shiftedPort(18795);
@@ -97,4 +98,40 @@ test('without a display it writes one report and ends abnormally', async () => {
   const lines = run.stderr().trim().split('\n');
   expect(lines).toHaveLength(1);
   expect(lines[0]).toContain('failed to initialize GTK');
+});
+
+/** Makes a folder take no writes: immutable (which holds for root too), else read-only. */
+function lockFolder(folder: string): () => void {
+  try {
+    execFileSync('chattr', ['+i', folder], { stdio: 'ignore' });
+    return () => execFileSync('chattr', ['-i', folder]);
+  } catch {
+    execFileSync('chmod', ['0555', folder]);
+    return () => execFileSync('chmod', ['0755', folder]);
+  }
+}
+
+// Storage that drops its writes would lose everything saved and undo a sign-out at the next
+// start: the host says so and ends instead.
+test('a data folder that takes no writes: an error dialog before any window, then a failure status', async () => {
+  const home = freshHome();
+  const folder = join(home.XDG_DATA_HOME, 'com.vantor.quorvane.windows7');
+  mkdirSync(folder, { recursive: true });
+  const unlock = lockFolder(folder);
+  try {
+    const run = startHost(tools.host, { ...display.env, ...home });
+    await poll(async () => (await listWindows(display.env)).find((w) => w.name === 'Error'),
+      20_000, 'the error dialog');
+    expect((await listWindows(display.env)).filter((w) => w.name === 'quorvane' && w.width === 800)).toEqual([]);
+    await closeWindow(tools.x11Close, display.env, 'Error');
+    const { code, signal } = await run.exit;
+    expect(signal === 'SIGABRT' || (code !== null && code !== 0), `${code} ${signal}`).toBe(true);
+    const lines = run.stderr().trim().split('\n');
+    expect(lines).toHaveLength(1);
+    expect(lines[0]).toContain(`the data folder ${folder} cannot be written: cannot write in the folder: `);
+    expect(readdirSync(folder)).toEqual([]);
+  } finally {
+    unlock();
+    rmSync(home.HOME, { recursive: true, force: true });
+  }
 });

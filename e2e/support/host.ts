@@ -185,5 +185,7 @@ export function recordingDesktop(home: string) {
   return {
     env: { XDG_DATA_HOME: data, XDG_CONFIG_HOME: config, XDG_DATA_DIRS: `${data}:/usr/share` },
     opened: () => (existsSync(record) ? readFileSync(record, 'utf8').trim().split('\n') : []),
+    /** From now on the handler still records each address but then fails, as a browser that refuses to start. */
+    failFromNowOn: () => writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\nexit 1\n`),
   };
 }

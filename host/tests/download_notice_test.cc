@@ -22,6 +22,23 @@ TEST(DownloadNotice, AFinishedDownloadNamesTheFileAndOffersItsFolder) {
   EXPECT_EQ(sink.shown[0].summary, "Download complete");
   EXPECT_EQ(sink.shown[0].body, "notes (1).pdf");
   EXPECT_EQ(sink.shown[0].folder, "/home/u/Downloads");
+  EXPECT_EQ(sink.shown[0].open_folder, "Open folder");
+}
+
+TEST(DownloadNotice, APersianPagesDownloadIsToldInPersian) {
+  RecordingNotifier sink;
+  DownloadAnnouncement done(sink, PageLanguage::kPersian);
+  done.destination_chosen("/home/u/Downloads/فاکتور.pdf");
+  done.finished();
+  DownloadAnnouncement failed(sink, PageLanguage::kPersian);
+  failed.failed();
+  failed.finished();
+  ASSERT_EQ(sink.shown.size(), 2u);
+  EXPECT_EQ(sink.shown[0].summary, "دانلود کامل شد");
+  EXPECT_EQ(sink.shown[0].body, "فاکتور.pdf");
+  EXPECT_EQ(sink.shown[0].open_folder, "باز کردن پوشه");
+  EXPECT_EQ(sink.shown[1].summary, "دانلود انجام نشد");
+  EXPECT_EQ(sink.shown[1].open_folder, "");
 }
 
 TEST(DownloadNotice, AFailedDownloadSaysItFailedOnce) {

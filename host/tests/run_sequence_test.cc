@@ -156,6 +156,61 @@ TEST_F(RunSequence, MissingRuntimeShowsTheDialogBeforeAnyWindowThenFails) {
   EXPECT_TRUE(platform.windows.empty());
 }
 
+TEST_F(RunSequence, AnUnwritableDataFolderIsNamedInADialogAndNoWindowOpens) {
+  platform.data_directory_result = Error{"cannot write in the folder: Read-only file system"};
+  const auto result = run();
+  ASSERT_TRUE(std::holds_alternative<Fatal>(result));
+  EXPECT_EQ(std::get<Fatal>(result).text,
+            "Failed to setup app: the data folder /data/com.vantor.quorvane.windows7 cannot be "
+            "written: cannot write in the folder: Read-only file system");
+  EXPECT_EQ(platform.log.back(), "error_dialog");
+  EXPECT_TRUE(platform.windows.empty());
+  ASSERT_EQ(platform.error_dialogs.size(), 1u);
+  const platform::ErrorDialogText& dialog = platform.error_dialogs[0];
+  EXPECT_EQ(dialog.title, "Error");
+  ASSERT_FALSE(dialog.paragraphs.empty());
+  EXPECT_EQ(dialog.paragraphs[0].text,
+            "Could not save in the data folder /data/com.vantor.quorvane.windows7 (cannot write in "
+            "the folder: Read-only file system).");
+}
+
+TEST_F(RunSequence, TheDataFolderIsProvedWritableBeforeTheWindowOpens) {
+  EXPECT_EQ(std::get<int>(run()), 0);
+  EXPECT_EQ(platform.checked_data_directories,
+            (std::vector<std::string>{"/data/com.vantor.quorvane.windows7"}));
+  EXPECT_TRUE(platform.error_dialogs.empty());
+  EXPECT_EQ(platform.windows.size(), 1u);
+}
+
+TEST_F(RunSequence, PageDialogsAreTitledWithTheWindowAndSpeakThePagesLanguage) {
+  std::vector<std::optional<ScriptDialogView>> shown;
+  using Kind = ScriptDialogKind;
+  const platform::ScriptDialogRequest requests[] = {
+      {"main", Kind::kConfirm, "از حساب خارج می‌شوید؟", "fa"},
+      {"main", Kind::kConfirm, "Sign out?", "en"},
+      {"main", Kind::kAlert, "پیام", "fa-IR"},
+      {"main", Kind::kAlert, "Saved", ""},
+  };
+  platform.during_loop = [&](FakePlatform& p) {
+    for (const auto& request : requests) shown.push_back(p.raise_script_dialog(request));
+  };
+  EXPECT_EQ(std::get<int>(run()), 0);
+  ASSERT_EQ(shown.size(), 4u);
+  const ScriptDialogView expected[] = {
+      {"quorvane", "از حساب خارج می‌شوید؟", "تأیید", "انصراف"},
+      {"quorvane", "Sign out?", "OK", "Cancel"},
+      {"quorvane", "پیام", "تأیید", ""},
+      {"quorvane", "Saved", "OK", ""},
+  };
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_TRUE(shown[i]) << i;
+    EXPECT_EQ(std::tie(shown[i]->title, shown[i]->message, shown[i]->accept, shown[i]->cancel),
+              std::tie(expected[i].title, expected[i].message, expected[i].accept,
+                       expected[i].cancel))
+        << i;
+  }
+}
+
 TEST(ConfigurationContext, InjectsNothingAndBorrowsAnOpaqueIcon) {
   testing::TableFixture files{{{"/index.html", "<html></html>"}}};
   const auto context = config::build_configuration_context(files.descriptor());

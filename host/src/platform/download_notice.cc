@@ -16,20 +16,22 @@ std::string_view folder_of(std::string_view path) {
 
 }  // namespace
 
-DownloadNotice finished_download_notice(std::string_view path) {
-  return {"Download complete", std::string(file_name(path)), std::string(folder_of(path))};
+DownloadNotice finished_download_notice(std::string_view path, PageLanguage language) {
+  DownloadWords words = download_words(language);
+  return {std::move(words.complete), std::string(file_name(path)), std::string(folder_of(path)),
+          std::move(words.open_folder)};
 }
 
-DownloadNotice failed_download_notice(std::string_view path) {
+DownloadNotice failed_download_notice(std::string_view path, PageLanguage language) {
   // Nothing was saved, so there is no folder worth opening.
-  return {"Download failed", std::string(file_name(path)), ""};
+  return {download_words(language).failed, std::string(file_name(path)), "", ""};
 }
 
 void DownloadAnnouncement::finished() {
   if (announced_) return;
   announced_ = true;
-  sink_.show(failed_ || path_.empty() ? failed_download_notice(path_)
-                                      : finished_download_notice(path_));
+  sink_.show(failed_ || path_.empty() ? failed_download_notice(path_, language_)
+                                      : finished_download_notice(path_, language_));
 }
 
 }  // namespace quorvane::platform

@@ -26,4 +26,17 @@ MissingRuntimeText missing_runtime_text(RuntimePlatform platform, std::string_vi
             ""}}};
 }
 
+ErrorDialogText unwritable_data_folder_text(std::string_view folder, std::string_view reason) {
+  return {"Error",
+          {{"Could not save in the data folder " + std::string(folder) + " (" + std::string(reason) +
+                ").",
+            ""},
+           {"The program keeps everything it stores there (your sign-in, settings and downloaded "
+            "lessons), and would lose it all without telling you.",
+            ""},
+           {"Make sure the folder can be written: it is not read-only or immutable, and the disk "
+            "has free space. Then start the program again.",
+            ""}}};
+}
+
 }  // namespace quorvane::platform

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "config/context.h"
+#include "core/folder_probe.h"
+#include "core/page_words.h"
 #include "core/result.h"
 #include "platform/drawing_path.h"
+#include "platform/missing_runtime_text.h"
 #include "platform/scheme.h"
 
 namespace quorvane::platform {
@@ -43,6 +46,16 @@ struct ScriptMessage {
   ScriptMessageReply reply = {};
 };
 using ScriptMessageHandler = std::function<void(const ScriptMessage&)>;
+// A page asked for an alert or a confirmation; `page_language` is its document's `lang`.
+struct ScriptDialogRequest {
+  std::string window_label;
+  ScriptDialogKind kind = ScriptDialogKind::kAlert;
+  std::string message;
+  std::string page_language;
+};
+// What the dialog shows; the platform draws it modal to the window and tells the page.
+using ScriptDialogHandler = std::function<ScriptDialogView(const ScriptDialogRequest&)>;
+
 // Told the label of a window whose web view has committed to a new page.
 using PageCommittedHandler = std::function<void(const std::string& window_label)>;
 
@@ -66,6 +79,12 @@ class Platform {
   virtual Result<int> run(std::function<Status()> on_ready) = 0;
   virtual Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) = 0;
   virtual void show_missing_runtime_dialog() = 0;
+  // A start-up error dialog with no owner window (title, error icon, OK); returns once closed.
+  virtual void show_error_dialog(const ErrorDialogText& text) = 0;
+  // Whether the web views' data folder really takes writes (see probe_writable_folder).
+  virtual Status check_data_directory(const std::string& folder) {
+    return probe_writable_folder(folder);
+  }
   virtual void request_exit(int code) = 0;
 
   // Hooks for the page bridge.
@@ -79,6 +98,9 @@ class Platform {
   // Called on the main thread each time a window's web view commits to a page (a
   // navigation, a reload or the first load).
   virtual void add_page_committed_handler(PageCommittedHandler handler) = 0;
+  // Pages' alerts and confirmations are drawn by the host as `handler` says; without a
+  // handler the web engine draws its own.
+  virtual void set_script_dialog_handler(ScriptDialogHandler handler) = 0;
   virtual void evaluate_script(const std::string& window_label, std::string script) = 0;
   virtual std::optional<WindowFacts> window_facts(const std::string& window_label) = 0;
   // How this platform's web views put pages on screen; pages are told (see the bridge's

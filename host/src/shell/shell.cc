@@ -90,10 +90,28 @@ Shell::Shell(std::string invoke_key, std::string transport_script, std::vector<P
       [server = assets_](platform::SchemeRequest request, platform::SchemeResponder respond) {
         server->handle(std::move(request), std::move(respond));
       });
+  platform_.set_script_dialog_handler(
+      [&platform](const platform::ScriptDialogRequest& request) {
+        const auto facts = platform.window_facts(request.window_label);
+        return script_dialog_view(request.kind, request.message, request.page_language,
+                                  facts ? facts->title : "");
+      });
   if (!transport_script_.empty()) platform_.add_user_script(transport_script_, {});
   for (const Plugin& plugin : plugins_) {
     if (!plugin.page_script.empty()) platform_.add_user_script(plugin.page_script, {});
   }
+}
+
+// Storage that silently drops writes would undo a sign-out at the next start and lose
+// everything saved meanwhile: the user is told and nothing starts.
+Status Shell::check_data_directory(const std::string& folder) {
+  if (checked_folders_.contains(folder)) return Ok{};
+  if (auto written = platform_.check_data_directory(folder); !written) {
+    platform_.show_error_dialog(platform::unwritable_data_folder_text(folder, written.error().text));
+    return Error{"the data folder " + folder + " cannot be written: " + written.error().text};
+  }
+  checked_folders_.insert(folder);
+  return Ok{};
 }
 
 Status Shell::create_windows() {
@@ -106,6 +124,7 @@ Status Shell::create_windows() {
     }
     const platform::WebViewSetup setup{platform::start_url(platform_.page_origin(), window.url),
                                        window.data_directory.value_or(data_dir)};
+    if (auto writable = check_data_directory(setup.data_directory); !writable) return writable;
     if (auto created = platform_.create_window(window, setup); !created) return created;
   }
   return Ok{};

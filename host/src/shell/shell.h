@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class Shell {
 
  private:
   Status create_windows();
+  Status check_data_directory(const std::string& folder);
 
   std::string invoke_key_;
   std::string transport_script_;
@@ -73,6 +75,7 @@ class Shell {
   config::ConfigurationContext context_;
   platform::Platform& platform_;
   std::shared_ptr<assets::AssetServer> assets_;
+  std::set<std::string> checked_folders_;
 };
 
 inline constexpr std::string_view kMissingRuntimeError =

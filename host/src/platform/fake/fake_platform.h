@@ -29,6 +29,11 @@ class FakePlatform : public Platform {
   std::map<std::string, ScriptMessageHandler> message_handlers;
   std::vector<PageCommittedHandler> page_committed_handlers;
   std::vector<std::string> opened_uris;
+  // Start-up error dialogs shown, and what the data folder check answers.
+  std::vector<ErrorDialogText> error_dialogs;
+  Status data_directory_result = Ok{};
+  std::vector<std::string> checked_data_directories;
+  ScriptDialogHandler script_dialog_handler;
 
   Status create_event_loop(const std::string& app_id) override;
   bool runtime_available() const override { return runtime; }
@@ -36,6 +41,22 @@ class FakePlatform : public Platform {
   Result<int> run(std::function<Status()> on_ready) override;
   Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) override;
   void show_missing_runtime_dialog() override { log.push_back("missing_runtime_dialog"); }
+  void show_error_dialog(const ErrorDialogText& text) override {
+    log.push_back("error_dialog");
+    error_dialogs.push_back(text);
+  }
+  Status check_data_directory(const std::string& folder) override {
+    checked_data_directories.push_back(folder);
+    return data_directory_result;
+  }
+  void set_script_dialog_handler(ScriptDialogHandler handler) override {
+    script_dialog_handler = std::move(handler);
+  }
+  // Acts as if a page of the window asked for an alert or a confirmation: what it would show.
+  std::optional<ScriptDialogView> raise_script_dialog(const ScriptDialogRequest& request) {
+    if (!script_dialog_handler) return std::nullopt;
+    return script_dialog_handler(request);
+  }
   void request_exit(int code) override;
   void register_uri_scheme(const std::string& scheme, SchemeOptions options,
                            SchemeHandler handler) override;

@@ -72,7 +72,7 @@ class DesktopNotifier final : public DownloadNotifier {
     g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
     if (!notice.folder.empty()) {
       g_variant_builder_add(&actions, "s", kOpenFolder);
-      g_variant_builder_add(&actions, "s", "Open folder");
+      g_variant_builder_add(&actions, "s", notice.open_folder.c_str());
     }
     GVariantBuilder hints;
     g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));

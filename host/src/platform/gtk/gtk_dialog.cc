@@ -35,8 +35,10 @@ std::string dialog_markup(const MissingRuntimeText& text) {
 }  // namespace
 
 void run_missing_runtime_dialog() {
-  const MissingRuntimeText words =
-      missing_runtime_text(RuntimePlatform::kLinux, QUORVANE_WEBKIT_EXEC_DIR);
+  run_error_dialog(missing_runtime_text(RuntimePlatform::kLinux, QUORVANE_WEBKIT_EXEC_DIR));
+}
+
+void run_error_dialog(const ErrorDialogText& words) {
   // Built by hand: a message dialog no longer shows its type's icon, and the error icon
   // belongs in this one.
   GtkWidget* dialog = gtk_dialog_new_with_buttons(words.title.c_str(), nullptr, GTK_DIALOG_MODAL,

@@ -7,6 +7,7 @@
 #include "core/download_name.h"
 #include "platform/download_notice.h"
 #include "platform/gtk/desktop_notifier.h"
+#include "platform/gtk/gtk_page_language.h"
 
 namespace quorvane::platform {
 namespace {
@@ -74,7 +75,11 @@ void on_download_finished(WebKitDownload* download, gpointer) {
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  g_object_set_data_full(G_OBJECT(download), kAnnouncementKey, new DownloadAnnouncement(notifier()),
+  // The notice speaks the language of the page the download came from.
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  const PageLanguage language = page_language(view ? page_language_of(view) : "");
+  g_object_set_data_full(G_OBJECT(download), kAnnouncementKey,
+                         new DownloadAnnouncement(notifier(), language),
                          [](gpointer data) { delete static_cast<DownloadAnnouncement*>(data); });
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
   g_signal_connect(download, "failed", G_CALLBACK(on_download_failed), nullptr);

@@ -2,22 +2,38 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <string>
+#include <vector>
+
+#include "core/history_step.h"
+#include "platform/system.h"
+
 namespace quorvane::platform {
 namespace {
 
 enum class Step { kNone, kBack, kForward };
 
-// Goes the step when the history allows it; false when there was nowhere to go.
+// Goes to the nearest entry of the app's own pages in that direction, passing over pages of
+// other origins (a payment gateway must not come back with its pay button). False when there
+// was nowhere to go.
 bool take(WebKitWebView* view, Step step) {
-  if (step == Step::kBack && webkit_web_view_can_go_back(view)) {
-    webkit_web_view_go_back(view);
-    return true;
+  if (step == Step::kNone) return false;
+  WebKitBackForwardList* history = webkit_web_view_get_back_forward_list(view);
+  const int direction = step == Step::kBack ? -1 : 1;
+  std::vector<WebKitBackForwardListItem*> entries;  // nearest first
+  std::vector<std::string> uris;
+  for (int distance = 1;; ++distance) {
+    WebKitBackForwardListItem* entry =
+        webkit_back_forward_list_get_nth_item(history, direction * distance);
+    if (!entry) break;
+    const char* uri = webkit_back_forward_list_item_get_uri(entry);
+    entries.push_back(entry);
+    uris.emplace_back(uri ? uri : "");
   }
-  if (step == Step::kForward && webkit_web_view_can_go_forward(view)) {
-    webkit_web_view_go_forward(view);
-    return true;
-  }
-  return false;
+  const auto target = own_history_step(uris, kLinuxPageOrigin);
+  if (!target) return false;
+  webkit_web_view_go_to_back_forward_list_item(view, entries[*target]);
+  return true;
 }
 
 Step key_step(const GdkEventKey* event) {

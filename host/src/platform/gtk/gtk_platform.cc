@@ -3,6 +3,7 @@
 #include "platform/gtk/gtk_new_window.h"
 #include "platform/gtk/gtk_downloads.h"
 #include "platform/gtk/gtk_history_navigation.h"
+#include "platform/gtk/gtk_page_language.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/syscall.h>
@@ -258,6 +259,8 @@ Status GtkPlatform::create_window(const config::WindowConfig& config, const WebV
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
   install_new_window_handling(view, &open_in_browser_);
   install_history_navigation(view);
+  track_page_language(view, content.get());
+  install_script_dialogs(view, &script_dialogs_);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
@@ -295,6 +298,8 @@ void GtkPlatform::forget_window(GtkWidget* window) {
 }
 
 void GtkPlatform::show_missing_runtime_dialog() { run_missing_runtime_dialog(); }
+
+void GtkPlatform::show_error_dialog(const ErrorDialogText& text) { run_error_dialog(text); }
 
 void GtkPlatform::register_uri_scheme(const std::string& scheme, SchemeOptions options,
                                       SchemeHandler handler) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gtk/gobject_ptr.h"
+#include "platform/gtk/gtk_script_dialog.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 
@@ -28,6 +29,10 @@ class GtkPlatform : public Platform {
   Result<int> run(std::function<Status()> on_ready) override;
   Status create_window(const config::WindowConfig& window, const WebViewSetup& setup) override;
   void show_missing_runtime_dialog() override;
+  void show_error_dialog(const ErrorDialogText& text) override;
+  void set_script_dialog_handler(ScriptDialogHandler handler) override {
+    script_dialog_handler_ = std::move(handler);
+  }
   void request_exit(int code) override;
   void register_uri_scheme(const std::string& scheme, SchemeOptions options,
                            SchemeHandler handler) override;
@@ -94,11 +99,24 @@ class GtkPlatform : public Platform {
   const std::function<void(const std::string&)> open_in_browser_ = [this](const std::string& uri) {
     (void)open_with_default_handler(uri);
   };
+  ScriptDialogHandler script_dialog_handler_;
+  // Where the views send their alerts and confirmations (gtk_script_dialog.cc).
+  const ScriptDialogSink script_dialogs_{
+      [this](WebKitWebView* view) { return label_of(view); },
+      [this](WebKitWebView* view) -> GtkWindow* {
+        for (const auto& [label, window] : windows_) {
+          if (window.view == view) return GTK_WINDOW(window.window);
+        }
+        return nullptr;
+      },
+      &script_dialog_handler_};
 };
 
 // Hands one WebKit scheme request to `scheme`'s handler (gtk_scheme.cc).
 void dispatch_scheme_request(GtkPlatform::Scheme& scheme, WebKitURISchemeRequest* request);
 // Shows the dialog for a missing web view runtime and waits until it closes (gtk_dialog.cc).
 void run_missing_runtime_dialog();
+// Shows a start-up error dialog with no owner window and waits until it closes (gtk_dialog.cc).
+void run_error_dialog(const ErrorDialogText& text);
 
 }  // namespace quorvane::platform
