@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the web export (when web/ exists) and then the desktop host that embeds it. Each step
-# runs only when something it depends on changed, and prints one line saying so.
+# runs only when something it depends on changed, and prints one line saying so. Arguments
+# name the host's targets to build (./run.sh: "quorvane", the program alone); without any,
+# everything is built, test programs included.
 #   EXPO_PUBLIC_API_URL    API root compiled into the web app (default: the sample backend on loopback)
 #   QUORVANE_FORCE_EXPORT  set to 1 to export from scratch (./test.sh does)
 #   WEB_DIST               folder the host embeds (default: web/dist)
 #   BUILD_DIR              CMake build folder (default: build)
+#   CMAKE_BUILD_PARALLEL_LEVEL  compile jobs at once (default: one per core)
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/stamps.sh
@@ -23,6 +26,8 @@ if [ -f host/CMakeLists.txt ]; then
     say_step "host configure" "running (${configured:+embedded folder changed}${configured:-new build folder})"
     cmake -S host -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WEB_DIST="$dist" >/dev/null
   fi
-  say_step "host build" "incremental (repacks and recompiles only what changed)"
-  cmake --build "$build_dir" -j"$(nproc)" | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
+  say_step "host build" "incremental (repacks and recompiles only what changed${*:+; targets: $*})"
+  targets=()
+  (($# == 0)) || targets=(--target "$@")
+  cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}" | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
 fi

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what changed (the web app and the desktop host), starts the
 # sample backend on loopback and opens the app in its window. Closing the window stops both.
-# Every step prints one line saying whether it ran or was skipped, and why.
-#   BACKEND_PORT  the sample backend's port (default 8787; the export's EXPO_PUBLIC_API_URL must match)
+# Every step prints one line saying whether it ran or was skipped, and why. Only the host
+# program is built; ./test.sh builds the test programs.
+#   BACKEND_PORT  the sample backend's port (default 8787)
+#   EXPO_PUBLIC_API_URL, EXPO_PUBLIC_FOREIGN_MEDIA_URL  the API root and the English lessons'
+#                 media host the export names (default: that backend's API, and its stand-ins
+#                 of the media host under /media/foreign)
+#   BUILD_DIR     CMake build folder (default: build)
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/stamps.sh
 port=${BACKEND_PORT:-8787}
 mirror_port=${MEDIA_MIRROR_PORT:-$((port + 10))}
+# The app talks to the backend started below, and the English lessons play its stand-ins:
+# the platform's media host is not reachable from a machine that runs the sample backend.
+export EXPO_PUBLIC_API_URL=${EXPO_PUBLIC_API_URL:-http://127.0.0.1:$port/api}
+export EXPO_PUBLIC_FOREIGN_MEDIA_URL=${EXPO_PUBLIC_FOREIGN_MEDIA_URL:-http://127.0.0.1:$port/media/foreign}
 
 # A backend left on the port by something else would answer this app with its own data.
 port_held() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -19,7 +28,7 @@ for p in "$port" "$mirror_port"; do
 done
 
 scripts/install-deps.sh
-./build.sh
+./build.sh quorvane
 
 say_step "backend" "starting on 127.0.0.1:$port"
 # Its own process group (job control on for this one start), so that ending the group ends
@@ -55,6 +64,6 @@ done
 
 say_step "app" "opening"
 # In the background, so a signal to this script is handled at once, not after the window closes.
-./build/quorvane &
+"${BUILD_DIR:-build}/quorvane" &
 host_pid=$!
 wait "$host_pid"

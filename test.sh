@@ -42,7 +42,7 @@ fi
 step "Linux package: contents, desktop entry, metainfo, install, window icon, removal"
 scripts/tests/package.sh
 
-step "run.sh: closing the window stops the sample backend"
+step "run.sh: a first start builds only the host and serves the English lessons' media; closing the window stops the sample backend"
 scripts/tests/run-sh.sh
 
 step "end-to-end: browser and host"

@@ -78,3 +78,20 @@ test('sample documents have a valid cross-reference table', () => {
   assert.ok(offsets.length > 3);
   offsets.forEach((offset, index) => assert.ok(text.startsWith(`${index + 1} 0 obj`, offset)));
 });
+
+// ./run.sh points the English lessons here: the platform's media host is out of reach.
+test('the stand-ins of the English media host are served to the app with byte ranges', async () => {
+  const origin = 'app://localhost';
+  for (const [file, type] of [
+    ['car/electrical-foundations/step-001-video-lesson.mp4', 'video/mp4'],
+    ['car/electrical-foundations/Basics%20of%20Automotive%20Electrical%20Circuits.pdf', 'application/pdf'],
+    ['car/ecu-diagnostics/Capture.JPG', 'image/jpeg'],
+    ['car/multiplex-networks/multiplex-systems-explained-audio.mp3', 'audio/mpeg'],
+  ]) {
+    const reply = await fetch(`${server.base}/media/foreign/${file}`, { headers: { origin, range: 'bytes=0-99' } });
+    assert.equal(reply.status, 206, file);
+    assert.equal((await reply.arrayBuffer()).byteLength, 100, file);
+    assert.match(reply.headers.get('content-type'), new RegExp(`^${type}`), file);
+    assert.equal(reply.headers.get('access-control-allow-origin'), origin, file);
+  }
+});

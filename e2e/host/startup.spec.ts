@@ -135,3 +135,44 @@ test('a data folder that takes no writes: an error dialog before any window, the
     rmSync(home.HOME, { recursive: true, force: true });
   }
 });
+
+/** Processes whose environment holds `entry`: what a start made carries its mark. */
+function processesMarked(entry: string): string[] {
+  const found: string[] = [];
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(entry)) continue;
+      found.push(`${pid} ${readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ').trim()}`);
+    } catch {
+      // ended meanwhile, or not ours to read
+    }
+  }
+  return found;
+}
+
+// A bare X server without a session bus, as CI and many headless machines have: GLib and GTK's
+// accessibility bridge would each start a bus for the display (dbus-launch, two dbus-daemons,
+// the accessibility bus and its registry), and these outlive the host.
+test('without a session bus it starts none, and closing leaves no process of the start', async () => {
+  // A display of its own: a bus an earlier start left on a display would be found, not started.
+  const bare = await startDisplay();
+  const server = await startReportServer(REPORT_PORT, PAGE_ORIGIN);
+  const mark = `QUORVANE_TEST_START=${process.pid}-${Date.now()}`;
+  const [name, value] = mark.split('=');
+  try {
+    const run = startHost(tools.host, { ...bare.env, ...freshHome(), [name]: value });
+    await server.next(1);
+    const during = processesMarked(mark);
+    expect(during.filter((line) => /dbus|at-spi/.test(line))).toEqual([]);
+    await closeWindow(tools.x11Close, bare.env, 'quorvane');
+    expect(await run.exit).toEqual({ code: 0, signal: null });
+    // The web engine's processes end just after the host.
+    await poll(async () => processesMarked(mark).length === 0, 5_000, 'the start\'s processes to end')
+      .catch(() => undefined);
+    expect(processesMarked(mark)).toEqual([]);
+  } finally {
+    for (const line of processesMarked(mark)) process.kill(Number(line.split(' ')[0]));
+    await server.close();
+    bare.stop();
+  }
+});

@@ -1,12 +1,12 @@
-// A small loopback server standing in for the platform's media host: it serves the files
-// under e2e/fixtures/media-host/ ("/car/<course>/<file>") with byte ranges, so media can
-// seek, and records the headers of every request.
+// A small loopback server standing in for the platform's media host: it serves the sample
+// backend's stand-ins under backend/media/foreign/ ("/car/<course>/<file>") with byte ranges,
+// so media can seek, and records the headers of every request.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 
-const ROOT = resolve(__dirname, '..', 'fixtures', 'media-host');
+const ROOT = resolve(__dirname, '..', '..', 'backend', 'media', 'foreign');
 
 const TYPES: Record<string, string> = {
   '.mp4': 'video/mp4',

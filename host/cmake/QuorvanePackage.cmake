@@ -29,6 +29,13 @@ else()
                   "installing or packaging fails (scripts/install-deps.sh installs it).")
 endif()
 
+# What the app is, in one sentence each: the package's summary and the desktop entry's comment
+# (short, as menus show them), and the package's long description. The Windows version block's
+# description is the product word, and stays there.
+set(QUORVANE_SUMMARY "Learning platform client for car electronics and ECU diagnostics, with a shop")
+set(QUORVANE_DESCRIPTION "The desktop client of the Quorvane learning platform for car electronics \
+and ECU diagnostics: its courses, lessons, exams and certificates, and its shop, in one window.")
+
 configure_file(packaging/desktop.in "${QUORVANE_APP_ID}.desktop" @ONLY)
 configure_file(packaging/metainfo.xml.in "${QUORVANE_APP_ID}.metainfo.xml" @ONLY)
 
@@ -45,7 +52,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR vantor)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quorvane-windows7")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${QUORVANE_SUMMARY}")
+set(CPACK_PACKAGE_DESCRIPTION "${QUORVANE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <set>
 
 namespace quorvane {
@@ -30,13 +32,17 @@ TEST(DownloadName, PicksTheFirstFreeNameWithTheNumberBeforeTheExtension) {
 
 TEST(DownloadName, KeepsTheNameInsideTheFolder) {
   const std::pair<const char*, const char*> cases[] = {
-      {"../../.bashrc", "bashrc"},
+      {"../../.bashrc", "download.bashrc"},
       {"a/b\\c.txt", "c.txt"},
       {"..", "download"},
       {"", "download"},
       {"   ", "download"},
       {"line\nbreak.txt", "line_break.txt"},
       {"trailing dot.", "trailing dot"},
+      // Nothing before the extension: never a hidden file.
+      {".pdf", "download.pdf"},
+      {" . .pdf", "download.pdf"},
+      {"..pdf", "download.pdf"},
   };
   for (const auto& [suggested, expected] : cases) {
     EXPECT_EQ(safe_download_name(suggested), expected) << suggested;
@@ -81,6 +87,118 @@ TEST(DownloadName, CutsMultibyteNamesOnACharacterBoundary) {
   const std::string next = unique_download_name(stem + ".zip", [&](const std::string& n) { return n == alone; });
   // 247 bytes of room: 123 letters (246 bytes).
   EXPECT_EQ(next, stem.substr(0, 246) + " (1).zip");
+}
+
+TEST(DownloadName, DropsBytesThatAreNoUtf8BeforeTheRules) {
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string(300, '\x80'), "download"},         // only continuation bytes
+      {"\x92\x93.pdf", "download.pdf"},                // Windows-1252 quotes before the extension
+      {"r\xe9sum\xe9.pdf", "rsum.pdf"},                // Latin-1 letters
+      {"a\xc0\xaf..\xc0\xaf" "b.txt", "a..b.txt"},     // an overlong "/" splits nothing
+      {"\xed\xa0\x80x.txt", "x.txt"},                 // a surrogate
+      {"\xf4\x90\x80\x80\xf8\x88\x80\x80\x80y", "y"},  // past U+10FFFF, a five-byte form
+      {"notes.pdf\xe2\x82", "notes.pdf"},              // a character cut short at the end
+      {"\xe2\x82.\xe2\x82pdf", "download.pdf"},        // and before the extension
+      {".\xe2\x82", "download"},
+      {"\xd9\x81\xd8\xa7\xdb\x8c\xd9\x84 \xf0\x9f\x93\x84.pdf", "\xd9\x81\xd8\xa7\xdb\x8c\xd9\x84 \xf0\x9f\x93\x84.pdf"},  // kept whole
+  };
+  for (const auto& [suggested, expected] : cases) {
+    EXPECT_EQ(safe_download_name(suggested), expected) << suggested;
+    // A taken name numbers the same clean name.
+    const std::string next = unique_download_name(suggested, [&](const std::string& n) { return n == expected; });
+    const std::string_view name(expected);
+    const auto dot = name.rfind('.');
+    const std::string numbered = dot == std::string_view::npos
+                                     ? std::string(name) + " (1)"
+                                     : std::string(name.substr(0, dot)) + " (1)" + std::string(name.substr(dot));
+    EXPECT_EQ(next, numbered) << suggested;
+  }
+}
+
+// An extension of `bytes` bytes, its dot included.
+std::string extension_of(std::size_t bytes) {
+  std::string extension(bytes, 'e');
+  extension.front() = '.';
+  return extension;
+}
+
+TEST(DownloadName, PutsTheNumberBeforeAKeptLongExtensionOrAfterACutOne) {
+  const auto free_after = [](const std::string& first) {
+    return [first](const std::string& n) { return n == first; };
+  };
+  // Extensions that are kept whole, up to the longest, stay after the number.
+  for (std::size_t extension_bytes = 230; extension_bytes <= 239; ++extension_bytes) {
+    const std::string extension = extension_of(extension_bytes);
+    const std::string name = "x" + extension;
+    ASSERT_EQ(safe_download_name(name), name);
+    const std::string next = unique_download_name(name, free_after(name));
+    EXPECT_EQ(next, "x (1)" + extension) << extension_bytes;
+  }
+  // A long stem gives way to the number and the extension.
+  const std::string long_extension = extension_of(239);
+  const std::string crowded = std::string(40, 's') + long_extension;
+  EXPECT_EQ(unique_download_name(crowded, free_after(safe_download_name(crowded))),
+            std::string(12, 's') + " (1)" + long_extension);
+  // An extension too long to keep is cut with the name, and the number ends the cut name, even
+  // where the cut leaves something that looks like a shorter extension.
+  for (const std::size_t stem_bytes : {1, 20, 100}) {
+    const std::string name = std::string(stem_bytes, 's') + extension_of(301);
+    const std::string alone = safe_download_name(name);
+    ASSERT_EQ(alone, name.substr(0, 255));
+    const std::string next = unique_download_name(name, free_after(alone));
+    EXPECT_EQ(next, name.substr(0, 251) + " (1)") << stem_bytes;
+  }
+}
+
+// A well-formed UTF-8 string, decoded by code point.
+bool is_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + extra >= text.size()) return false;
+    std::uint32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (point < least[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+TEST(DownloadName, AnyBytesGiveAShownNameWithin255Bytes) {
+  // Names of up to 600 bytes drawn from pieces that stress the rules: dots, spaces, separators,
+  // control bytes, stray and cut UTF-8, whole multi-byte letters and long extensions.
+  const std::string pieces[] = {".", " ", "/", "\\", "\n", std::string(1, '\0'), "a", "pdf",
+                                "\x80", "\xc3", "\xe2\x82", "\xf0\x9f", "\xff", "\xd9\x81",
+                                "\xf0\x9f\x93\x84", extension_of(121)};
+  std::mt19937 random(20261214);
+  for (int run = 0; run < 20000; ++run) {
+    std::string suggested;
+    const int count = std::uniform_int_distribution<int>(0, 80)(random);
+    for (int i = 0; i < count && suggested.size() < 600; ++i) {
+      suggested += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+    }
+    // The name and its first few numbered forms are taken.
+    const int taken_count = std::uniform_int_distribution<int>(0, 3)(random);
+    std::set<std::string> seen;
+    const auto taken = [&](const std::string& n) {
+      if (static_cast<int>(seen.size()) >= taken_count) return false;
+      seen.insert(n);
+      return true;
+    };
+    const std::string name = unique_download_name(suggested, taken);
+    SCOPED_TRACE(testing::PrintToString(suggested));
+    ASSERT_FALSE(name.empty());
+    ASSERT_NE(name.front(), '.');
+    ASSERT_LE(name.size(), 255u);
+    ASSERT_TRUE(is_utf8(name)) << testing::PrintToString(name);
+    ASSERT_EQ(name.find_first_of(std::string("/\\\0", 3)), std::string::npos);
+    ASSERT_FALSE(seen.contains(name));
+  }
 }
 
 }  // namespace

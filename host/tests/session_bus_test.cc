@@ -52,6 +52,8 @@ TEST_F(SessionBus, IsPresentOnlyWhenNamedOrItsSocketExists) {
       {"", folder("file"), false},  // a file called "bus" is no bus
       {"", folder("empty"), false},
       {"", "", false},
+      // What the host sets when it found none: GLib takes the address and reaches nothing.
+      {"disabled:", folder("socket"), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(session_bus_present(c.address, c.runtime_dir), c.present)

@@ -29,6 +29,16 @@ for dep in libwebkit2gtk-4.1-0 libgtk-3-0 libbrotli1 gstreamer1.0-libav; do
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 
+# What the app is, in English, where a package manager and a menu show it: the summary (the
+# Description's first line) and the desktop entry's comment say it in one sentence; the long
+# description follows the summary.
+says_what_it_is() { [[ $2 == *"car electronics"* && $2 == *"ECU diagnostics"* && $2 == *shop* && $2 != *windows7* ]] ||
+  fail "$1 does not say what the app is: $2"; }
+summary=$(dpkg-deb -f "$deb" Description | head -n1)
+says_what_it_is "the package summary" "$summary"
+long_description=$(dpkg-deb -f "$deb" Description | tail -n +2 | sed 's/^ //')
+says_what_it_is "the package's long description" "$long_description"
+
 # Contents: exactly these files (folders aside).
 expected=(/usr/bin/quorvane "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml")
@@ -53,6 +63,7 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names no release $version"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+says_what_it_is "the desktop entry's comment" "$(sed -n 's/^Comment=//p' "$desktop")"
 
 if ((failures)); then exit 1; fi
 if [ "$(id -u)" -ne 0 ]; then

@@ -5,7 +5,7 @@
 namespace quorvane {
 namespace {
 
-constexpr std::string_view kFallbackName = "download";
+constexpr std::string_view kFallbackStem = "download";
 constexpr int kMaxAttempts = 10000;
 // File systems refuse longer names ("File name too long").
 constexpr std::size_t kMaxNameBytes = 255;
@@ -13,6 +13,47 @@ constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMinStemBytes = 16;
 
 bool is_forbidden(unsigned char c) { return c < 0x20 || c == 0x7f || c == '/' || c == '\\'; }
+
+// Length of the well-formed UTF-8 character at the start of `text`, or 0 when its first byte
+// starts none (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut).
+std::size_t utf8_character_length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong
+    if (lead == 0xED) high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong
+    if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// `text` without the bytes that belong to no UTF-8 character: a name the page sent in another
+// encoding loses those letters rather than reaching the file system as bytes no one can show.
+std::string valid_utf8(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = utf8_character_length(text);
+    if (length > 0) kept.append(text.substr(0, length));
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return kept;
+}
 
 // At most `bytes` bytes of `text`, never ending inside a UTF-8 character.
 std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
@@ -22,56 +63,58 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
   return text.substr(0, end);
 }
 
+// A name as saved: the stem is what gets cut; the extension (with its dot, or empty) is kept
+// whole. An extension too long to leave the stem room is part of the stem instead.
 struct NameParts {
-  std::string_view stem;
-  std::string_view extension;  // with its dot, or empty
+  std::string stem;
+  std::string extension;
 };
 
-// "notes.tar.gz" is "notes.tar" and ".gz"; a leading dot starts no extension.
-NameParts split(std::string_view name) {
+// The suggested name reduced to one safe path component: "notes.tar.gz" is "notes.tar" and
+// ".gz"; a name with nothing before its extension (".pdf", or only invalid bytes before it)
+// gets the stem "download", so no saved file is hidden.
+NameParts clean_parts(std::string_view suggested) {
+  // Only the last component counts: a name never picks its own folder.
+  const auto slash = suggested.find_last_of("/\\");
+  if (slash != std::string_view::npos) suggested.remove_prefix(slash + 1);
+  std::string name = valid_utf8(suggested);
+  std::replace_if(name.begin(), name.end(), [](char c) { return is_forbidden(static_cast<unsigned char>(c)); }, '_');
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
   const auto dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return {name, {}};
-  return {name.substr(0, dot), name.substr(dot)};
+  NameParts parts;
+  if (dot != std::string::npos) {
+    parts.extension = name.substr(dot);
+    name.erase(dot);
+  }
+  // Leading dots would hide the file or name a folder ("." and "..").
+  name.erase(0, std::min(name.find_first_not_of(". "), name.size()));
+  parts.stem = name.empty() ? std::string(kFallbackStem) : std::move(name);
+  if (parts.extension.size() + kMinStemBytes > kMaxNameBytes) {
+    parts.stem += parts.extension;
+    parts.extension.clear();
+  }
+  return parts;
 }
 
-// The stem, `tag` (" (2)" or nothing) and the extension, in at most 255 bytes: the stem is
-// cut, and an extension too long to leave it room becomes part of what is cut.
-std::string fitted(NameParts parts, std::string_view tag) {
-  std::string_view stem = parts.stem;
-  std::string_view extension = parts.extension;
-  if (tag.size() + extension.size() + kMinStemBytes > kMaxNameBytes) {
-    stem = std::string_view(stem.data(), stem.size() + extension.size());
-    extension = {};
-  }
-  const std::size_t room = kMaxNameBytes - tag.size() - extension.size();
-  std::string name(utf8_prefix(stem, room));
+// The stem, `tag` (" (2)" or nothing) and the extension, in at most 255 bytes: only the stem
+// is cut, so the tag always stands right before the kept extension.
+std::string fitted(const NameParts& parts, std::string_view tag) {
+  const std::size_t room = kMaxNameBytes - tag.size() - parts.extension.size();
+  std::string name(utf8_prefix(parts.stem, room));
   name += tag;
-  name += extension;
+  name += parts.extension;
   return name;
 }
 
 }  // namespace
 
-std::string safe_download_name(std::string_view suggested) {
-  // Only the last component counts: a name never picks its own folder.
-  const auto slash = suggested.find_last_of("/\\");
-  if (slash != std::string_view::npos) suggested.remove_prefix(slash + 1);
-  std::string name;
-  name.reserve(suggested.size());
-  for (const char c : suggested) name.push_back(is_forbidden(static_cast<unsigned char>(c)) ? '_' : c);
-  // Leading dots would hide the file or name a folder ("." and "..").
-  const auto first = name.find_first_not_of(". ");
-  name.erase(0, first == std::string::npos ? name.size() : first);
-  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
-  if (name.empty()) return std::string(kFallbackName);
-  return fitted(split(name), "");
-}
+std::string safe_download_name(std::string_view suggested) { return fitted(clean_parts(suggested), ""); }
 
 std::string unique_download_name(std::string_view suggested,
                                  const std::function<bool(const std::string&)>& taken) {
-  const std::string name = safe_download_name(suggested);
+  const NameParts parts = clean_parts(suggested);
+  const std::string name = fitted(parts, "");
   if (!taken(name)) return name;
-  const NameParts parts = split(name);
   for (int n = 1; n < kMaxAttempts; ++n) {
     std::string candidate = fitted(parts, " (" + std::to_string(n) + ")");
     if (!taken(candidate)) return candidate;

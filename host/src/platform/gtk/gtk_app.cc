@@ -73,13 +73,14 @@ Status AppProcess::start(const std::string& app_id) {
   if (started_) return *started_;
   keep_script_heap_near_its_live_size();
   tune_allocator();
+  const bool session_bus = session_bus_present();
+  if (!session_bus) start_no_session_bus();
   if (!gtk_init_check(nullptr, nullptr)) {
     started_ = Error{"failed to initialize GTK: no display could be opened"};
     return *started_;
   }
-  // Without a session bus every start runs on its own. Registering anyway would make GLib
-  // start a bus of its own for the display, which outlives the process.
-  if (session_bus_present()) {
+  // Without a session bus every start runs on its own.
+  if (session_bus) {
     app_ = GObjectPtr<GtkApplication>(gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
     g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
     GError* error = nullptr;
