@@ -185,8 +185,8 @@ test.describe('heavy rich content', () => {
     return page.evaluate(() => (window as unknown as { __longestFramePause: number }).__longestFramePause);
   }
 
-  test('a megabyte of one element with 130,000 attributes shows as soon as a megabyte of ordinary text', async ({ page }) => {
-    test.setTimeout(60_000);
+  test('a megabyte of attributes, on one element or on a body tag, shows as soon as a megabyte of ordinary text', async ({ page }) => {
+    test.setTimeout(90_000);
     await page.addInitScript(() => {
       const w = window as unknown as { __longestFramePause: number };
       w.__longestFramePause = 0;
@@ -204,18 +204,26 @@ test.describe('heavy rich content', () => {
       return out;
     };
     const ordinary = megabyte(() => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
-    const attributes = `<p ${megabyte((i) => ` d${i.toString(36)}=1`)}>متن</p>`;
+    // About 130,000 attributes.
+    const attributes = megabyte((i) => ` d${i.toString(36)}=1`);
     const figures: Record<string, { shown: number; pause: number }> = {};
-    for (const [name, payload] of [['ordinary text', ordinary], ['one element with many attributes', attributes]]) {
+    const shapes = [
+      ['ordinary text', ordinary],
+      ['one element with many attributes', `<p ${attributes}>متن</p>`],
+      // The parser moves these onto the document's own body.
+      ['a body tag with many attributes', `<body ${attributes}>متن`],
+    ];
+    for (const [name, payload] of shapes) {
       const shown = await shownAfter(page, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
       // A few frames after the description came: the pause of its clean-up is over by then.
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       figures[name] = { shown, pause: await longestFramePause(page) };
       console.log(`1 MB of ${name}: shown ${shown} ms after the reply, longest pause between frames ${Math.round(figures[name].pause)} ms`);
     }
-    const heavy = figures['one element with many attributes'];
-    expect(heavy.shown - figures['ordinary text'].shown).toBeLessThan(1_000);
-    expect(heavy.pause - figures['ordinary text'].pause).toBeLessThan(1_000);
+    for (const [name] of shapes.slice(1)) {
+      expect(figures[name].shown - figures['ordinary text'].shown, name).toBeLessThan(1_000);
+      expect(figures[name].pause - figures['ordinary text'].pause, name).toBeLessThan(1_000);
+    }
     await expect(page.getByTestId('course-title')).toBeVisible();
   });
 

@@ -130,10 +130,17 @@ if (!existsSync(chromium)) {
     };
     const ordinary = (size) =>
       fill(size, () => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
-    const attributes = (size) => `<p ${fill(size, (i) => ` d${i.toString(36)}=1`)}>متن</p>`;
+    const many = (size) => fill(size, (i) => ` d${i.toString(36)}=1`);
+    const attributes = (size) => `<p ${many(size)}>متن</p>`;
+    // The parser moves a body tag's attributes onto the document's own body.
+    const bodyAttributes = (size) => `<body ${many(size)}>متن`;
     const lines = [];
     for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
-      for (const [name, make] of [['ordinary description', ordinary], ['one element with many attributes', attributes]]) {
+      for (const [name, make] of [
+        ['ordinary description', ordinary],
+        ['one element with many attributes', attributes],
+        ['a body tag with many attributes', bodyAttributes],
+      ]) {
         const input = make(size);
         const start = performance.now();
         const out = sanitizeHtml(prepareRichHtml(input));
