@@ -210,7 +210,7 @@ test.describe('heavy rich content', () => {
     const shapes = [
       ['ordinary text', ordinary],
       ['one element with many attributes', `<p ${attributes}>متن</p>`],
-      // The parser moves these onto the document's own body.
+      // After content, the parser adds these one by one to the page's own body.
       ['a body tag with many attributes', `<body ${attributes}>متن`],
     ];
     for (const [name, payload] of shapes) {

@@ -50,6 +50,13 @@ it.each([
   expect(parse(cutAmplifiedMarkup(html)).querySelectorAll(selector)).toHaveLength(100);
 });
 
+it('leaves out html and body start tags, whose attributes the parser would add one by one to its own', () => {
+  const attributes = Array.from({ length: 100 }, (_, i) => ` a${i}=1`).join('');
+  expect(cutAmplifiedMarkup(`<BODY${attributes}>a<p>b</p><body${attributes}>c<html lang="fa"${attributes}>d</body></html>`)).toBe(
+    'a<p>b</p>cd</body></html>',
+  );
+});
+
 it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
   const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
   const body = parse(cutAmplifiedMarkup(html));

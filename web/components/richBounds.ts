@@ -20,7 +20,9 @@ const VISIBLE_TEXT = /[^\s<]/;
  * elements, so that hostile markup never gets to build its hundreds of thousands,
  * and leaves out formatting start tags beyond `maxOpen` still open ones (each costs
  * the parser work on every later paragraph, and the tree bound would flatten what
- * lies that deep anyway). The count errs high for re-opened formatting: every start
+ * lies that deep anyway). Html and body start tags go too: the parser adds the
+ * attributes of a late one to the page's own element one by one, each checked against
+ * those already there, and shows none of them. The count errs high for re-opened formatting: every start
  * tag counts once; every other start tag counts each formatting element still open,
  * as the parser may copy them all there; and text or a formatting start tag counts
  * those that an end tag or other start tag since the last count may have closed. Text
@@ -51,6 +53,11 @@ export function cutAmplifiedMarkup(
     if (open.length > live && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) reopen();
     textFrom = TAG.lastIndex;
     const name = tag[2].toLowerCase();
+    if (!tag[1] && (name === 'html' || name === 'body')) {
+      out += html.slice(copied, tag.index);
+      copied = TAG.lastIndex;
+      continue;
+    }
     if (name === 'table') {
       if (tag[1]) open.length = Math.min(open.length, tables.pop() ?? open.length);
       else tables.push(open.length);

@@ -129,11 +129,7 @@ export function sanitizeHtml(html: string): string {
   // before the sanitiser walks it: the page never holds more than what fits.
   const parsed = new DOMParser().parseFromString(cutAmplifiedMarkup(html), 'text/html');
   boundRichTree(parsed.body);
-  // A body tag in the markup puts its attributes, any number of them, on the document's
-  // own body, which is never shown: the sanitiser gets a fresh body with the content alone.
-  const content = parsed.createElement('body');
-  while (parsed.body.firstChild) content.appendChild(parsed.body.firstChild);
-  return instance.sanitize(content, {
+  return instance.sanitize(parsed.body, {
     FORBID_TAGS: FORBIDDEN_TAGS,
     FORBID_ATTR: FORBIDDEN_ATTRIBUTES,
     ALLOWED_URI_REGEXP: ALLOWED_URI,

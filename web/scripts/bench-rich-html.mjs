@@ -132,14 +132,15 @@ if (!existsSync(chromium)) {
       fill(size, () => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
     const many = (size) => fill(size, (i) => ` d${i.toString(36)}=1`);
     const attributes = (size) => `<p ${many(size)}>متن</p>`;
-    // The parser moves a body tag's attributes onto the document's own body.
-    const bodyAttributes = (size) => `<body ${many(size)}>متن`;
+    // After content, the parser adds a body or html tag's attributes to the page's own element.
+    const late = (name) => (size) => `<p>متن</p><${name} ${many(size)}>متن`;
     const lines = [];
     for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
       for (const [name, make] of [
         ['ordinary description', ordinary],
         ['one element with many attributes', attributes],
-        ['a body tag with many attributes', bodyAttributes],
+        ['a late body tag with many attributes', late('body')],
+        ['a late html tag with many attributes', late('html')],
       ]) {
         const input = make(size);
         const start = performance.now();
