@@ -89,18 +89,19 @@ test('a delay holds the reply back and then runs the route', async () => {
   assert.ok(Date.now() - started >= 190);
 });
 
-test('a trickling body arrives chunk by chunk, and a stalled one falls silent after its chunks', async () => {
+test('a slow body holds back only the next request: paced to its end, or silent after its first bytes', async () => {
   await server.call('POST', '/__test__/faults', {
     body: [
-      { path: '/media/files/handout.pdf', trickle: { bytes: 10, everyMs: 100, count: 3 }, times: 1 },
-      { path: '/media/files/wiring.zip', trickle: { bytes: 10, everyMs: 50, count: 2, stall: true }, times: 1 },
+      { path: '/media/files/handout.pdf', bytesPerSecond: 1_000, times: 1 },
+      { path: '/media/files/wiring.zip', stallAfterBytes: 20, times: 1 },
     ],
   });
   const started = Date.now();
   const steady = await fetch(`${server.base}/media/files/handout.pdf`);
   assert.equal(steady.status, 200);
-  assert.equal((await steady.arrayBuffer()).byteLength, 30);
-  assert.ok(Date.now() - started >= 290);
+  const paced = (await steady.arrayBuffer()).byteLength;
+  assert.ok(paced > 500 && Date.now() - started >= 400, 'the handout (about 600 bytes) at a thousand bytes a second takes half a second');
+  assert.equal((await (await fetch(`${server.base}/media/files/handout.pdf`)).arrayBuffer()).byteLength, paced);
 
   const controller = new AbortController();
   const stalled = await fetch(`${server.base}/media/files/wiring.zip`, { signal: controller.signal });
@@ -118,6 +119,14 @@ test('a trickling body arrives chunk by chunk, and a stalled one falls silent af
   assert.equal(received, 20);
   // Only the next request of each was slowed.
   assert.equal((await fetch(`${server.base}/media/files/wiring.zip`)).status, 200);
+});
+
+test('a fault with a field it does not know is refused, not left to do nothing', async () => {
+  const refused = await server.call('POST', '/__test__/faults', {
+    body: { path: '/media/files/handout.pdf', trickle: { bytes: 10, everyMs: 100, count: 3 } },
+  });
+  assert.deepEqual([refused.status, refused.data.detail], [400, 'unknown fault field "trickle"']);
+  assert.deepEqual((await server.call('GET', '/__test__/faults')).data, []);
 });
 
 test('expired access tokens are refused until the refresh token buys a new one', async () => {

@@ -31,10 +31,9 @@ export type Fault = {
   status?: number;
   body?: unknown;
   drop?: boolean;
-  /** A body of `count` chunks, one every `everyMs`; with `stall` it then falls silent. */
-  trickle?: { bytes?: number; everyMs?: number; count?: number; stall?: boolean };
   times?: number;
-  // Body faults: pace the reply, hold it silent after so many bytes, or cut it and stay gone.
+  // Body faults, on the reply as the route serves it: pace it, hold it silent after so many
+  // bytes, or cut it there and stay gone.
   bytesPerSecond?: number;
   stallAfterBytes?: number;
   cutAfterBytes?: number;

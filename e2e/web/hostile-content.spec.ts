@@ -180,6 +180,53 @@ test.describe('heavy rich content', () => {
     return Date.now() - servedAt;
   }
 
+  // The longest pause between two drawn frames since the page started, in ms.
+  async function longestFramePause(page: Page): Promise<number> {
+    return page.evaluate(() => (window as unknown as { __longestFramePause: number }).__longestFramePause);
+  }
+
+  test('a megabyte of attributes, on one element or on a body tag, shows as soon as a megabyte of ordinary text', async ({ page }) => {
+    test.setTimeout(90_000);
+    await page.addInitScript(() => {
+      const w = window as unknown as { __longestFramePause: number };
+      w.__longestFramePause = 0;
+      let last = performance.now();
+      const frame = (now: number) => {
+        w.__longestFramePause = Math.max(w.__longestFramePause, now - last);
+        last = now;
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+    const megabyte = (unit: (i: number) => string) => {
+      let out = '';
+      for (let i = 0; out.length < 1 << 20; i += 1) out += unit(i);
+      return out;
+    };
+    const ordinary = megabyte(() => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
+    // About 130,000 attributes.
+    const attributes = megabyte((i) => ` d${i.toString(36)}=1`);
+    const figures: Record<string, { shown: number; pause: number }> = {};
+    const shapes = [
+      ['ordinary text', ordinary],
+      ['one element with many attributes', `<p ${attributes}>متن</p>`],
+      // After content, the parser adds these one by one to the page's own body.
+      ['a body tag with many attributes', `<body ${attributes}>متن`],
+    ];
+    for (const [name, payload] of shapes) {
+      const shown = await shownAfter(page, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
+      // A few frames after the description came: the pause of its clean-up is over by then.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      figures[name] = { shown, pause: await longestFramePause(page) };
+      console.log(`1 MB of ${name}: shown ${shown} ms after the reply, longest pause between frames ${Math.round(figures[name].pause)} ms`);
+    }
+    for (const [name] of shapes.slice(1)) {
+      expect(figures[name].shown - figures['ordinary text'].shown, name).toBeLessThan(1_000);
+      expect(figures[name].pause - figures['ordinary text'].pause, name).toBeLessThan(1_000);
+    }
+    await expect(page.getByTestId('course-title')).toBeVisible();
+  });
+
   for (const [name, payload] of HEAVY) {
     test(`${name} show within a second and the page keeps drawing`, async ({ page }) => {
       test.setTimeout(60_000);

@@ -1,4 +1,5 @@
-import { statSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 import { expect, test, type Browser, type Page } from '@playwright/test';
 
@@ -12,6 +13,7 @@ import { signInLearner } from '../support/learning';
 test.use({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
 
 const TIMEOUT_TEXT = 'زمان پاسخگویی سرور تمام شد.';
+const HANDOUT = readFileSync(join(__dirname, '..', '..', 'backend', 'media', 'files', 'handout.pdf'));
 
 async function coursePage(browser: Browser): Promise<Page> {
   const context = await browser.newContext({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
@@ -25,13 +27,9 @@ async function coursePage(browser: Browser): Promise<Page> {
 test('a stalled file fails after 15 s of silence while a slow steady 20-second file arrives', async ({ browser }) => {
   test.setTimeout(75_000);
   await resetBackend();
-  await addFault({
-    method: 'GET',
-    path: '/media/files/wiring.zip',
-    trickle: { bytes: 4096, everyMs: 250, count: 4, stall: true },
-    times: 1,
-  });
-  await addFault({ method: 'GET', path: '/media/files/handout.pdf', trickle: { bytes: 4096, everyMs: 1_000, count: 20 }, times: 1 });
+  // One second of the archive, then silence; the handout paced over 20 s.
+  await addFault({ method: 'GET', path: '/media/files/wiring.zip', bytesPerSecond: 100, stallAfterBytes: 100, times: 1 });
+  await addFault({ method: 'GET', path: '/media/files/handout.pdf', bytesPerSecond: Math.ceil(HANDOUT.length / 20), times: 1 });
   // Two learners at once, so that both transfers run side by side.
   const [stalled, steady] = await Promise.all([coursePage(browser), coursePage(browser)]);
 
@@ -52,7 +50,7 @@ test('a stalled file fails after 15 s of silence while a slow steady 20-second f
   expect(file.suggestedFilename()).toBe('a-b-c.pdf');
   expect(Date.now() - started).toBeGreaterThanOrEqual(18_000);
   await expect(steady.getByTestId('attachment-message')).toHaveCount(0);
-  expect(statSync(await file.path()).size).toBe(20 * 4096);
+  expect(readFileSync(await file.path()).equals(HANDOUT)).toBe(true);
 
   // The failure freed the slot: the rows can be pressed, and the next try arrives.
   await expect(stalled.getByTestId('attachment-43')).not.toHaveAttribute('aria-disabled', 'true');

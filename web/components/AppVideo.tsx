@@ -12,7 +12,7 @@ import { View, type StyleProp, type ViewStyle } from 'react-native';
 import { useMediaSilence } from '@/hooks/useMediaSilence';
 import { useTheme } from '@/theme/ThemeProvider';
 import { clampSeekTime, formatVideoTime, isHlsAddress, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
-import { emptyMediaElement } from './emptyMediaElement';
+import { emptyMediaElement } from '@/hooks/emptyMediaElement';
 import { borrowVideoElement, returnVideoElement } from './videoElementPool';
 
 export type AppVideoHandle = {

@@ -1,5 +1,4 @@
 import { Ionicons } from '@expo/vector-icons';
-import { Image } from 'expo-image';
 import { useRouter } from 'expo-router';
 import { Pressable, StyleSheet, Text, View, type StyleProp, type ViewStyle } from 'react-native';
 
@@ -9,8 +8,8 @@ import {
   courseRoute,
   courseTypeLabel,
 } from './courseCardRules';
+import { CourseCover } from './CourseCover';
 import type { CourseSummary } from '@/services/courseRecords';
-import { resolveMediaUrl } from '@/services/media';
 import { fonts, legacyStyles, useTheme } from '@/theme';
 
 export interface CourseCardProps {
@@ -23,7 +22,6 @@ export interface CourseCardProps {
 export function CourseCard({ course, wide = false, style }: CourseCardProps) {
   const { colors, isDark } = useTheme();
   const router = useRouter();
-  const thumbnail = resolveMediaUrl(course.thumbnail);
   const level = courseLevelLabel(course.level);
 
   return (
@@ -39,22 +37,15 @@ export function CourseCard({ course, wide = false, style }: CourseCardProps) {
         style,
       ]}
     >
-      <View style={[styles.cover, wide ? styles.coverWide : styles.coverNarrow, { backgroundColor: colors.surfaceSoft }]}>
-        {thumbnail ? (
-          <Image
-            accessibilityLabel=""
-            source={{ uri: thumbnail }}
-            style={StyleSheet.absoluteFill}
-            contentFit="cover"
-            transition={120}
-          />
-        ) : (
-          <Ionicons name="car-sport-outline" size={36} color={colors.primaryDark} />
-        )}
-        <View style={styles.typeBadge}>
-          <Text style={styles.typeBadgeText}>{courseTypeLabel(course.course_type)}</Text>
-        </View>
-      </View>
+      <CourseCover
+        thumbnail={course.thumbnail}
+        icon="car-sport-outline"
+        iconSize={36}
+        iconColor={colors.primaryDark}
+        typeLabel={courseTypeLabel(course.course_type)}
+        transition={120}
+        style={[styles.cover, wide ? styles.coverWide : styles.coverNarrow]}
+      />
       <View style={styles.body}>
         <View style={styles.metaRow}>
           <Text numberOfLines={1} style={[styles.meta, { color: colors.primaryDark }]}>
@@ -88,19 +79,9 @@ const styles = StyleSheet.create({
   card: { borderRadius: 18, borderWidth: 1, overflow: 'hidden' },
   cardNarrow: { flexDirection: 'row-reverse', height: 136, padding: 8, gap: 10 },
   cardWide: { flexDirection: 'column' },
-  cover: { overflow: 'hidden', alignItems: 'center', justifyContent: 'center', borderRadius: 14 },
+  cover: { borderRadius: 14 },
   coverNarrow: { width: 140, aspectRatio: 1.58, alignSelf: 'center' },
   coverWide: { width: '100%', aspectRatio: 1.58, borderRadius: 0 },
-  typeBadge: {
-    position: 'absolute',
-    top: 8,
-    right: 8,
-    backgroundColor: 'rgba(3, 12, 20, 0.72)',
-    borderRadius: 8,
-    paddingHorizontal: 8,
-    paddingVertical: 2,
-  },
-  typeBadgeText: { color: '#FFFFFF', fontFamily: fonts.bold, fontSize: 11 },
   body: { flex: 1, gap: 4, padding: 6, justifyContent: 'space-between' },
   metaRow: { flexDirection: 'row-reverse', justifyContent: 'space-between', gap: 8 },
   meta: { fontFamily: fonts.regular, fontSize: 12, textAlign: 'right', writingDirection: 'rtl', flexShrink: 1 },

@@ -198,9 +198,19 @@ describe('cleanStyleDeclarations', () => {
       'margin:0 auto',
     ],
     ['sizes by the box and words that merely hold a "v"', 'width:50%;height:20em;font-family:Vazirmatn,vivid', 'width:50%;height:20em;font-family:Vazirmatn,vivid'],
-    ['minimum widths that would beat the box', 'min-width:5000px;min-inline-size:300px;min-height:2em', 'min-height:2em'],
-    ['filters and blends', 'filter:blur(40px) drop-shadow(0 0 9px red);-webkit-filter:blur(1px);backdrop-filter:blur(9px);-webkit-backdrop-filter:blur(9px);mix-blend-mode:difference;color:red', 'color:red'],
-    ['an important flag, which would beat the block\'s bounds', 'max-width:5000px !important;color:red ! IMPORTANT', 'max-width:5000px;color:red'],
+    [
+      'minimum sizes in every spelling, which would beat the box',
+      'min-width:5000px;min-inline-size:300px;min-height:2em;min-block-size:3000px;-webkit-min-logical-width:3000px;-webkit-min-logical-height:9px;-moz-min-inline-size:9px;MIN-WIDTH:9px;color:red',
+      'color:red',
+    ],
+    ['a writing mode, which turns a height into a width', 'writing-mode:vertical-rl;-webkit-writing-mode:vertical-lr;-ms-writing-mode:tb-rl;color:red', 'color:red'],
+    ['masks', 'mask:linear-gradient(red,blue);-webkit-mask-image:linear-gradient(red,blue);mask-composite:add;-webkit-mask-box-image-slice:9;color:red', 'color:red'],
+    ['filters and blends', 'filter:blur(40px) drop-shadow(0 0 9px red);-webkit-filter:blur(1px);backdrop-filter:blur(9px);-webkit-backdrop-filter:blur(9px);mix-blend-mode:difference;background-blend-mode:screen;color:red', 'color:red'],
+    [
+      'an important flag in any spelling or count, which would beat the block\'s bounds',
+      'max-width:5000px !important;max-width:none !important !important;width:9px!IMPORTANT;height:9px ! important;color:red ! IMPORTANT;margin:0 auto',
+      'margin:0 auto',
+    ],
   ])('%s', (_name, style, expected) => {
     expect(cleanStyleDeclarations(style)).toBe(expected);
   });

@@ -1,4 +1,4 @@
-import { boundRichTree, cutAmplifiedMarkup } from './richBounds';
+import { RICH_LIMITS, boundRichTree, cutAmplifiedMarkup } from './richBounds';
 
 function parse(html: string): HTMLElement {
   return new DOMParser().parseFromString(html, 'text/html').body;
@@ -50,6 +50,13 @@ it.each([
   expect(parse(cutAmplifiedMarkup(html)).querySelectorAll(selector)).toHaveLength(100);
 });
 
+it('leaves out html and body start tags, whose attributes the parser would add one by one to its own', () => {
+  const attributes = Array.from({ length: 100 }, (_, i) => ` a${i}=1`).join('');
+  expect(cutAmplifiedMarkup(`<BODY${attributes}>a<p>b</p><body${attributes}>c<html lang="fa"${attributes}>d</body></html>`)).toBe(
+    'a<p>b</p>cd</body></html>',
+  );
+});
+
 it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
   const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
   const body = parse(cutAmplifiedMarkup(html));
@@ -61,19 +68,19 @@ describe('boundRichTree', () => {
   it('leaves a tree within the limits as it was', () => {
     const body = parse('<p>a <b>b</b></p><ul><li>c</li></ul>');
     const before = body.innerHTML;
-    expect(boundRichTree(body, { elements: 5, depth: 3 })).toBe(false);
+    expect(boundRichTree(body, { ...RICH_LIMITS, elements: 5, depth: 3 })).toBe(false);
     expect(body.innerHTML).toBe(before);
   });
 
   it('keeps the first elements in document order and cuts everything after them', () => {
     const body = parse('<p>1</p><div><p>2</p><p>3</p></div><p>4</p>tail');
-    expect(boundRichTree(body, { elements: 3, depth: 64 })).toBe(true);
+    expect(boundRichTree(body, { ...RICH_LIMITS, elements: 3 })).toBe(true);
     expect(body.innerHTML).toBe('<p>1</p><div><p>2</p></div>');
   });
 
   it('turns what lies deeper than the limit into its visible text', () => {
     const body = parse(`<p>top</p>${'<div>'.repeat(10)}deep <b>text</b><style>p{}</style><script>x()</script>${'</div>'.repeat(10)}<p>after</p>`);
-    boundRichTree(body, { elements: 100, depth: 4 });
+    boundRichTree(body, { ...RICH_LIMITS, elements: 100, depth: 4 });
     expect(depthOf(body)).toBe(4);
     expect(body.textContent).toBe('topdeep textafter');
     expect(body.querySelectorAll('style, script')).toHaveLength(0);

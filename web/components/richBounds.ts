@@ -1,8 +1,11 @@
 // Bounds on what a block of server HTML may become. A few kilobytes of markup can
 // make the HTML parser build hundreds of thousands of elements (unclosed formatting
 // tags are re-opened in every later paragraph), and a page that lays out so many, or
-// nests them hundreds deep, stops drawing. What fits is shown; the rest is cut.
-export const RICH_LIMITS = { elements: 20_000, depth: 64 } as const;
+// nests them hundreds deep, stops drawing. What fits is shown; the rest is cut. No
+// formatting needs more than a few attributes on one element; a hundred thousand of
+// them cost the sanitiser's walk seconds.
+export type RichLimits = { elements: number; depth: number; attributes: number };
+export const RICH_LIMITS: Readonly<RichLimits> = { elements: 20_000, depth: 64, attributes: 64 };
 
 // Elements the parser re-opens after a paragraph or cell closed them.
 const FORMATTING = new Set(['a', 'b', 'big', 'code', 'em', 'font', 'i', 'nobr', 's', 'small', 'strike', 'strong', 'tt', 'u']);
@@ -17,9 +20,14 @@ const VISIBLE_TEXT = /[^\s<]/;
  * elements, so that hostile markup never gets to build its hundreds of thousands,
  * and leaves out formatting start tags beyond `maxOpen` still open ones (each costs
  * the parser work on every later paragraph, and the tree bound would flatten what
- * lies that deep anyway). The count errs high for re-opened formatting: every start
- * tag counts, and every start tag or run of text counts each formatting element still
- * open, as the parser may copy them all there. The exact bound follows on the tree.
+ * lies that deep anyway). Html and body start tags go too: the parser adds the
+ * attributes of a late one to the page's own element one by one, each checked against
+ * those already there, and shows none of them. The count errs high for re-opened formatting: every start
+ * tag counts once; every other start tag counts each formatting element still open,
+ * as the parser may copy them all there; and text or a formatting start tag counts
+ * those that an end tag or other start tag since the last count may have closed. Text
+ * right inside its formatting (`<b>x</b>`) adds nothing. The exact bound follows on
+ * the tree.
  */
 export function cutAmplifiedMarkup(
   html: string,
@@ -33,11 +41,23 @@ export function cutAmplifiedMarkup(
   let copied = 0;
   let estimate = 0;
   let textFrom = 0;
+  // How many of `open`, from the first, the parser surely still holds: the rest may be
+  // copied again at the next text or start tag.
+  let live = 0;
+  const reopen = () => {
+    estimate += open.length - live;
+    live = open.length;
+  };
   TAG.lastIndex = 0;
   for (let tag = TAG.exec(html); tag; tag = TAG.exec(html)) {
-    if (open.length > 0 && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) estimate += open.length;
+    if (open.length > live && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) reopen();
     textFrom = TAG.lastIndex;
     const name = tag[2].toLowerCase();
+    if (!tag[1] && (name === 'html' || name === 'body')) {
+      out += html.slice(copied, tag.index);
+      copied = TAG.lastIndex;
+      continue;
+    }
     if (name === 'table') {
       if (tag[1]) open.length = Math.min(open.length, tables.pop() ?? open.length);
       else tables.push(open.length);
@@ -47,18 +67,29 @@ export function cutAmplifiedMarkup(
     if (tag[1]) {
       const at = open.lastIndexOf(name);
       if (at >= 0) open.splice(at, 1);
+      live = 0;
       continue;
     }
     // A new link (or nobr) closes the one still open, as the parser does.
-    if ((name === 'a' || name === 'nobr') && open.includes(name)) open.splice(open.lastIndexOf(name), 1);
+    if ((name === 'a' || name === 'nobr') && open.includes(name)) {
+      open.splice(open.lastIndexOf(name), 1);
+      live = 0;
+    }
     if (FORMATTING.has(name) && open.length >= maxOpen) {
       out += html.slice(copied, tag.index);
       copied = TAG.lastIndex;
       continue;
     }
     estimate += 1;
-    if (FORMATTING.has(name)) open.push(name);
-    else estimate += open.length;
+    if (FORMATTING.has(name)) {
+      reopen();
+      open.push(name);
+      live = open.length;
+    } else {
+      // It may close a paragraph or button holding them, or copy them all in.
+      estimate += open.length;
+      live = 0;
+    }
     if (estimate > budget) return out + html.slice(copied, tag.index);
   }
   return copied === 0 ? html : out + html.slice(copied);
@@ -82,6 +113,27 @@ function visibleText(element: Element): string {
   return text;
 }
 
+// Removing one attribute searches and shifts the element's whole list, so emptying a
+// long list one by one costs its length squared: an element over the bound is built
+// anew with the first attributes, its children moved over.
+function boundAttributes(element: Element, max: number): Element {
+  const { attributes } = element;
+  if (attributes.length <= max) return element;
+  const document = element.ownerDocument;
+  let copy: Element;
+  try {
+    copy = document.createElementNS(element.namespaceURI, element.localName);
+    for (let i = 0; i < max; i += 1) copy.setAttributeNode(attributes[i].cloneNode() as Attr);
+  } catch {
+    // A name the parser took but the document will not make: the sanitiser would drop
+    // the element and keep its content, so a bare span holds the content instead.
+    copy = document.createElement('span');
+  }
+  while (element.firstChild) copy.appendChild(element.firstChild);
+  element.replaceWith(copy);
+  return copy;
+}
+
 function removeFrom(node: ChildNode | null): void {
   while (node) {
     const next = node.nextSibling;
@@ -93,31 +145,41 @@ function removeFrom(node: ChildNode | null): void {
 /**
  * Keeps the first `limits.elements` elements under `root` in document order and cuts
  * everything after them; elements nested deeper than `limits.depth` levels give way
- * to their text. Returns whether anything was cut or flattened.
+ * to their text, and attributes beyond `limits.attributes` on one element are dropped.
+ * Templates go whole: they show nothing, and their content lies outside the walk.
+ * Returns whether anything was cut or flattened.
  */
-export function boundRichTree(root: ParentNode, limits: { elements: number; depth: number } = RICH_LIMITS): boolean {
+export function boundRichTree(root: ParentNode, limits: RichLimits = RICH_LIMITS): boolean {
   let count = 0;
   let changed = false;
   // False once the element budget is spent: the caller then cuts what follows too.
   const walk = (parent: ParentNode, depth: number): boolean => {
-    for (let child = parent.firstChild; child; child = child.nextSibling) {
+    let next: ChildNode | null;
+    for (let child = parent.firstChild; child; child = next) {
+      next = child.nextSibling;
       if (child.nodeType !== Node.ELEMENT_NODE) continue;
       if (count >= limits.elements) {
         removeFrom(child);
         changed = true;
         return false;
       }
-      if (depth >= limits.depth) {
-        const element = child as Element;
-        const text = element.ownerDocument.createTextNode(visibleText(element));
-        child.replaceWith(text);
-        child = text;
+      let element = child as Element;
+      if (element.nodeName === 'TEMPLATE') {
+        element.remove();
         changed = true;
         continue;
       }
+      if (depth >= limits.depth) {
+        element.replaceWith(element.ownerDocument.createTextNode(visibleText(element)));
+        changed = true;
+        continue;
+      }
+      const bounded = boundAttributes(element, limits.attributes);
+      if (bounded !== element) changed = true;
+      element = bounded;
       count += 1;
-      if (!walk(child as Element, depth + 1)) {
-        removeFrom(child.nextSibling);
+      if (!walk(element, depth + 1)) {
+        removeFrom(element.nextSibling);
         return false;
       }
     }

@@ -6,6 +6,35 @@ import { cleanStyleDeclarations } from './styleDeclarations';
 // The page holds the sign-in tokens and the desktop host's bridge, so server HTML
 // may format text and show media but never run code, load frames, post forms, lay
 // anything over the app or open a layer of its own.
+const SVG_FILTER_ELEMENTS = [
+  'filter',
+  'feBlend',
+  'feColorMatrix',
+  'feComponentTransfer',
+  'feComposite',
+  'feConvolveMatrix',
+  'feDiffuseLighting',
+  'feDisplacementMap',
+  'feDistantLight',
+  'feDropShadow',
+  'feFlood',
+  'feFuncA',
+  'feFuncB',
+  'feFuncG',
+  'feFuncR',
+  'feGaussianBlur',
+  'feImage',
+  'feMerge',
+  'feMergeNode',
+  'feMorphology',
+  'feOffset',
+  'fePointLight',
+  'feSpecularLighting',
+  'feSpotLight',
+  'feTile',
+  'feTurbulence',
+];
+
 const FORBIDDEN_TAGS = [
   'script',
   'iframe',
@@ -19,6 +48,8 @@ const FORBIDDEN_TAGS = [
   'link',
   'style',
   'dialog',
+  // Without a GPU, SVG filters are drawn on the CPU on every frame, as inline ones are.
+  ...SVG_FILTER_ELEMENTS,
 ];
 
 const FORBIDDEN_ATTRIBUTES = [
@@ -30,6 +61,11 @@ const FORBIDDEN_ATTRIBUTES = [
   // Media start only when the reader asks.
   'autoplay',
   'autopictureinpicture',
+  // SVG references to filters, masks and clips, and blends: drawn off screen on the CPU.
+  'filter',
+  'mask',
+  'clip-path',
+  'mix-blend-mode',
 ];
 
 const URL_ATTRIBUTES = new Set([

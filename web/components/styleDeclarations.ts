@@ -14,28 +14,34 @@ const FORBIDDEN_PROPERTIES = new Set([
   'backdrop-filter',
   '-webkit-backdrop-filter',
   'mix-blend-mode',
-  // A minimum size beats the block's `max-width: 100%`.
-  'min-width',
-  'min-inline-size',
+  'background-blend-mode',
 ]);
 
+// Property families in every prefixed and logical spelling (-webkit-min-logical-width,
+// min-block-size, -webkit-mask-image …). A minimum size beats the block's
+// `max-width: 100%`, and a vertical writing mode turns a height into a width. Masks are
+// drawn off screen on the CPU, as filters are.
+const FORBIDDEN_PROPERTY_FAMILIES = /(?:^|-)(?:min-|mask|writing-mode$)/;
+
 // Anything that can fetch or run something, plus escapes and comments that could hide it.
-const FORBIDDEN_VALUE_PARTS = ['url(', 'image(', 'image-set(', 'src(', 'expression', 'behavior', 'binding', '@import', '\\', '/*', '<'];
+// A "!" is how a value says `!important` (in any spelling, once or twice), which would
+// beat the block's own `!important` size bounds.
+const FORBIDDEN_VALUE_PARTS = ['!', 'url(', 'image(', 'image-set(', 'src(', 'expression', 'behavior', 'binding', '@import', '\\', '/*', '<'];
 
 // A length in a unit of the window (vw, vh, vmin, vmax, and their small, large,
 // dynamic and logical kin: svh, dvw, lvi, vb …), which ignores the block's box; and
 // container units, which fall back to the window where no container is declared.
 const VIEWPORT_LENGTH = /[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/;
 
-// Our own `!important` rules (the block's size bounds) must win over inline ones.
-const IMPORTANT = /\s*!\s*important\s*$/i;
 
 function hasBalancedQuotes(text: string): boolean {
   return (text.match(/"/g)?.length ?? 0) % 2 === 0 && (text.match(/'/g)?.length ?? 0) % 2 === 0;
 }
 
 function keepDeclaration(property: string, value: string): boolean {
-  if (!PROPERTY_NAME.test(property) || FORBIDDEN_PROPERTIES.has(property)) return false;
+  if (!PROPERTY_NAME.test(property) || FORBIDDEN_PROPERTIES.has(property) || FORBIDDEN_PROPERTY_FAMILIES.test(property)) {
+    return false;
+  }
   const plain = value.toLowerCase().replace(/\s+/g, '');
   if (!plain || !hasBalancedQuotes(plain)) return false;
   if (FORBIDDEN_VALUE_PARTS.some((part) => plain.includes(part))) return false;
@@ -51,7 +57,7 @@ export function cleanStyleDeclarations(style: string): string {
     const colon = declaration.indexOf(':');
     if (colon < 0) continue;
     const property = declaration.slice(0, colon).trim().toLowerCase();
-    const value = declaration.slice(colon + 1).trim().replace(IMPORTANT, '');
+    const value = declaration.slice(colon + 1).trim();
     if (keepDeclaration(property, value)) kept.push(`${property}:${value}`);
   }
   return kept.join(';');

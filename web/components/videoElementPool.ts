@@ -1,4 +1,4 @@
-import { emptyMediaElement } from './emptyMediaElement';
+import { emptyMediaElement } from '@/hooks/emptyMediaElement';
 
 /**
  * The web engine keeps some memory for every video element that ever played, even once it

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, type RefObject } from 'react';
 
 import {
   endedEarly, isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent, type SilenceState,
-} from '@/components/mediaSilence';
+} from './mediaSilence';
 
 const SAMPLE_MS = 1_000;
 

@@ -1,5 +1,5 @@
 import { useEffect, type RefObject } from 'react';
-import { emptyMediaElement } from '@/components/emptyMediaElement';
+import { emptyMediaElement } from './emptyMediaElement';
 
 /**
  * Frees the media element's download when the owner really unmounts, so a closed

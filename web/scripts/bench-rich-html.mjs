@@ -2,12 +2,18 @@
 //  - prepareRichHtml on 1 MB inputs aimed at its expressions;
 //  - the whole clean-up (prepare, bound, sanitise) in jsdom on the shapes that froze the
 //    page: formatting tags re-opened in every paragraph, and nested filters. jsdom is
-//    slower than a browser; compare the lines with each other, not with a frame budget.
+//    slower than a browser; compare the lines with each other, not with a frame budget;
+//  - the whole clean-up in headless Chromium (CHROMIUM_PATH, default /usr/bin/chromium) on
+//    one element with a huge number of attributes, at 256 KB and 1 MB, beside an ordinary
+//    description of the same size (jsdom's own parser takes the square of that shape).
 // Run: node scripts/bench-rich-html.mjs
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -15,13 +21,16 @@ const ts = require('typescript');
 
 // Compiles the components' modules on their own; media addresses are left as written.
 const stubs = { '@/services/media': { resolveMediaUrl: (value) => value } };
+function compile(name) {
+  const source = readFileSync(join(here, '..', 'components', `${name}.ts`), 'utf8');
+  return ts.transpileModule(source, {
+    compilerOptions: { module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022, esModuleInterop: true },
+  }).outputText;
+}
 const loaded = new Map();
 function load(name) {
   if (!loaded.has(name)) {
-    const source = readFileSync(join(here, '..', 'components', `${name}.ts`), 'utf8');
-    const { outputText } = ts.transpileModule(source, {
-      compilerOptions: { module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022, esModuleInterop: true },
-    });
+    const outputText = compile(name);
     const module = { exports: {} };
     loaded.set(name, module);
     const requireFor = (request) =>
@@ -88,3 +97,83 @@ time(`whole clean-up, 30 nested filters (${kb(filters)})`, () => {
   const out = sanitizeHtml(prepareRichHtml(filters));
   return () => `${(out.match(/filter/g) ?? []).length} filters left, ${count(out)} elements`;
 });
+
+// The same clean-up in the browser the app runs in: the modules and DOMPurify go into one
+// page, which times each input and writes its lines into the page for --dump-dom to print.
+const chromium = process.env.CHROMIUM_PATH ?? '/usr/bin/chromium';
+if (!existsSync(chromium)) {
+  console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
+} else {
+  const modules = ['richHtml', 'richBounds', 'styleDeclarations', 'sanitizeHtml']
+    .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
+    .join(',\n');
+  const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');
+  const inPage = () => {
+    const factories = window.__modules;
+    const cache = {};
+    const load = (name) => {
+      if (!cache[name]) {
+        const module = { exports: {} };
+        cache[name] = module;
+        const requireFor = (request) =>
+          request === 'dompurify' ? window.DOMPurify : request === '@/services/media' ? { resolveMediaUrl: (v) => v } : load(request.slice(2));
+        factories[name](module, module.exports, requireFor);
+      }
+      return cache[name].exports;
+    };
+    const { prepareRichHtml } = load('richHtml');
+    const { sanitizeHtml } = load('sanitizeHtml');
+    const fill = (size, unit) => {
+      let out = '';
+      for (let i = 0; out.length < size; i += 1) out += unit(i);
+      return out;
+    };
+    const ordinary = (size) =>
+      fill(size, () => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
+    const many = (size) => fill(size, (i) => ` d${i.toString(36)}=1`);
+    const attributes = (size) => `<p ${many(size)}>متن</p>`;
+    // After content, the parser adds a body or html tag's attributes to the page's own element.
+    const late = (name) => (size) => `<p>متن</p><${name} ${many(size)}>متن`;
+    const lines = [];
+    for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
+      for (const [name, make] of [
+        ['ordinary description', ordinary],
+        ['one element with many attributes', attributes],
+        ['a late body tag with many attributes', late('body')],
+        ['a late html tag with many attributes', late('html')],
+      ]) {
+        const input = make(size);
+        const start = performance.now();
+        const out = sanitizeHtml(prepareRichHtml(input));
+        const ms = performance.now() - start;
+        const shown = new DOMParser().parseFromString(out, 'text/html').body;
+        lines.push(`whole clean-up in Chromium, ${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
+      }
+    }
+    document.getElementById('out').textContent = JSON.stringify(lines);
+  };
+  const folder = mkdtempSync(join(tmpdir(), 'bench-rich-html-'));
+  try {
+    // Scripts as files of their own: their sources hold "</script>" in strings and comments.
+    writeFileSync(join(folder, 'purify.js'), purify);
+    writeFileSync(join(folder, 'modules.js'), `window.__modules = {${modules}};`);
+    writeFileSync(join(folder, 'run.js'), `(${inPage})();`);
+    const page = join(folder, 'bench.html');
+    writeFileSync(
+      page,
+      '<!doctype html><meta charset="utf-8"><pre id="out"></pre>' +
+        '<script src="purify.js"></script><script src="modules.js"></script><script src="run.js"></script>',
+    );
+    const dom = execFileSync(
+      chromium,
+      ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
+      { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
+    );
+    const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
+    const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+    if (!text) console.log('whole clean-up in Chromium: the page printed nothing');
+    else for (const line of JSON.parse(text)) console.log(line);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}

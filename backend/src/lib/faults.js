@@ -1,22 +1,26 @@
 import { Transform } from 'node:stream';
 
 // Injected failures for tests: per method and path, a delay, a status with a body, a
-// dropped connection, or a body that trickles in (and may then fall silent), optionally
-// only for the next `times` requests. Body faults shape a reply that is otherwise served
-// as usual: `bytesPerSecond` trickles it out steadily, `stallAfterBytes` sends that much
-// and then holds the connection silent, and `cutAfterBytes` sends that much, cuts the
-// connection and drops every later request on the path (the server is gone) until the
-// faults are cleared.
+// dropped connection, or a slow body, optionally only for the next `times` requests.
+// Body faults shape a reply that is otherwise served as usual: `bytesPerSecond` paces it
+// out steadily, `stallAfterBytes` sends that much and then holds the connection silent,
+// and `cutAfterBytes` sends that much, cuts the connection and drops every later request
+// on the path (the server is gone) until the faults are cleared.
 const count = (value) => (Number.isInteger(value) && value >= 0 ? value : null);
 function pathPattern(path) {
   const escaped = path.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*');
   return new RegExp(`^(?:/api)?${escaped}$`);
 }
 
+const FIELDS = new Set(['method', 'path', 'delayMs', 'status', 'body', 'drop', 'times', 'bytesPerSecond', 'stallAfterBytes', 'cutAfterBytes']);
+
 export function addFault(state, spec) {
   if (!spec || typeof spec.path !== 'string' || !spec.path.startsWith('/')) {
     return { error: 'path is required and must begin with "/"' };
   }
+  // A misspelt or retired switch would otherwise leave the reply as it was, unnoticed.
+  const unknown = Object.keys(spec).find((key) => !FIELDS.has(key));
+  if (unknown !== undefined) return { error: `unknown fault field "${unknown}"` };
   const fault = {
     method: typeof spec.method === 'string' ? spec.method.toUpperCase() : null,
     path: spec.path,
@@ -25,7 +29,6 @@ export function addFault(state, spec) {
     status: Number.isInteger(spec.status) ? spec.status : null,
     body: spec.body,
     drop: Boolean(spec.drop),
-    trickle: readTrickle(spec.trickle),
     times: Number.isInteger(spec.times) && spec.times > 0 ? spec.times : null,
     bytesPerSecond: Number(spec.bytesPerSecond) > 0 ? Number(spec.bytesPerSecond) : 0,
     stallAfterBytes: count(spec.stallAfterBytes),
@@ -34,39 +37,6 @@ export function addFault(state, spec) {
   };
   state.faults.push(fault);
   return { fault: describeFault(fault) };
-}
-
-// `count` chunks of `bytes` bytes, one every `everyMs`; then the reply ends, or with
-// `stall` the connection stays open and silent until the client gives up.
-function readTrickle(spec) {
-  if (!spec || typeof spec !== 'object') return null;
-  const whole = (value, fallback) => (Number.isInteger(value) && value >= 0 ? value : fallback);
-  return { bytes: whole(spec.bytes, 1024), everyMs: whole(spec.everyMs, 1000), count: whole(spec.count, 1), stall: Boolean(spec.stall) };
-}
-
-const STALL_GIVE_UP_MS = 120_000;
-
-function trickleReply(request, reply, { bytes, everyMs, count, stall }) {
-  reply.hijack();
-  const response = reply.raw;
-  // The headers set so far (CORS among them) go out at once, the body in chunks.
-  response.writeHead(200, { ...reply.getHeaders(), 'content-type': 'application/octet-stream', 'cache-control': 'no-store' });
-  let sent = 0;
-  let giveUp = null;
-  const timer = setInterval(() => {
-    if (sent < count) {
-      response.write(Buffer.alloc(bytes, 0x2e));
-      sent += 1;
-      return;
-    }
-    clearInterval(timer);
-    if (!stall) response.end();
-    else giveUp = setTimeout(() => response.destroy(), STALL_GIVE_UP_MS);
-  }, everyMs);
-  request.raw.socket.once('close', () => {
-    clearInterval(timer);
-    clearTimeout(giveUp);
-  });
 }
 
 export const describeFault = ({ pattern, ...rest }) => rest;
@@ -92,7 +62,6 @@ export function installFaults(app) {
     const fault = takeFault(state, request.method, path);
     if (!fault) return;
     if (fault.delayMs) await sleep(fault.delayMs);
-    if (fault.trickle) return trickleReply(request, reply, fault.trickle);
     if (fault.drop) {
       if (request.logEntry) request.logEntry.dropped = true;
       reply.hijack();

@@ -5,6 +5,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import type { CourseExamSummary } from '@/services/courseRecords';
 import { textOr } from '@/services/replyShapes';
 import { fonts, useTheme } from '@/theme';
+import { CourseMilestoneCard, milestoneButtonStyles } from './CourseMilestoneCard';
 import { examButtonLabel, examChipLabel } from './examCardRules';
 
 const fa = (value: unknown) => (Number(value) || 0).toLocaleString('fa-IR');
@@ -15,25 +16,19 @@ export function CourseExamCard({ exam, enrolled }: { exam: CourseExamSummary; en
   const bestScore = typeof exam.best_score === 'number' && Number.isFinite(exam.best_score) ? exam.best_score : null;
   const lockedReason = typeof exam.locked_reason === 'string' ? exam.locked_reason : '';
   return (
-    <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="course-exam-card">
-      <View style={styles.header}>
-        <View style={[styles.iconBox, { backgroundColor: colors.primarySoft }]}>
-          <Ionicons name="clipboard-outline" size={22} color={colors.primaryDark} />
-        </View>
-        <View style={styles.headText}>
-          <Text style={[styles.kicker, { color: colors.muted }]}>آزمون پایان دوره</Text>
-          <Text style={[styles.title, { color: colors.text }]}>{textOr(exam.title)}</Text>
-        </View>
-        <Text
-          testID="course-exam-chip"
-          style={[
-            styles.chip,
-            { color: colors.primaryDark, backgroundColor: exam.passed === true ? colors.primarySoft : colors.surfaceSoft },
-          ]}
-        >
-          {examChipLabel(exam)}
-        </Text>
-      </View>
+    <CourseMilestoneCard
+      testID="course-exam-card"
+      icon="clipboard-outline"
+      kicker="آزمون پایان دوره"
+      title={textOr(exam.title)}
+      titleStyle={styles.rtl}
+      chip={{
+        testID: 'course-exam-chip',
+        label: examChipLabel(exam),
+        color: colors.primaryDark,
+        backgroundColor: exam.passed === true ? colors.primarySoft : colors.surfaceSoft,
+      }}
+    >
       <View style={styles.facts}>
         <Text style={[styles.fact, { color: colors.text }]}>{`${fa(exam.question_count)} سؤال`}</Text>
         <Text style={[styles.fact, { color: colors.text }]}>{`${fa(exam.time_limit_minutes)} دقیقه`}</Text>
@@ -49,26 +44,19 @@ export function CourseExamCard({ exam, enrolled }: { exam: CourseExamSummary; en
         disabled={!enrolled}
         testID="course-exam-button"
         onPress={() => router.push(`/exam/${encodeURIComponent(String(exam.course_id))}`)}
-        style={[styles.button, { backgroundColor: colors.primary, opacity: enrolled ? 1 : 0.45 }]}
+        style={[milestoneButtonStyles.button, { backgroundColor: colors.primary, opacity: enrolled ? 1 : 0.45 }]}
       >
-        <Text style={[styles.buttonText, { color: colors.onPrimary }]}>{examButtonLabel(exam)}</Text>
+        <Text style={[milestoneButtonStyles.label, styles.buttonText, { color: colors.onPrimary }]}>{examButtonLabel(exam)}</Text>
         <Ionicons name="arrow-back" size={18} color={colors.onPrimary} />
       </Pressable>
-    </View>
+    </CourseMilestoneCard>
   );
 }
 
 const styles = StyleSheet.create({
-  card: { borderRadius: 20, borderWidth: 1, padding: 16, gap: 12 },
-  header: { flexDirection: 'row-reverse', alignItems: 'center', gap: 10 },
-  iconBox: { width: 44, height: 44, borderRadius: 14, alignItems: 'center', justifyContent: 'center' },
-  headText: { flex: 1, gap: 2 },
-  kicker: { fontFamily: fonts.regular, fontSize: 12, textAlign: 'right', writingDirection: 'rtl' },
-  title: { fontFamily: fonts.bold, fontSize: 15, textAlign: 'right', writingDirection: 'rtl' },
-  chip: { fontFamily: fonts.bold, fontSize: 12, paddingHorizontal: 10, paddingVertical: 4, borderRadius: 999, overflow: 'hidden' },
+  rtl: { writingDirection: 'rtl' },
   facts: { flexDirection: 'row-reverse', flexWrap: 'wrap', gap: 12 },
   fact: { fontFamily: fonts.regular, fontSize: 13, writingDirection: 'rtl' },
   line: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
-  button: { minHeight: 46, borderRadius: 14, flexDirection: 'row-reverse', alignItems: 'center', justifyContent: 'center', gap: 8 },
-  buttonText: { fontFamily: fonts.bold, fontSize: 15 },
+  buttonText: { fontSize: 15 },
 });

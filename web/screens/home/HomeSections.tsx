@@ -1,15 +1,14 @@
 import { Ionicons } from '@expo/vector-icons';
-import { Image } from 'expo-image';
 import { useRouter } from 'expo-router';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { CategoryArtwork } from '@/components/CategoryArtwork';
+import { CourseCover } from '@/components/CourseCover';
 import { EcuModel } from '@/components/EcuModel';
 import { toPersianDigits } from '@/format';
 import { coursePriceText, courseRoute, courseTypeLabel } from '@/components/courseCardRules';
 import type { CourseCategory, CourseSummary } from '@/services/courseRecords';
 import type { LibrarySummary } from '@/services/home';
-import { resolveMediaUrl } from '@/services/media';
 import { colors as tokens, fonts, radius, useTheme } from '@/theme';
 import { libraryProgress } from './homeRules';
 
@@ -69,7 +68,6 @@ export function CategoriesSection({ categories, desktop }: { categories: CourseC
 function FeaturedCourseCard({ course, style }: { course: CourseSummary; style?: object }) {
   const router = useRouter();
   const { colors } = useTheme();
-  const thumbnail = resolveMediaUrl(course.thumbnail);
   return (
     <Pressable
       accessibilityRole="button"
@@ -77,22 +75,15 @@ function FeaturedCourseCard({ course, style }: { course: CourseSummary; style?: 
       style={[styles.featuredCard, { backgroundColor: colors.surface, borderColor: colors.border }, style]}
       testID="featured-course"
     >
-      <View style={[styles.featuredCover, { backgroundColor: colors.surfaceSoft }]}>
-        {thumbnail ? (
-          <Image
-            accessibilityLabel=""
-            source={{ uri: thumbnail }}
-            style={StyleSheet.absoluteFill}
-            contentFit="cover"
-            transition={120}
-          />
-        ) : (
-          <Ionicons name="school-outline" size={34} color={tokens.primary} />
-        )}
-        <View style={styles.typeBadge}>
-          <Text style={styles.typeBadgeText}>{courseTypeLabel(course.course_type)}</Text>
-        </View>
-      </View>
+      <CourseCover
+        thumbnail={course.thumbnail}
+        icon="school-outline"
+        iconSize={34}
+        iconColor={tokens.primary}
+        typeLabel={courseTypeLabel(course.course_type)}
+        transition={120}
+        style={styles.featuredCover}
+      />
       <View style={styles.featuredBody}>
         <Text numberOfLines={2} style={[styles.featuredTitle, { color: colors.text }]}>
           {course.title}
@@ -194,7 +185,6 @@ export function MyCoursesSection({ library }: { library: LibrarySummary }) {
       {hasCourses ? (
         library.courses.slice(0, LIBRARY_CARD_LIMIT).map(({ course }) => {
           const progress = libraryProgress(course);
-          const thumbnail = resolveMediaUrl(course?.thumbnail);
           return (
             <Pressable
               key={`${course.course_type || 'online'}-${course.id}`}
@@ -203,23 +193,19 @@ export function MyCoursesSection({ library }: { library: LibrarySummary }) {
               style={[styles.libraryCard, { backgroundColor: cardColour, borderColor: colors.border }]}
               testID="library-card"
             >
-              <View style={[styles.libraryCover, { backgroundColor: colors.surfaceSoft }]}>
-                {thumbnail ? (
-                  <Image
-                    accessibilityLabel=""
-                    source={{ uri: thumbnail }}
-                    style={StyleSheet.absoluteFill}
-                    contentFit="cover"
-                  />
-                ) : (
-                  <Ionicons name="school-outline" size={28} color={tokens.primary} />
-                )}
+              <CourseCover
+                thumbnail={course?.thumbnail}
+                icon="school-outline"
+                iconSize={28}
+                iconColor={tokens.primary}
+                style={styles.libraryCover}
+              >
                 <View style={styles.progressBadge}>
                   <Text style={styles.progressBadgeText} testID="library-progress">
                     {`${toPersianDigits(progress)}٪`}
                   </Text>
                 </View>
-              </View>
+              </CourseCover>
               <View style={styles.libraryBody}>
                 <Text numberOfLines={2} style={[styles.libraryTitle, { color: colors.text }]}>
                   {course.title}
@@ -276,17 +262,7 @@ const styles = StyleSheet.create({
   ltr: { direction: 'ltr' },
   stripCard: { width: 240 },
   featuredCard: { borderRadius: 18, borderWidth: 1, overflow: 'hidden' },
-  featuredCover: { width: '100%', aspectRatio: 1.58, alignItems: 'center', justifyContent: 'center', overflow: 'hidden' },
-  typeBadge: {
-    position: 'absolute',
-    top: 8,
-    right: 8,
-    backgroundColor: 'rgba(3, 12, 20, 0.72)',
-    borderRadius: 8,
-    paddingHorizontal: 8,
-    paddingVertical: 2,
-  },
-  typeBadgeText: { color: '#FFFFFF', fontFamily: fonts.bold, fontSize: 11 },
+  featuredCover: { width: '100%', aspectRatio: 1.58 },
   featuredBody: { padding: 10, gap: 4 },
   featuredTitle: { fontFamily: fonts.bold, fontSize: 14, lineHeight: 22, minHeight: 44, textAlign: 'right', writingDirection: 'rtl' },
   meta: { fontFamily: fonts.regular, fontSize: 12, textAlign: 'right', writingDirection: 'rtl' },
@@ -310,7 +286,7 @@ const styles = StyleSheet.create({
   ecuFooter: { alignSelf: 'stretch', flexDirection: 'row-reverse', alignItems: 'center', justifyContent: 'space-between', gap: 8 },
   ecuFooterNote: { flexDirection: 'row-reverse', alignItems: 'center', gap: 4, flexShrink: 1 },
   libraryCard: { flexDirection: 'row-reverse', alignItems: 'center', gap: 12, borderRadius: 18, borderWidth: 1, padding: 10 },
-  libraryCover: { width: 92, height: 82, borderRadius: 14, overflow: 'hidden', alignItems: 'center', justifyContent: 'center' },
+  libraryCover: { width: 92, height: 82, borderRadius: 14 },
   progressBadge: { position: 'absolute', bottom: 6, left: 6, backgroundColor: 'rgba(3, 12, 20, 0.72)', borderRadius: 8, paddingHorizontal: 6, paddingVertical: 1 },
   progressBadgeText: { color: '#FFFFFF', fontFamily: fonts.bold, fontSize: 11 },
   libraryBody: { flex: 1, gap: 6, alignItems: 'stretch' },

@@ -4,6 +4,7 @@ import { useRouter } from 'expo-router';
 import type { ComponentProps } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { CourseCover } from '@/components/CourseCover';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { Screen } from '@/components/Screen';
@@ -152,7 +153,6 @@ export function TeacherProfileScreen({ id }: { id: string | undefined }) {
 function TeacherCourseCard({ course, desktop }: { course: CourseSummary; desktop: boolean }) {
   const router = useRouter();
   const { colors } = useTheme();
-  const thumbnail = resolveMediaUrl(course.thumbnail);
   return (
     <Pressable
       accessibilityRole="button"
@@ -161,19 +161,14 @@ function TeacherCourseCard({ course, desktop }: { course: CourseSummary; desktop
       style={[styles.courseCard, desktop && styles.courseCardDesktop, { backgroundColor: colors.surface, borderColor: colors.border }]}
       testID="teacher-course"
     >
-      <View style={[styles.courseCover, { height: desktop ? 250 : 220, backgroundColor: colors.surfaceSoft }]}>
-        {thumbnail ? (
-          <Image
-            accessibilityLabel=""
-            source={{ uri: thumbnail }}
-            style={StyleSheet.absoluteFill}
-            contentFit="cover"
-            transition={140}
-          />
-        ) : (
-          <Ionicons name="book-outline" size={34} color={colors.primary} />
-        )}
-      </View>
+      <CourseCover
+        thumbnail={course.thumbnail}
+        icon="book-outline"
+        iconSize={34}
+        iconColor={colors.primary}
+        transition={140}
+        style={[styles.courseCover, { height: desktop ? 250 : 220 }]}
+      />
       <View style={styles.courseBody}>
         <Text style={[styles.eyebrow, { color: colors.muted }]}>{course.category?.name ?? ''}</Text>
         <Text numberOfLines={2} style={[styles.courseTitle, { color: colors.text }]}>
@@ -223,7 +218,7 @@ const styles = StyleSheet.create({
   courseGrid: { flexDirection: 'row-reverse', flexWrap: 'wrap', columnGap: '2.25%', rowGap: 14 },
   courseCard: { width: '100%', borderWidth: 1, borderRadius: 18, overflow: 'hidden' },
   courseCardDesktop: { width: '31.8%' },
-  courseCover: { width: '100%', alignItems: 'center', justifyContent: 'center', overflow: 'hidden' },
+  courseCover: { width: '100%' },
   courseBody: { padding: 12, gap: 6 },
   courseTitle: { fontFamily: fonts.bold, fontSize: 15, textAlign: 'right', writingDirection: 'rtl' },
   courseFooter: { flexDirection: 'row-reverse', alignItems: 'center', justifyContent: 'space-between' },
