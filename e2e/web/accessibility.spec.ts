@@ -261,12 +261,12 @@ const PRIVATE_USE = /[\uE000-\uF8FF\u{F0000}-\u{FFFFD}\u{100000}-\u{10FFFD}]/u;
 type ReaderTree = { lines: string[]; mains: number; navigations: string[] };
 
 // The tree of the settled page; an icon-font glyph (a private-use character) anywhere in it
-// is a glyph read as text.
+// is a glyph read as text. The checks are soft, so one run tells every fault of a screen.
 async function readerTree(page: Page, where: string): Promise<ReaderTree> {
   await page.waitForLoadState('networkidle');
   await expect(page.getByText(/در حال (دریافت|بارگذاری)/)).toHaveCount(0);
   const lines = (await page.locator('body').ariaSnapshot()).split('\n');
-  expect(lines.filter((line) => PRIVATE_USE.test(line)), `${where}: icon glyphs read as text`).toEqual([]);
+  expect.soft(lines.filter((line) => PRIVATE_USE.test(line)), `${where}: icon glyphs read as text`).toEqual([]);
   return {
     lines,
     mains: lines.filter((line) => /^\s*- main\b/.test(line)).length,
@@ -303,23 +303,23 @@ test.describe('the accessibility tree, Persian audience', () => {
     await signInContext(context);
     await page.goto('/');
     const home = await readerTree(page, 'home');
-    expect(home.mains).toBe(1);
-    expect(home.navigations).toEqual(['پیمایش اصلی']);
-    expect(home.lines).toContainEqual(expect.stringMatching(/^\s*- heading "خانه" \[level=1\]/));
+    expect.soft(home.mains).toBe(1);
+    expect.soft(home.navigations).toEqual(['پیمایش اصلی']);
+    expect.soft(home.lines).toContainEqual(expect.stringMatching(/^\s*- heading "خانه" \[level=1\]/));
     // English that the screen itself writes is spoken as English.
-    await expect(page.getByText('ECU Model', { exact: true })).toHaveAttribute('lang', 'en');
+    await expect.soft(page.getByText('ECU Model', { exact: true })).toHaveAttribute('lang', 'en');
 
     // A screen pushed over the tabs is then the only main region, and the tab bar is gone.
     await tabBarShell(page).getByRole('button', { name: 'فروشگاه' }).click();
     await page.getByRole('button', { name: /اسکنر OBD2 حرفهای/ }).first().click();
     await expect(page.getByRole('button', { name: 'افزودن به سبد خرید' })).toBeVisible();
     const product = await readerTree(page, 'product');
-    expect([product.mains, product.navigations]).toEqual([1, []]);
+    expect.soft([product.mains, product.navigations]).toEqual([1, []]);
 
     await page.goto('/checkout');
     await expect(page.getByRole('radiogroup', { name: 'روش ارسال' })).toBeVisible();
     const checkout = await readerTree(page, 'checkout');
-    expect([checkout.mains, checkout.navigations]).toEqual([1, []]);
+    expect.soft([checkout.mains, checkout.navigations]).toEqual([1, []]);
   });
 
   test('an exam in progress: each question a group named by its number and its text', async ({ page, context }) => {
@@ -328,7 +328,7 @@ test.describe('the accessibility tree, Persian audience', () => {
     await page.getByTestId('exam-start').click();
     await expect(page.getByTestId('exam-timer')).toBeVisible();
     const exam = await readerTree(page, 'exam');
-    expect(exam.mains).toBe(1);
+    expect.soft(exam.mains).toBe(1);
     const groups = exam.lines.flatMap((line) => {
       const found = /^\s*- (radiogroup|group) "(سؤال [^"]*)"/.exec(line);
       return found ? [`${found[1]}: ${found[2]}`] : [];
@@ -348,15 +348,15 @@ englishTest.describe('the accessibility tree, English audience', () => {
     await page.goto('/');
     await expect(page.locator('html')).toHaveAttribute('lang', 'en');
     const home = await readerTree(page, 'English home');
-    expect([home.mains, home.navigations]).toEqual([1, ['Main navigation']]);
-    expect(await persianNotMarked(page), 'English home').toEqual([]);
+    expect.soft([home.mains, home.navigations]).toEqual([1, ['Main navigation']]);
+    expect.soft(await persianNotMarked(page), 'English home').toEqual([]);
 
     for (const path of ['/foreign-course/electrical-foundations', '/foreign-session/electrical-foundations__step-001']) {
       await page.goto(path);
       await expect(page.getByRole('button', { name: 'بازگشت' })).toBeVisible();
       const tree = await readerTree(page, path);
-      expect(tree.mains, path).toBe(1);
-      expect(await persianNotMarked(page), path).toEqual([]);
+      expect.soft(tree.mains, path).toBe(1);
+      expect.soft(await persianNotMarked(page), path).toEqual([]);
     }
     await expect(page.getByRole('group', { name: 'پخشکننده ویدیو' })).toHaveAttribute('lang', 'fa');
   });
