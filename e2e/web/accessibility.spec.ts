@@ -4,7 +4,9 @@ import type { Locator, Page } from '@playwright/test';
 
 import { getRequests, resetBackend, SEEDED_USER } from '../support/backend';
 import { signInContext } from '../support/courses';
+import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
+import { signInLearner } from '../support/learning';
 import { asUser } from '../support/shop';
 
 const WIDE = { width: 1280, height: 900 };
@@ -250,5 +252,112 @@ test.describe('Persian audience', () => {
     await page.keyboard.press('Enter');
     await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
     await expectFocusOn(minus);
+  });
+});
+
+// What a screen reader reads, from the browser's accessibility tree.
+const PRIVATE_USE = /[\uE000-\uF8FF\u{F0000}-\u{FFFFD}\u{100000}-\u{10FFFD}]/u;
+
+type ReaderTree = { lines: string[]; mains: number; navigations: string[] };
+
+// The tree of the settled page; an icon-font glyph (a private-use character) anywhere in it
+// is a glyph read as text. The checks are soft, so one run tells every fault of a screen.
+async function readerTree(page: Page, where: string): Promise<ReaderTree> {
+  await page.waitForLoadState('networkidle');
+  await expect(page.getByText(/در حال (دریافت|بارگذاری)/)).toHaveCount(0);
+  const lines = (await page.locator('body').ariaSnapshot()).split('\n');
+  expect.soft(lines.filter((line) => PRIVATE_USE.test(line)), `${where}: icon glyphs read as text`).toEqual([]);
+  return {
+    lines,
+    mains: lines.filter((line) => /^\s*- main\b/.test(line)).length,
+    navigations: lines.flatMap((line) => /^\s*- navigation(?: "([^"]*)")?/.exec(line)?.[1] ?? []),
+  };
+}
+
+// Visible texts and labels in Persian letters that a screen reader would not speak as Persian.
+async function persianNotMarked(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const persian = /[\u0600-\u06FF]/;
+    const found = new Set<string>();
+    for (const element of document.body.querySelectorAll('*')) {
+      if (element.closest('[aria-hidden="true"]') || !element.checkVisibility()) continue;
+      const spoken = element.closest('[lang]')?.getAttribute('lang');
+      const ownText = [...element.childNodes]
+        .filter((node) => node.nodeType === Node.TEXT_NODE)
+        .map((node) => node.textContent ?? '')
+        .join('');
+      for (const words of [element.getAttribute('aria-label') ?? '', ownText]) {
+        if (persian.test(words) && spoken !== 'fa') found.add(words.trim());
+      }
+    }
+    return [...found];
+  });
+}
+
+test.describe('the accessibility tree, Persian audience', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('home, product and checkout: words only in names, one main region, the tab bar a named navigation', async ({ page, context }) => {
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    await signInContext(context);
+    await page.goto('/');
+    const home = await readerTree(page, 'home');
+    expect.soft(home.mains).toBe(1);
+    expect.soft(home.navigations).toEqual(['پیمایش اصلی']);
+    expect.soft(home.lines).toContainEqual(expect.stringMatching(/^\s*- heading "خانه" \[level=1\]/));
+    // English that the screen itself writes is spoken as English.
+    await expect.soft(page.getByText('ECU Model', { exact: true })).toHaveAttribute('lang', 'en');
+
+    // A screen pushed over the tabs is then the only main region, and the tab bar is gone.
+    await tabBarShell(page).getByRole('button', { name: 'فروشگاه' }).click();
+    await page.getByRole('button', { name: /اسکنر OBD2 حرفهای/ }).first().click();
+    await expect(page.getByRole('button', { name: 'افزودن به سبد خرید' })).toBeVisible();
+    const product = await readerTree(page, 'product');
+    expect.soft([product.mains, product.navigations]).toEqual([1, []]);
+
+    await page.goto('/checkout');
+    await expect(page.getByRole('radiogroup', { name: 'روش ارسال' })).toBeVisible();
+    const checkout = await readerTree(page, 'checkout');
+    expect.soft([checkout.mains, checkout.navigations]).toEqual([1, []]);
+  });
+
+  test('an exam in progress: each question a group named by its number and its text', async ({ page, context }) => {
+    await signInLearner(context);
+    await page.goto('/exam/4');
+    await page.getByTestId('exam-start').click();
+    await expect(page.getByTestId('exam-timer')).toBeVisible();
+    const exam = await readerTree(page, 'exam');
+    expect.soft(exam.mains).toBe(1);
+    const groups = exam.lines.flatMap((line) => {
+      const found = /^\s*- (radiogroup|group) "(سؤال [^"]*)"/.exec(line);
+      return found ? [`${found[1]}: ${found[2]}`] : [];
+    });
+    expect(groups).toEqual([
+      'group: سؤال ۱ کدام موارد سنسور هستند؟',
+      'radiogroup: سؤال ۲ پیش از ریمپ باید از فایل اصلی نسخه پشتیبان گرفت.',
+      'radiogroup: سؤال ۳ ولتاژ تغذیه رایج ECU خودروهای سواری چند ولت است؟',
+    ]);
+  });
+});
+
+englishTest.describe('the accessibility tree, English audience', () => {
+  englishTest.use({ ...ENGLISH, viewport: WIDE });
+
+  englishTest('words only in names, one main region, Persian labels spoken as Persian', async ({ page }) => {
+    await page.goto('/');
+    await expect(page.locator('html')).toHaveAttribute('lang', 'en');
+    const home = await readerTree(page, 'English home');
+    expect.soft([home.mains, home.navigations]).toEqual([1, ['Main navigation']]);
+    expect.soft(await persianNotMarked(page), 'English home').toEqual([]);
+
+    for (const path of ['/foreign-course/electrical-foundations', '/foreign-session/electrical-foundations__step-001']) {
+      await page.goto(path);
+      await expect(page.getByRole('button', { name: 'بازگشت' })).toBeVisible();
+      const tree = await readerTree(page, path);
+      expect.soft(tree.mains, path).toBe(1);
+      expect.soft(await persianNotMarked(page), path).toEqual([]);
+    }
+    await expect(page.getByRole('group', { name: 'پخشکننده ویدیو' })).toHaveAttribute('lang', 'fa');
   });
 });

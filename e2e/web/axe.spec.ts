@@ -7,6 +7,7 @@ import { resetBackend } from '../support/backend';
 import { signInContext } from '../support/courses';
 import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, test } from '../support/foundation-fixtures';
+import { signInLearner } from '../support/learning';
 import { asUser } from '../support/shop';
 
 // Rules left out of the scan, each for its reason.
@@ -19,20 +20,25 @@ const EXCEPTIONS: Record<string, string> = {
 
 type Violation = { id: string; impact?: string | null; nodes: { target: unknown; html: string }[] };
 
-async function scan(page: Page, path: string, language: 'fa' | 'en'): Promise<string[]> {
-  await page.goto(path);
-  // The app has mounted once it has set the document's language; then let the screen's
-  // first requests settle.
-  await expect(page.locator('html')).toHaveAttribute('lang', language);
+// The serious and critical findings on the page as it stands, each named after `where`.
+async function scanState(page: Page, where: string): Promise<string[]> {
   await page.waitForLoadState('networkidle');
   await expect(page.getByText(/در حال (دریافت|بارگذاری)/)).toHaveCount(0);
   const result = await new AxeBuilder({ page }).disableRules(Object.keys(EXCEPTIONS)).analyze();
   return (result.violations as Violation[])
     .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
     .map((violation) => {
-      const where = violation.nodes.slice(0, 3).map((node) => `${JSON.stringify(node.target)} ${node.html.slice(0, 160)}`);
-      return `${path}: ${violation.id} (${violation.impact}) at ${where.join(' | ')}`;
+      const nodes = violation.nodes.slice(0, 3).map((node) => `${JSON.stringify(node.target)} ${node.html.slice(0, 160)}`);
+      return `${where}: ${violation.id} (${violation.impact}) at ${nodes.join(' | ')}`;
     });
+}
+
+async function scan(page: Page, path: string, language: 'fa' | 'en'): Promise<string[]> {
+  await page.goto(path);
+  // The app has mounted once it has set the document's language; then let the screen's
+  // first requests settle.
+  await expect(page.locator('html')).toHaveAttribute('lang', language);
+  return scanState(page, path);
 }
 
 async function scanAll(page: Page, paths: readonly string[], language: 'fa' | 'en') {
@@ -72,6 +78,36 @@ test.describe('Persian screens', () => {
       ['/', '/my-courses', '/profile', '/(tabs)/blogs', '/blog/ecu-basics', '/cart', '/checkout', '/course/4', '/exam/4', '/account/tickets/new', '/account/notifications', '/account/edit-profile', '/teachers/1', '/account/tickets', '/account/orders', '/account/shop-orders', '/account/certificates', '/account/change-password'],
       'fa',
     );
+  });
+});
+
+// States that only a user's action reaches: an open dialog, a running exam, a later page.
+test.describe('Persian screens after an action', () => {
+  test.use({ ...PERSIAN, viewport: NARROW });
+
+  test('the country-code dialog open, the catalogue on its second page', async ({ page }) => {
+    await page.goto('/auth/sign-in');
+    await page.getByRole('button', { name: /^انتخاب کد کشور،/ }).click();
+    await expect(page.getByRole('dialog')).toBeVisible();
+    const found = await scanState(page, 'the country-code dialog');
+
+    await page.goto('/(tabs)/courses');
+    const pages = page.getByTestId('catalog-pagination');
+    await pages.getByRole('button', { name: 'صفحه ۲' }).click();
+    await expect(pages.getByRole('button', { name: 'صفحه ۲' })).toHaveAttribute('aria-current', 'page');
+    found.push(...(await scanState(page, 'the catalogue, page 2')));
+    expect(found).toEqual([]);
+  });
+
+  test('an exam in progress', async ({ page, context }) => {
+    await page.setViewportSize(WIDE);
+    await signInLearner(context);
+    await page.goto('/exam/4');
+    await page.getByTestId('exam-start').click();
+    await expect(page.getByTestId('exam-timer')).toBeVisible();
+    await page.getByTestId('exam-option-11').click();
+    await page.getByTestId('exam-option-21').click();
+    expect(await scanState(page, 'a running exam')).toEqual([]);
   });
 });
 

@@ -355,6 +355,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
         ref={containerRef}
         role="group"
         aria-label="پخشکننده ویدیو"
+        lang="fa"
         style={containerStyle}
         onMouseMove={() => setBarVisible(true)}
         onMouseLeave={() => {

@@ -3,6 +3,7 @@ import { StyleSheet, View } from 'react-native';
 
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import { useTheme } from '@/theme/ThemeProvider';
+import { spokenIn } from './a11y/readerOnly';
 import { loadEcuModelCanvas } from './ecu/loadEcuModelCanvas';
 import { canCreateWebGlContext } from './ecu/webGl';
 
@@ -37,7 +38,7 @@ function EcuModelView() {
 
   return (
     // The label names what the box shows, so the box is announced as one picture.
-    <View role="img" accessibilityLabel="مدل سهبعدی ECU" style={styles.box} testID="ecu-model">
+    <View role="img" accessibilityLabel="مدل سهبعدی ECU" {...spokenIn('fa')} style={styles.box} testID="ecu-model">
       {canDraw ? (
         <ModelErrorBoundary>
           <Suspense fallback={null}>

@@ -40,6 +40,8 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
     >
       <View
         testID="tab-bar-shell"
+        role="navigation"
+        aria-label={foreign ? 'Main navigation' : 'پیمایش اصلی'}
         style={[
           desktop
             ? {

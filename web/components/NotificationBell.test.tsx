@@ -3,7 +3,7 @@ import { render, screen, waitFor } from '@testing-library/react';
 import { NotificationBell } from './NotificationBell';
 import * as notifications from '@/services/notifications';
 
-jest.mock('@expo/vector-icons/Ionicons', () => () => null);
+jest.mock('@expo/vector-icons', () => ({ Ionicons: () => null }));
 jest.mock('expo-router', () => ({ useRouter: () => ({ push: jest.fn() }) }));
 let mockUser: { id: number } | null = { id: 1 };
 jest.mock('@/providers/AuthProvider', () => ({ useAuth: () => ({ user: mockUser }) }));

@@ -4,7 +4,7 @@ import { useTheme } from '@/theme/ThemeProvider';
 import { isEnglishRoute, useDocumentLanguage } from './documentLanguage';
 import { PaymentReturnHandler } from './PaymentReturnHandler';
 import { ScreenErrorBoundary } from './ScreenErrorBoundary';
-import { HEADERLESS_STACK_SCREENS, STACK_BACK_FALLBACKS, STACK_SCREENS, stackTitle } from './stackScreens';
+import { HEADERLESS_STACK_SCREENS, NAVIGATOR_STACK_SCREENS, STACK_BACK_FALLBACKS, STACK_SCREENS, stackTitle } from './stackScreens';
 import { WebStackHeader } from './WebStackHeader';
 
 export function RootStack() {
@@ -17,7 +17,9 @@ export function RootStack() {
       <PaymentReturnHandler />
       <Stack
         screenLayout={({ children, route }) => (
-          <ScreenErrorBoundary english={isEnglishRoute(route.name)}>{children}</ScreenErrorBoundary>
+          <ScreenErrorBoundary english={isEnglishRoute(route.name)} landmark={!NAVIGATOR_STACK_SCREENS.has(route.name)}>
+            {children}
+          </ScreenErrorBoundary>
         )}
         screenOptions={({ route, navigation }) => ({
           contentStyle: { backgroundColor: colors.background },

@@ -39,3 +39,30 @@ it.each([
   expect(screen.getByText('content')).toBeTruthy();
   expect(mounts).toBe(1);
 });
+
+it('makes the screen, and its error view, the main region; a navigator screen is none', () => {
+  broken = false;
+  const { rerender } = render(
+    <ThemeProvider>
+      <ScreenErrorBoundary landmark={false}>
+        <ScreenErrorBoundary>
+          <Flaky />
+        </ScreenErrorBoundary>
+      </ScreenErrorBoundary>
+    </ThemeProvider>,
+  );
+  expect(screen.getAllByRole('main')).toHaveLength(1);
+  expect(screen.getByRole('main').textContent).toBe('content');
+  broken = true;
+  rerender(
+    <ThemeProvider>
+      <ScreenErrorBoundary landmark={false}>
+        <ScreenErrorBoundary key="again">
+          <Flaky />
+        </ScreenErrorBoundary>
+      </ScreenErrorBoundary>
+    </ThemeProvider>,
+  );
+  expect(screen.getAllByRole('main')).toHaveLength(1);
+  expect(screen.getByRole('main').textContent).toContain(RENDER_ERROR_TEXT);
+});

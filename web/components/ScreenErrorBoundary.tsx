@@ -1,4 +1,5 @@
 import { Component, Fragment, type ReactNode } from 'react';
+import { StyleSheet, View } from 'react-native';
 
 import { isUserIranian } from '@/theme/audience';
 import { ThemeProvider } from '@/theme/ThemeProvider';
@@ -7,7 +8,9 @@ import { ErrorView } from './ErrorView';
 export const RENDER_ERROR_TEXT = 'نمایش این صفحه با خطا مواجه شد. دوباره تلاش کنید.';
 export const RENDER_ERROR_TEXT_EN = 'This page could not be shown. Please try again.';
 
-type Props = { children: ReactNode; english?: boolean };
+// `landmark`: the screen is the page's `main` region. A navigator's own screen (a tab group)
+// is not: its screens are, one at a time, and its tab bar stands outside them.
+type Props = { children: ReactNode; english?: boolean; landmark?: boolean };
 type State = { failed: boolean; attempt: number };
 
 // Catches what a screen throws while drawing, so one faulty screen shows the
@@ -25,16 +28,30 @@ export class ScreenErrorBoundary extends Component<Props, State> {
   };
 
   render() {
+    const { english, landmark = true, children } = this.props;
+    let content: ReactNode;
     if (this.state.failed) {
-      return this.props.english ? (
+      content = english ? (
         <ErrorView message={RENDER_ERROR_TEXT_EN} onRetry={this.retry} english />
       ) : (
         <ErrorView message={RENDER_ERROR_TEXT} onRetry={this.retry} />
       );
+    } else {
+      content = <Fragment key={this.state.attempt}>{children}</Fragment>;
     }
-    return <Fragment key={this.state.attempt}>{this.props.children}</Fragment>;
+    return landmark ? (
+      <View role="main" style={styles.fill}>
+        {content}
+      </View>
+    ) : (
+      content
+    );
   }
 }
+
+const styles = StyleSheet.create({
+  fill: { flex: 1 },
+});
 
 // For a navigator's `screenLayout`: every screen of the group in its own boundary.
 export function screenInBoundary(english = false) {

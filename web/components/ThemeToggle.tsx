@@ -1,7 +1,8 @@
-import Ionicons from '@expo/vector-icons/Ionicons';
+import { Ionicons } from '@/components/icons';
 import { useSegments } from 'expo-router';
 import { Pressable, StyleSheet } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
+import { spokenIn } from './a11y/readerOnly';
 
 // Screens whose stack header already carries an embedded switch.
 const STACK_HEADER_AREAS = new Set(['blog', 'course', 'info', 'account', 'session']);
@@ -20,6 +21,7 @@ export function ThemeToggle({ embedded = false }: { embedded?: boolean }) {
     <Pressable
       accessibilityRole="button"
       accessibilityLabel="تغییر پوسته"
+      {...spokenIn('fa')}
       onPress={toggle}
       style={({ pressed }) => [styles.button, { backgroundColor: colors.surfaceSoft }, pressed && styles.pressed]}
     >

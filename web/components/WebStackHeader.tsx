@@ -1,7 +1,8 @@
-import Ionicons from '@expo/vector-icons/Ionicons';
+import { Ionicons } from '@/components/icons';
 import { Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { getWebContentWidth } from '@/theme/metrics';
 import { useTheme } from '@/theme/ThemeProvider';
+import { spokenIn } from './a11y/readerOnly';
 import { fonts } from '@/theme/tokens';
 import { ThemeToggle } from './ThemeToggle';
 
@@ -19,6 +20,7 @@ export function WebStackHeader({ title, canGoBack = false, onBack, useSystemFont
             <Pressable
               accessibilityRole="button"
               accessibilityLabel="بازگشت"
+              {...spokenIn('fa')}
               onPress={onBack}
               style={({ pressed }) => [styles.back, pressed && styles.pressed]}
             >

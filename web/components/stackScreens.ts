@@ -1,7 +1,11 @@
 export type StackScreenEntry = { title: string; backFallback?: string };
 
+// Root-stack screens that hold a navigator of their own (tabs, the sign-in stack).
+const NAVIGATORS = ['(tabs)', '(foreign)', 'auth'] as const;
+export const NAVIGATOR_STACK_SCREENS: ReadonlySet<string> = new Set(NAVIGATORS);
+
 // Root-stack screens that draw no header of their own.
-export const HEADERLESS_STACK_SCREENS = ['index', '(tabs)', '(foreign)', 'auth'] as const;
+export const HEADERLESS_STACK_SCREENS = ['index', ...NAVIGATORS] as const;
 
 export const STACK_SCREENS: Readonly<Record<string, StackScreenEntry>> = {
   search: { title: 'جستوجوی دورهها', backFallback: '/(tabs)' },

@@ -5,9 +5,9 @@ import { installMediaStub, loadMetadata, endMedia, type MediaStub } from '@/comp
 import { AudioProvider, useAudio, type AudioContextValue } from './AudioProvider';
 
 // Icon fonts cannot load under jsdom; draw the icon's name instead.
-jest.mock('@expo/vector-icons/Ionicons', () => {
+jest.mock('@expo/vector-icons', () => {
   const { createElement } = jest.requireActual<typeof import('react')>('react');
-  return { __esModule: true, default: ({ name }: { name: string }) => createElement('span', null, name) };
+  return { Ionicons: ({ name }: { name: string }) => createElement('span', null, name) };
 });
 
 const lesson = { uri: 'http://127.0.0.1:8787/media/lesson.mp3', title: 'درس اول', subtitle: 'فصل ۱' };

@@ -1,4 +1,4 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { useMemo, useState } from 'react';
 import { FlatList, Modal, Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
@@ -6,6 +6,8 @@ import type { CountryCallingCode } from '@/screens/auth/countries';
 import { searchCountries } from '@/screens/auth/phone';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
+
+const TITLE_ID = 'country-code-dialog-title';
 
 type Props = {
   value: CountryCallingCode;
@@ -39,10 +41,19 @@ export function CountryCodePicker({ value, onChange }: Props) {
         <Ionicons name="chevron-down-outline" size={18} color={colors.muted} />
       </Pressable>
 
-      <Modal visible={open} animationType="slide" transparent={false} onRequestClose={close}>
+      <Modal
+        visible={open}
+        animationType="slide"
+        transparent={false}
+        onRequestClose={close}
+        // The dialog is named by its visible title (React Native's Modal type lacks the attribute).
+        {...({ 'aria-labelledby': TITLE_ID } as object)}
+      >
         <View style={[styles.sheet, { backgroundColor: colors.background }]}>
           <View style={styles.header}>
-            <Text style={[styles.sheetTitle, { color: colors.text }]}>انتخاب کد کشور</Text>
+            <Text nativeID={TITLE_ID} style={[styles.sheetTitle, { color: colors.text }]}>
+              انتخاب کد کشور
+            </Text>
             <Pressable accessibilityRole="button" accessibilityLabel="بستن انتخاب کشور" onPress={close} hitSlop={8}>
               <Ionicons name="close-outline" size={26} color={colors.text} />
             </Pressable>

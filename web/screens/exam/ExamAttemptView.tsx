@@ -1,4 +1,4 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
@@ -190,17 +190,20 @@ function QuestionCard({ question, position, answers, finished, onChoose }: Quest
           onPress: () => choose(optionId),
         }
       : radios.itemProps(optionId);
+  // Each question's options are one group, named by its number and its text as shown.
+  const numberId = `exam-question-${question.id}-number`;
+  const textId = `exam-question-${question.id}-text`;
+  const group = multiple ? { role: 'group' as const } : radios.groupProps;
   return (
     <View style={[styles.question, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`exam-question-${question.id}`}>
       <View style={styles.questionHead}>
-        <Text style={[styles.questionNumber, { color: colors.primaryDark }]}>{`سؤال ${fa(position)}`}</Text>
+        <Text nativeID={numberId} style={[styles.questionNumber, { color: colors.primaryDark }]}>{`سؤال ${fa(position)}`}</Text>
         <Text style={[styles.typeLabel, { color: colors.muted }]}>{questionTypeLabel(question.type)}</Text>
       </View>
-      <Text style={[styles.questionText, { color: colors.text }]}>{question.text}</Text>
-      <View
-        style={styles.options}
-        {...(multiple ? null : { ...radios.groupProps, 'aria-label': `سؤال ${fa(position)}` })}
-      >
+      <Text nativeID={textId} style={[styles.questionText, { color: colors.text }]}>
+        {question.text}
+      </Text>
+      <View style={styles.options} {...group} aria-labelledby={`${numberId} ${textId}`}>
         {question.options.map((option) => {
           const { chosen, correct, look } = optionLook(question, option.id, answers, finished);
           const icon = multiple ? (chosen ? 'checkbox' : 'square-outline') : chosen ? 'radio-button-on' : 'radio-button-off';

@@ -1,10 +1,11 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
+import { ReaderHeading } from '@/components/a11y/readerOnly';
 import { Screen } from '@/components/Screen';
 import { colors as tokens, fonts, useIsDesktop, useTheme } from '@/theme';
 import { HomeBannerCarousel } from './HomeBannerCarousel';
@@ -28,6 +29,7 @@ export function HomeScreen() {
   const { banners, categories, featuredCourses, library, partialFailure } = content;
   return (
     <Screen>
+      <ReaderHeading>خانه</ReaderHeading>
       <View style={styles.column}>
         <HomeTopRow user={user} />
         <Pressable

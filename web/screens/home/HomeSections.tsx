@@ -1,4 +1,4 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
@@ -9,6 +9,7 @@ import { toPersianDigits } from '@/format';
 import { coursePriceText, courseRoute, courseTypeLabel } from '@/components/courseCardRules';
 import type { CourseCategory, CourseSummary } from '@/services/courseRecords';
 import type { LibrarySummary } from '@/services/home';
+import { spokenIn } from '@/components/a11y/readerOnly';
 import { colors as tokens, fonts, radius, useTheme } from '@/theme';
 import { libraryProgress } from './homeRules';
 
@@ -135,7 +136,9 @@ export function EcuShowcase({ desktop }: { desktop: boolean }) {
       <View style={[styles.ecuStage, { height: desktop ? 258 : 222, backgroundColor: colors.surfaceSoft }]}>
         <View style={styles.ecuLabel}>
           <View style={[styles.ecuDot, { backgroundColor: tokens.primary }]} />
-          <Text style={[styles.ecuLabelText, { color: colors.muted }]}>ECU Model</Text>
+          <Text {...spokenIn('en')} style={[styles.ecuLabelText, { color: colors.muted }]}>
+            ECU Model
+          </Text>
         </View>
         <View style={desktop ? styles.ecuBoxDesktop : styles.ecuBox}>
           <EcuModel />

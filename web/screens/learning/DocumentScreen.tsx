@@ -1,6 +1,7 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { StyleSheet, Text, View } from 'react-native';
 
+import { spokenIn } from '@/components/a11y/readerOnly';
 import { PdfViewer } from '@/components/PdfViewer';
 import { Screen } from '@/components/Screen';
 import { resolveMediaUrl } from '@/services/media';
@@ -40,7 +41,9 @@ export function DocumentScreen({ uri, previewUri, title }: Props) {
             <Text numberOfLines={1} style={[styles.title, { color: colors.text }]} testID="document-title">
               {shownTitle}
             </Text>
-            <Text style={[styles.kind, { color: colors.muted }]}>PDF</Text>
+            <Text {...spokenIn('en')} style={[styles.kind, { color: colors.muted }]}>
+              PDF
+            </Text>
           </View>
         </View>
         <View style={[styles.frame, { borderColor: colors.border }]}>

@@ -1,4 +1,4 @@
-import { Ionicons } from '@expo/vector-icons';
+import { Ionicons } from '@/components/icons';
 import { useCallback, useRef, useState, type CSSProperties } from 'react';
 import { Image, Modal, Pressable, StyleSheet, Text, View, type ImageStyle } from 'react-native';
 
