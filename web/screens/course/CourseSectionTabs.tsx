@@ -1,4 +1,5 @@
 import { Ionicons } from '@expo/vector-icons';
+import { useImperativeHandle, type Ref } from 'react';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, legacyStyles, useTheme } from '@/theme';
@@ -33,19 +34,31 @@ export function sectionTabWidth(deviceWidth: number, tabCount: number, inPerson:
   return width / Math.min(6, Math.max(1, tabCount)) - 10;
 }
 
+// The page draws the tab list twice: inline, and floating over the page once the inline one has
+// scrolled away. The page moves the keyboard focus between the two through this handle.
+export interface SectionTabsHandle {
+  focusedKey: () => string | null;
+  focus: (key: string) => void;
+}
+
 interface Props {
   sections: CourseSection[];
   activeKey: string;
   onSelect: (key: string) => void;
   inPerson?: boolean;
   testID?: string;
+  // The copy covered by the floating one: hidden from assistive technology and out of the Tab
+  // order, so the two read as one tab list.
+  covered?: boolean;
+  handle?: Ref<SectionTabsHandle>;
 }
 
-export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = false, testID }: Props) {
+export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = false, testID, covered = false, handle }: Props) {
   const { colors } = useTheme();
   const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
   const tabWidth = sectionTabWidth(deviceWidth, sections.length, inPerson);
   const tabs = useChoiceGroup({ kind: 'tab', keys: sections.map((section) => section.key), selected: activeKey, onChoose: onSelect });
+  useImperativeHandle(handle, () => ({ focusedKey: tabs.focusedKey, focus: tabs.focusItem }), [tabs.focusedKey, tabs.focusItem]);
   return (
     <ScrollView
       horizontal
@@ -54,6 +67,7 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
       contentContainerStyle={styles.content}
       testID={testID}
       {...tabs.groupProps}
+      aria-hidden={covered || undefined}
     >
       {sections.map((section) => {
         const active = section.key === activeKey;
@@ -61,6 +75,7 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
           <Pressable
             key={section.key}
             {...tabs.itemProps(section.key)}
+            {...(covered ? { tabIndex: -1 as const } : null)}
             accessibilityLabel={section.label}
             testID={`${testID ?? 'course-tabs'}-${section.key}`}
             style={[styles.tab, { width: tabWidth }]}

@@ -1,6 +1,7 @@
-import { useCallback, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { useWindowDimensions, type LayoutChangeEvent, type ScrollView } from 'react-native';
 
+import type { SectionTabsHandle } from './CourseSectionTabs';
 import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
 
 const FLOATING_TABS_SLACK = 8;
@@ -18,6 +19,11 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const tabBarY = useRef(Number.POSITIVE_INFINITY);
   const [activeKey, setActiveKey] = useState('overview');
   const [floatingTabs, setFloatingTabs] = useState(false);
+  const inlineTabs = useRef<SectionTabsHandle>(null);
+  const floatingTabsHandle = useRef<SectionTabsHandle>(null);
+  const floatingShown = useRef(false);
+  // The tab that held the keyboard focus in the copy that is going away.
+  const focusToMove = useRef<string | null>(null);
 
   const record = (key: string) => (event: LayoutChangeEvent) => {
     positions.current[key] = event.nativeEvent.layout.y;
@@ -25,12 +31,26 @@ export function useCourseSectionTabs(endKeys?: string[]) {
 
   const onScrollY = useCallback(
     (y: number) => {
-      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
+      const floating = y >= tabBarY.current - FLOATING_TABS_SLACK;
+      if (floating !== floatingShown.current) {
+        floatingShown.current = floating;
+        focusToMove.current = (floating ? inlineTabs : floatingTabsHandle).current?.focusedKey() ?? null;
+      }
+      setFloatingTabs(floating);
       if (sync.shouldIgnoreScrollForTabSync(y)) return;
       setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys }));
     },
     [sync, windowHeight, endKeys],
   );
+
+  // The focus follows the visible copy: the floating one once it shows (the inline one has
+  // scrolled away under it), the inline one again once the floating one is gone.
+  useEffect(() => {
+    const key = focusToMove.current;
+    if (key === null) return;
+    focusToMove.current = null;
+    (floatingTabs ? floatingTabsHandle : inlineTabs).current?.focus(key);
+  }, [floatingTabs]);
 
   const selectTab = useCallback(
     (key: string) => {
@@ -45,5 +65,16 @@ export function useCourseSectionTabs(endKeys?: string[]) {
     [sync],
   );
 
-  return { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab };
+  return {
+    scrollRef,
+    positions,
+    tabBarY,
+    activeKey,
+    floatingTabs,
+    inlineTabs,
+    floatingTabsHandle,
+    record,
+    onScrollY,
+    selectTab,
+  };
 }
