@@ -376,6 +376,14 @@ test.describe('keyboard alone: focus stays with the user', () => {
     await sentOnce('/tickets/');
   });
 
+  // True once an animated scroll has come to rest: the element stays put for a moment.
+  async function stillAfter(target: Locator) {
+    const top = () => target.evaluate((el) => el.getBoundingClientRect().top);
+    const before = await top();
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    return (await top()) === before;
+  }
+
   test('choosing a section with the arrows takes the focus to the floating tabs, in view', async ({ page }) => {
     await page.goto('/course/1?type=online');
     await expect(page.getByTestId('course-title')).toBeVisible();
@@ -393,9 +401,31 @@ test.describe('keyboard alone: focus stays with the user', () => {
     await expect(inline).toHaveAttribute('aria-hidden', 'true');
     await expect(inline.locator('[tabindex="0"]')).toHaveCount(0);
     await expect(page.getByRole('tablist')).toHaveCount(1);
+    // Tab goes on into the chosen section, below the floating copy, not to the end of the page;
+    // Shift+Tab comes back.
+    const section = page.getByTestId('section-downloads');
+    await expect.poll(() => stillAfter(section)).toBe(true);
+    await page.keyboard.press('Tab');
+    await expectFocusOn(section.getByRole('button').first());
+    const [below, barBottom] = await Promise.all([
+      section.getByRole('button').first().evaluate((el) => el.getBoundingClientRect().top),
+      page.getByTestId('course-tabs-floating').evaluate((el) => el.getBoundingClientRect().bottom),
+    ]);
+    expect(below).toBeGreaterThanOrEqual(barBottom);
+    await page.keyboard.press('Shift+Tab');
+    await expectFocusOn(floating);
     // The arrows go on in the floating copy.
     await page.keyboard.press('ArrowLeft');
     await expectFocusOn(page.getByTestId('course-tabs-floating-prerequisites'));
     await expect(page.getByTestId('section-prerequisites')).toBeInViewport();
+    // Scrolled back to the top, the floating copy goes and the inline one takes the focus on
+    // the same tab.
+    await section.evaluate((el) => {
+      let scroller = el.parentElement;
+      while (scroller && !/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement;
+      scroller!.scrollTop = 0;
+    });
+    await expectFocusOn(page.getByTestId('course-tabs-prerequisites'));
+    await expect(inline).not.toHaveAttribute('aria-hidden', /./);
   });
 });

@@ -1,5 +1,5 @@
 import { Ionicons } from '@expo/vector-icons';
-import { useImperativeHandle, type Ref } from 'react';
+import { useImperativeHandle, useRef, type Ref } from 'react';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, legacyStyles, useTheme } from '@/theme';
@@ -39,6 +39,8 @@ export function sectionTabWidth(deviceWidth: number, tabCount: number, inPerson:
 export interface SectionTabsHandle {
   focusedKey: () => string | null;
   focus: (key: string) => void;
+  // The list's element on the web.
+  root: () => Element | null;
 }
 
 interface Props {
@@ -51,16 +53,33 @@ interface Props {
   // order, so the two read as one tab list.
   covered?: boolean;
   handle?: Ref<SectionTabsHandle>;
+  // Tab or Shift+Tab (forward false) leaving the list; true when the page moved the focus.
+  onTabAway?: (forward: boolean) => boolean;
 }
 
-export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = false, testID, covered = false, handle }: Props) {
+export function CourseSectionTabs({
+  sections,
+  activeKey,
+  onSelect,
+  inPerson = false,
+  testID,
+  covered = false,
+  handle,
+  onTabAway,
+}: Props) {
   const { colors } = useTheme();
   const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
   const tabWidth = sectionTabWidth(deviceWidth, sections.length, inPerson);
   const tabs = useChoiceGroup({ kind: 'tab', keys: sections.map((section) => section.key), selected: activeKey, onChoose: onSelect });
-  useImperativeHandle(handle, () => ({ focusedKey: tabs.focusedKey, focus: tabs.focusItem }), [tabs.focusedKey, tabs.focusItem]);
+  const scroller = useRef<ScrollView>(null);
+  useImperativeHandle(
+    handle,
+    () => ({ focusedKey: tabs.focusedKey, focus: tabs.focusItem, root: () => scroller.current as unknown as Element | null }),
+    [tabs.focusedKey, tabs.focusItem],
+  );
   return (
     <ScrollView
+      ref={scroller}
       horizontal
       showsHorizontalScrollIndicator={false}
       style={[styles.scroller, { backgroundColor: colors.surface, borderColor: colors.border }]}
@@ -71,10 +90,19 @@ export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = fa
     >
       {sections.map((section) => {
         const active = section.key === activeKey;
+        const item = tabs.itemProps(section.key);
+        const itemProps = {
+          ...item,
+          // Web key events: Tab may leave a floating list for its place in the page.
+          onKeyDown: (event: Parameters<typeof item.onKeyDown>[0] & { shiftKey?: boolean }) => {
+            if (event.key === 'Tab' && onTabAway?.(!event.shiftKey)) event.preventDefault?.();
+            else item.onKeyDown(event);
+          },
+        };
         return (
           <Pressable
             key={section.key}
-            {...tabs.itemProps(section.key)}
+            {...itemProps}
             {...(covered ? { tabIndex: -1 as const } : null)}
             accessibilityLabel={section.label}
             testID={`${testID ?? 'course-tabs'}-${section.key}`}

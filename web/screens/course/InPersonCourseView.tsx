@@ -74,6 +74,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
               inPerson
               testID="course-tabs-floating"
               handle={tabCopies.floatingTabsHandle}
+              onTabAway={tabCopies.leaveFloatingTabs}
             />
           </View>
         ) : undefined

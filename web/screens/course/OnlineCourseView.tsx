@@ -68,6 +68,7 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
               onSelect={selectTab}
               testID="course-tabs-floating"
               handle={tabCopies.floatingTabsHandle}
+              onTabAway={tabCopies.leaveFloatingTabs}
             />
           </View>
         ) : undefined

@@ -1,8 +1,8 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { useWindowDimensions, type LayoutChangeEvent, type ScrollView } from 'react-native';
 
-import type { SectionTabsHandle } from './CourseSectionTabs';
 import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
+import { useTabCopiesFocus } from './useTabCopiesFocus';
 
 const FLOATING_TABS_SLACK = 8;
 const SECTION_SCROLL_OFFSET = 66;
@@ -19,11 +19,7 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const tabBarY = useRef(Number.POSITIVE_INFINITY);
   const [activeKey, setActiveKey] = useState('overview');
   const [floatingTabs, setFloatingTabs] = useState(false);
-  const inlineTabs = useRef<SectionTabsHandle>(null);
-  const floatingTabsHandle = useRef<SectionTabsHandle>(null);
-  const floatingShown = useRef(false);
-  // The tab that held the keyboard focus in the copy that is going away.
-  const focusToMove = useRef<string | null>(null);
+  const { noteFloating, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, scrollRef);
 
   const record = (key: string) => (event: LayoutChangeEvent) => {
     positions.current[key] = event.nativeEvent.layout.y;
@@ -32,25 +28,13 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const onScrollY = useCallback(
     (y: number) => {
       const floating = y >= tabBarY.current - FLOATING_TABS_SLACK;
-      if (floating !== floatingShown.current) {
-        floatingShown.current = floating;
-        focusToMove.current = (floating ? inlineTabs : floatingTabsHandle).current?.focusedKey() ?? null;
-      }
+      noteFloating(floating);
       setFloatingTabs(floating);
       if (sync.shouldIgnoreScrollForTabSync(y)) return;
       setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys }));
     },
-    [sync, windowHeight, endKeys],
+    [sync, windowHeight, endKeys, noteFloating],
   );
-
-  // The focus follows the visible copy: the floating one once it shows (the inline one has
-  // scrolled away under it), the inline one again once the floating one is gone.
-  useEffect(() => {
-    const key = focusToMove.current;
-    if (key === null) return;
-    focusToMove.current = null;
-    (floatingTabs ? floatingTabsHandle : inlineTabs).current?.focus(key);
-  }, [floatingTabs]);
 
   const selectTab = useCallback(
     (key: string) => {
@@ -65,16 +49,5 @@ export function useCourseSectionTabs(endKeys?: string[]) {
     [sync],
   );
 
-  return {
-    scrollRef,
-    positions,
-    tabBarY,
-    activeKey,
-    floatingTabs,
-    inlineTabs,
-    floatingTabsHandle,
-    record,
-    onScrollY,
-    selectTab,
-  };
+  return { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies };
 }
