@@ -161,11 +161,12 @@ async function pressBuy() {
 }
 
 /** An auth form: the text field sits right above the form's gradient button. */
-async function fillAuthForm(button: Box, text: string) {
+async function fillAuthForm(button: Box, text: string, submit: 'press' | 'Enter' = 'press') {
   await win.click({ x: centre(button).x, y: button.top - 43 });
   await win.key('ctrl+a');
   await win.type(text);
-  await win.click(centre(button));
+  if (submit === 'Enter') await win.key('Return');
+  else await win.click(centre(button));
 }
 
 // Every request below is found by its Origin "app://localhost": a page that sent another
@@ -196,7 +197,8 @@ test('signing in with a one-time code sends the host\'s device record', async ()
     const box = gradientButton(200, 600)(shot);
     return box && box.top !== signIn.top ? box : null;
   }, 'the code form');
-  await fillAuthForm(verifyForm, code);
+  // Enter in the code field sends the form, as its button does.
+  await fillAuthForm(verifyForm, code, 'Enter');
   const [verify] = await logged((e) => isCall('POST', '/api/auth/verify/')(e) && e.status === 200, 'the code check');
 
   const body = verify.body as { phone: string; code: string; device: Record<string, string> };

@@ -1,8 +1,9 @@
 // The page as assistive technology and a keyboard user meet it: the document's language, the
-// states of chosen controls, and sign-in, paging, checkout and the cart with the keyboard alone.
+// states of chosen controls, and sign-in, paging, checkout, the cart, the shop, the forms and the
+// course page's section tabs with the keyboard alone.
 import type { Locator, Page } from '@playwright/test';
 
-import { getRequests, resetBackend, SEEDED_USER } from '../support/backend';
+import { addFault, getOtp, getRequests, resetBackend, SEEDED_USER } from '../support/backend';
 import { signInContext } from '../support/courses';
 import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
@@ -359,5 +360,181 @@ englishTest.describe('the accessibility tree, English audience', () => {
       expect.soft(await persianNotMarked(page), path).toEqual([]);
     }
     await expect(page.getByRole('group', { name: 'پخشکننده ویدیو' })).toHaveAttribute('lang', 'fa');
+  });
+});
+
+test.describe('keyboard alone: focus stays with the user', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('paging the catalogue keeps the focus on the pressed control, or on the last page number', async ({ page }) => {
+    await page.goto('/(tabs)/courses');
+    const pages = page.getByTestId('catalog-pagination');
+    const next = pages.getByRole('button', { name: 'صفحه بعد' });
+    const first = pages.getByRole('button', { name: 'صفحه ۱' });
+    const current = pages.locator('[aria-current="page"]');
+    await tabTo(page, next, 'Shift+Tab');
+    // "Next" to the last page: the focus stays on the arrow, and once the arrow is disabled
+    // on the last page, the current page's number has it.
+    for (let shown = 2; ; shown += 1) {
+      await page.keyboard.press('Enter');
+      await expect(current).toHaveAccessibleName(`صفحه ${'۰۱۲۳۴۵۶۷۸۹'[shown]}`);
+      await expect(page.getByTestId('catalog-loading')).toHaveCount(0);
+      if (await next.isDisabled()) break;
+      await expectFocusOn(next);
+    }
+    await expectFocusOn(current);
+    // A page number keeps the focus too, and the next Tab goes on from there.
+    await tabTo(page, first, 'Shift+Tab');
+    await page.keyboard.press('Enter');
+    await expect(first).toHaveAttribute('aria-current', 'page');
+    await expect(page.getByTestId('catalog-loading')).toHaveCount(0);
+    await expectFocusOn(first);
+    await page.keyboard.press('Tab');
+    await expectFocusOn(pages.getByRole('button', { name: 'صفحه ۲' }));
+  });
+
+  test('"load more" in the shop hands the focus to the first product it shows', async ({ page }) => {
+    await page.goto('/shop');
+    const products = page.getByTestId('shop-grid').getByRole('button', { name: /^مشاهده محصول/ });
+    await expect(products).toHaveCount(6);
+    const more = page.getByRole('button', { name: 'نمایش محصولات بیشتر' });
+    await tabTo(page, more);
+    await page.keyboard.press('Enter');
+    await expect(products).toHaveCount(12);
+    await expectFocusOn(products.nth(6));
+    // The last page takes the button away; the focus still lands on the first new product.
+    await tabTo(page, more);
+    await page.keyboard.press('Space');
+    await expect(products).toHaveCount(14);
+    await expect(more).toHaveCount(0);
+    await expectFocusOn(products.nth(12));
+  });
+
+  // Types into a field reached by Tab, as a keyboard user fills a form.
+  async function typeInto(page: Page, field: Locator, text: string, key: 'Tab' | 'Shift+Tab' = 'Tab') {
+    await tabTo(page, field, key);
+    await page.keyboard.type(text);
+  }
+
+  // Enter twice in the form's last field while its answer is held back: exactly one request.
+  async function submitByEnter(page: Page, path: string) {
+    await addFault({ method: 'POST', path, delayMs: 400, times: 1 });
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+  }
+
+  async function sentOnce(path: string) {
+    await expect.poll(async () => (await getRequests({ method: 'POST', path: `/api${path}` })).length).toBe(1);
+  }
+
+  test('Enter in the last field sends the sign-in, code and sign-up forms, each once', async ({ page }) => {
+    const mobile = page.getByRole('textbox', { name: 'شماره موبایل', exact: true });
+    const code = page.getByRole('textbox', { name: 'کد ورود', exact: true });
+    const home = tabBarShell(page).getByRole('button', { name: 'خانه' });
+    const signOut = () => page.evaluate(() => localStorage.clear());
+
+    // Code mode: Enter in the phone field, then in the code field.
+    await page.goto('/auth/sign-in');
+    await typeInto(page, mobile, SEEDED_USER.phone);
+    await submitByEnter(page, '/auth/start/');
+    await expect(page).toHaveURL(/\/auth\/verify-otp/);
+    await sentOnce('/auth/start/');
+    await typeInto(page, code, await getOtp(SEEDED_USER.phone));
+    await submitByEnter(page, '/auth/verify/');
+    await expect(home).toHaveAttribute('aria-current', 'page');
+    await sentOnce('/auth/verify/');
+
+    // Password mode: Enter in the password field.
+    await signOut();
+    await page.goto('/auth/sign-in?mode=password');
+    await typeInto(page, mobile, SEEDED_USER.phone);
+    await typeInto(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }), SEEDED_USER.password);
+    await submitByEnter(page, '/auth/token/');
+    await expect(home).toHaveAttribute('aria-current', 'page');
+    await sentOnce('/auth/token/');
+
+    // Sign-up: Enter in the mobile field, the last one.
+    await signOut();
+    await page.goto('/auth/sign-up');
+    await typeInto(page, page.getByRole('textbox', { name: 'نام', exact: true }), 'علی');
+    await typeInto(page, page.getByRole('textbox', { name: 'نام خانوادگی', exact: true }), 'رضایی');
+    await typeInto(page, page.getByRole('textbox', { name: 'کد ملی', exact: true }), '0012345678');
+    await typeInto(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }), 'Secret123');
+    await typeInto(page, mobile, '09123334444');
+    await submitByEnter(page, '/auth/registration/start/');
+    await expect(page).toHaveURL(/\/auth\/verify-otp\?.*method=registration/);
+    await sentOnce('/auth/registration/start/');
+  });
+
+  test('Enter sends the password change and a new ticket from its subject, each once', async ({ page, context }) => {
+    await signInContext(context);
+    await page.goto('/account/change-password');
+    await typeInto(page, page.getByRole('textbox', { name: 'رمز فعلی' }), SEEDED_USER.password);
+    await typeInto(page, page.getByRole('textbox', { name: 'رمز جدید', exact: true }), 'NewPassw0rd');
+    await typeInto(page, page.getByRole('textbox', { name: 'تکرار رمز جدید' }), 'NewPassw0rd');
+    await submitByEnter(page, '/auth/change-password/');
+    await expect(page.getByText('رمز عبور با موفقیت تغییر کرد.')).toBeVisible();
+    await sentOnce('/auth/change-password/');
+
+    await page.goto('/account/tickets/new');
+    const subject = page.getByRole('textbox', { name: 'موضوع' });
+    await typeInto(page, page.getByRole('textbox', { name: 'شرح درخواست' }), 'ویدیوی جلسه سوم پخش نمیشود.');
+    await typeInto(page, subject, 'مشکل در پخش جلسه', 'Shift+Tab');
+    await submitByEnter(page, '/tickets/');
+    await expect(page).toHaveURL(/\/account\/tickets\/\d+$/);
+    await sentOnce('/tickets/');
+  });
+
+  // True once an animated scroll has come to rest: the element stays put for a moment.
+  async function stillAfter(target: Locator) {
+    const top = () => target.evaluate((el) => el.getBoundingClientRect().top);
+    const before = await top();
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    return (await top()) === before;
+  }
+
+  test('choosing a section with the arrows takes the focus to the floating tabs, in view', async ({ page }) => {
+    await page.goto('/course/1?type=online');
+    await expect(page.getByTestId('course-title')).toBeVisible();
+    const inline = page.getByTestId('course-tabs');
+    await tabTo(page, page.getByTestId('course-tabs-overview'));
+    // In a right-to-left list the left arrow moves on: overview, then files.
+    await page.keyboard.press('ArrowLeft');
+    const floating = page.getByTestId('course-tabs-floating-downloads');
+    await expect(floating).toHaveAttribute('aria-selected', 'true');
+    await expect(page.getByTestId('section-downloads')).toBeInViewport();
+    await expectFocusOn(floating);
+    await expect(floating).toBeInViewport();
+    expect(await floating.evaluate((el) => el.matches(':focus-visible'))).toBe(true);
+    // The covered copy is hidden from assistive technology and out of the Tab order.
+    await expect(inline).toHaveAttribute('aria-hidden', 'true');
+    await expect(inline.locator('[tabindex="0"]')).toHaveCount(0);
+    await expect(page.getByRole('tablist')).toHaveCount(1);
+    // Tab goes on into the chosen section, below the floating copy, not to the end of the page;
+    // Shift+Tab comes back.
+    const section = page.getByTestId('section-downloads');
+    await expect.poll(() => stillAfter(section)).toBe(true);
+    await page.keyboard.press('Tab');
+    await expectFocusOn(section.getByRole('button').first());
+    const [below, barBottom] = await Promise.all([
+      section.getByRole('button').first().evaluate((el) => el.getBoundingClientRect().top),
+      page.getByTestId('course-tabs-floating').evaluate((el) => el.getBoundingClientRect().bottom),
+    ]);
+    expect(below).toBeGreaterThanOrEqual(barBottom);
+    await page.keyboard.press('Shift+Tab');
+    await expectFocusOn(floating);
+    // The arrows go on in the floating copy.
+    await page.keyboard.press('ArrowLeft');
+    await expectFocusOn(page.getByTestId('course-tabs-floating-prerequisites'));
+    await expect(page.getByTestId('section-prerequisites')).toBeInViewport();
+    // Scrolled back to the top, the floating copy goes and the inline one takes the focus on
+    // the same tab.
+    await section.evaluate((el) => {
+      let scroller = el.parentElement;
+      while (scroller && !/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement;
+      scroller!.scrollTop = 0;
+    });
+    await expectFocusOn(page.getByTestId('course-tabs-prerequisites'));
+    await expect(inline).not.toHaveAttribute('aria-hidden', /./);
   });
 });

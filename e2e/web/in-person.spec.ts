@@ -53,8 +53,9 @@ test('a full in-person course shows its seven tabs, facts, blocks, videos and re
   await expect(review).toContainText('پاسخ مدیر');
   await expect(review).toContainText('مشاهده فایل پیوست');
 
-  // Registration form ends the page and wins the tab once within reach.
-  await page.getByTestId('course-tabs').getByRole('tab', { name: 'ثبتنام' }).click();
+  // Registration form ends the page and wins the tab once within reach. The page has scrolled:
+  // the one tab list that assistive technology sees is the floating copy.
+  await page.getByRole('tablist').getByRole('tab', { name: 'ثبتنام' }).click();
   await expect(page.getByTestId('course-tabs-floating').getByRole('tab', { name: 'ثبتنام' })).toHaveAttribute('aria-selected', 'true');
 });
 

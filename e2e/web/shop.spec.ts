@@ -26,6 +26,8 @@ test.describe('shop tab', () => {
     // A further page extends the list.
     await page.getByRole('button', { name: 'نمایش محصولات بیشتر' }).click();
     await expect(grid(page).getByRole('button')).toHaveCount(12);
+    // A mouse press leaves the focus alone (a keyboard press hands it to the first new product).
+    expect(await grid(page).evaluate((el) => el.contains(document.activeElement))).toBe(false);
     expect(await settledProductQueries(2)).toEqual(['page=1', 'page=2']);
     await clearRequests();
 

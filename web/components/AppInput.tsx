@@ -1,11 +1,21 @@
 import { useState } from 'react';
-import { StyleSheet, Text, TextInput, View, type TextInputProps } from 'react-native';
+import { StyleSheet, Text, TextInput, View, type ReturnKeyTypeOptions, type TextInputProps } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 
-export type AppInputProps = TextInputProps & { label?: string };
+export type AppInputProps = TextInputProps & {
+  label?: string;
+  // What Enter does in this field: the form's main action, when this is the form's last field.
+  onSubmit?: () => void;
+};
 
-export function AppInput({ label, onFocus, onBlur, style, ...field }: AppInputProps) {
+// Enter in a field runs the form's main action, as in a web form. The field keeps the focus
+// (React Native for Web would blur it), so the keyboard user stays where a message appears.
+export function submitOnEnter(onSubmit: () => void, returnKeyType: ReturnKeyTypeOptions = 'go') {
+  return { onSubmitEditing: () => onSubmit(), blurOnSubmit: false, returnKeyType } as const;
+}
+
+export function AppInput({ label, onFocus, onBlur, onSubmit, style, ...field }: AppInputProps) {
   const { colors, isDark } = useTheme();
   const [focused, setFocused] = useState(false);
 
@@ -23,6 +33,7 @@ export function AppInput({ label, onFocus, onBlur, style, ...field }: AppInputPr
       <TextInput
         placeholderTextColor={colors.muted}
         selectionColor={colors.primaryDark}
+        {...(onSubmit ? submitOnEnter(onSubmit) : null)}
         {...field}
         onFocus={(event) => {
           setFocused(true);

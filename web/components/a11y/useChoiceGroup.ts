@@ -74,6 +74,15 @@ export function useChoiceGroup<K extends ChoiceKey>({
 
   const tabStop = selected != null && keys.includes(selected) ? selected : keys[0];
 
+  // For a group drawn twice (a tab list that also floats over the page): which item holds the
+  // focus, and moving the focus onto an item.
+  const focusedKey = useCallback((): K | null => {
+    if (typeof document === 'undefined') return null;
+    for (const [key, node] of nodes.current) if ((node as unknown) === document.activeElement) return key;
+    return null;
+  }, []);
+  const focusItem = useCallback((key: K) => nodes.current.get(key)?.focus?.(), []);
+
   const itemProps = (key: K): ChoiceItemProps => ({
     ...choiceProps(kind, key === selected, { disabled }),
     tabIndex: key === tabStop && !disabled ? 0 : -1,
@@ -86,7 +95,7 @@ export function useChoiceGroup<K extends ChoiceKey>({
     },
   });
 
-  return { groupProps: { role: groupRole(kind) }, itemProps };
+  return { groupProps: { role: groupRole(kind) }, itemProps, focusedKey, focusItem };
 }
 
 // Space presses a lone control whose role the platform does not treat as a button (a check

@@ -6,10 +6,10 @@ import { useKeptFocus } from './useKeptFocus';
 let finish: () => void = () => undefined;
 
 // A counter whose button is disabled while its press is being answered, like the cart's.
-function Counter({ limit = 9 }: { limit?: number }) {
+function Counter({ limit = 9, toTotal = false }: { limit?: number; toTotal?: boolean }) {
   const [busy, setBusy] = useState(false);
   const [count, setCount] = useState(1);
-  const hold = useKeptFocus(!busy);
+  const hold = useKeptFocus(!busy, toTotal ? () => document.getElementById('total') : undefined);
   const press = () => {
     hold();
     // The browser drops the focus from a button that becomes disabled; jsdom does not.
@@ -31,6 +31,9 @@ function Counter({ limit = 9 }: { limit?: number }) {
         </button>
       </div>
       <button type="button">elsewhere</button>
+      <button type="button" id="total">
+        total
+      </button>
     </>
   );
 }
@@ -64,5 +67,14 @@ describe('useKeptFocus', () => {
     act(() => plus.click());
     act(() => finish());
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'minus' }));
+  });
+
+  it('hands the focus to the given fallback when the control stays disabled', () => {
+    render(<Counter limit={2} toTotal />);
+    const plus = screen.getByRole('button', { name: 'plus' });
+    act(() => plus.focus());
+    act(() => plus.click());
+    act(() => finish());
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'total' }));
   });
 });

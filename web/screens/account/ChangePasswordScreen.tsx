@@ -84,6 +84,7 @@ export function ChangePasswordScreen() {
           autoComplete="new-password"
           value={repeat}
           onChangeText={setRepeat}
+          onSubmit={() => void save()}
         />
         {/* The design tokens' fixed danger colour, the same in both themes. */}
         {error ? <Text style={[styles.message, { color: tokens.danger }]}>{error}</Text> : null}

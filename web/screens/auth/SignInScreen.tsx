@@ -111,7 +111,13 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
         <Text style={[styles.link, { color: colors.primaryDark }]}>ثبتنام با اطلاعات کامل</Text>
       </Pressable>
       <CountryCodePicker value={country} onChange={chooseCountry} />
-      <MobileInput value={mobile} onChangeText={setMobile} placeholder="۰۹۱۲۱۲۳۴۵۶۷ یا ۹۱۲۱۲۳۴۵۶۷" />
+      <MobileInput
+        value={mobile}
+        onChangeText={setMobile}
+        placeholder="۰۹۱۲۱۲۳۴۵۶۷ یا ۹۱۲۱۲۳۴۵۶۷"
+        // In code mode the phone is the form's last field.
+        onSubmit={mode === 'otp' ? submit : undefined}
+      />
       {mode === 'password' ? (
         <AppInput
           label="رمز عبور"
@@ -123,6 +129,7 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
           autoComplete="current-password"
           textContentType="password"
           placeholder="رمز عبور"
+          onSubmit={submit}
         />
       ) : null}
       <FormMessage text={message} />

@@ -61,7 +61,7 @@ export function SignUpScreen() {
         autoComplete="new-password"
         textContentType="newPassword"
       />
-      <MobileInput value={mobile} onChangeText={setMobile} />
+      <MobileInput value={mobile} onChangeText={setMobile} onSubmit={submit} />
       <FormMessage text={message} />
       <AppButton title="دریافت کد تأیید" loading={busy} onPress={submit} />
     </AuthScreen>

@@ -72,6 +72,7 @@ export function VerifyOtpScreen({ phone, method }: Props) {
         textContentType="oneTimeCode"
         maxLength={6}
         placeholder="کد ۶ رقمی"
+        onSubmit={confirm}
       />
       <FormMessage text={error} />
       <FormMessage text={info} tone="info" />

@@ -1,4 +1,5 @@
 import { Ionicons } from '@/components/icons';
+import { useImperativeHandle, useRef, type Ref } from 'react';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, legacyStyles, useTheme } from '@/theme';
@@ -33,34 +34,76 @@ export function sectionTabWidth(deviceWidth: number, tabCount: number, inPerson:
   return width / Math.min(6, Math.max(1, tabCount)) - 10;
 }
 
+// The page draws the tab list twice: inline, and floating over the page once the inline one has
+// scrolled away. The page moves the keyboard focus between the two through this handle.
+export interface SectionTabsHandle {
+  focusedKey: () => string | null;
+  focus: (key: string) => void;
+  // The list's element on the web.
+  root: () => Element | null;
+}
+
 interface Props {
   sections: CourseSection[];
   activeKey: string;
   onSelect: (key: string) => void;
   inPerson?: boolean;
   testID?: string;
+  // The copy covered by the floating one: hidden from assistive technology and out of the Tab
+  // order, so the two read as one tab list.
+  covered?: boolean;
+  handle?: Ref<SectionTabsHandle>;
+  // Tab or Shift+Tab (forward false) leaving the list; true when the page moved the focus.
+  onTabAway?: (forward: boolean) => boolean;
 }
 
-export function CourseSectionTabs({ sections, activeKey, onSelect, inPerson = false, testID }: Props) {
+export function CourseSectionTabs({
+  sections,
+  activeKey,
+  onSelect,
+  inPerson = false,
+  testID,
+  covered = false,
+  handle,
+  onTabAway,
+}: Props) {
   const { colors } = useTheme();
   const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
   const tabWidth = sectionTabWidth(deviceWidth, sections.length, inPerson);
   const tabs = useChoiceGroup({ kind: 'tab', keys: sections.map((section) => section.key), selected: activeKey, onChoose: onSelect });
+  const scroller = useRef<ScrollView>(null);
+  useImperativeHandle(
+    handle,
+    () => ({ focusedKey: tabs.focusedKey, focus: tabs.focusItem, root: () => scroller.current as unknown as Element | null }),
+    [tabs.focusedKey, tabs.focusItem],
+  );
   return (
     <ScrollView
+      ref={scroller}
       horizontal
       showsHorizontalScrollIndicator={false}
       style={[styles.scroller, { backgroundColor: colors.surface, borderColor: colors.border }]}
       contentContainerStyle={styles.content}
       testID={testID}
       {...tabs.groupProps}
+      aria-hidden={covered || undefined}
     >
       {sections.map((section) => {
         const active = section.key === activeKey;
+        const item = tabs.itemProps(section.key);
+        const itemProps = {
+          ...item,
+          // Web key events: Tab may leave a floating list for its place in the page.
+          onKeyDown: (event: Parameters<typeof item.onKeyDown>[0] & { shiftKey?: boolean }) => {
+            if (event.key === 'Tab' && onTabAway?.(!event.shiftKey)) event.preventDefault?.();
+            else item.onKeyDown(event);
+          },
+        };
         return (
           <Pressable
             key={section.key}
-            {...tabs.itemProps(section.key)}
+            {...itemProps}
+            {...(covered ? { tabIndex: -1 as const } : null)}
             accessibilityLabel={section.label}
             testID={`${testID ?? 'course-tabs'}-${section.key}`}
             style={[styles.tab, { width: tabWidth }]}

@@ -44,7 +44,7 @@ const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
 
 export function InPersonCourseView({ course, courseId }: { course: InPersonCourseDetail; courseId: number }) {
   const { colors } = useTheme();
-  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
+  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies } =
     useCourseSectionTabs(END_KEYS);
   const rich = useRichColors();
 
@@ -73,6 +73,8 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
               onSelect={selectTab}
               inPerson
               testID="course-tabs-floating"
+              handle={tabCopies.floatingTabsHandle}
+              onTabAway={tabCopies.leaveFloatingTabs}
             />
           </View>
         ) : undefined
@@ -115,7 +117,15 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           tabBarY.current = event.nativeEvent.layout.y;
         }}
       >
-        <CourseSectionTabs sections={sections} activeKey={activeKey} onSelect={selectTab} inPerson testID="course-tabs" />
+        <CourseSectionTabs
+          sections={sections}
+          activeKey={activeKey}
+          onSelect={selectTab}
+          inPerson
+          testID="course-tabs"
+          covered={floatingTabs}
+          handle={tabCopies.inlineTabs}
+        />
       </View>
 
       <Section onLayout={record('overview')} testID="section-overview">

@@ -29,7 +29,7 @@ interface Props {
 
 export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
   const { colors } = useTheme();
-  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab } =
+  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies } =
     useCourseSectionTabs();
   const purchase = useCoursePurchase({ course, courseId, paymentStatus });
   const syllabusBlockY = useRef(0);
@@ -62,7 +62,14 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
       floatingHeader={
         floatingTabs ? (
           <View style={[styles.floating, { backgroundColor: colors.background }]}>
-            <CourseSectionTabs sections={sections} activeKey={activeKey} onSelect={selectTab} testID="course-tabs-floating" />
+            <CourseSectionTabs
+              sections={sections}
+              activeKey={activeKey}
+              onSelect={selectTab}
+              testID="course-tabs-floating"
+              handle={tabCopies.floatingTabsHandle}
+              onTabAway={tabCopies.leaveFloatingTabs}
+            />
           </View>
         ) : undefined
       }
@@ -114,7 +121,14 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
           tabBarY.current = event.nativeEvent.layout.y;
         }}
       >
-        <CourseSectionTabs sections={sections} activeKey={activeKey} onSelect={selectTab} testID="course-tabs" />
+        <CourseSectionTabs
+          sections={sections}
+          activeKey={activeKey}
+          onSelect={selectTab}
+          testID="course-tabs"
+          covered={floatingTabs}
+          handle={tabCopies.inlineTabs}
+        />
       </View>
       <View onLayout={record('overview')} testID="section-overview">
         <DetailCard title="درباره این دوره">

@@ -2,6 +2,7 @@ import { useCallback, useRef, useState } from 'react';
 import { useWindowDimensions, type LayoutChangeEvent, type ScrollView } from 'react-native';
 
 import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
+import { useTabCopiesFocus } from './useTabCopiesFocus';
 
 const FLOATING_TABS_SLACK = 8;
 const SECTION_SCROLL_OFFSET = 66;
@@ -18,6 +19,7 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const tabBarY = useRef(Number.POSITIVE_INFINITY);
   const [activeKey, setActiveKey] = useState('overview');
   const [floatingTabs, setFloatingTabs] = useState(false);
+  const { noteFloating, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, scrollRef);
 
   const record = (key: string) => (event: LayoutChangeEvent) => {
     positions.current[key] = event.nativeEvent.layout.y;
@@ -25,11 +27,13 @@ export function useCourseSectionTabs(endKeys?: string[]) {
 
   const onScrollY = useCallback(
     (y: number) => {
-      setFloatingTabs(y >= tabBarY.current - FLOATING_TABS_SLACK);
+      const floating = y >= tabBarY.current - FLOATING_TABS_SLACK;
+      noteFloating(floating);
+      setFloatingTabs(floating);
       if (sync.shouldIgnoreScrollForTabSync(y)) return;
       setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys }));
     },
-    [sync, windowHeight, endKeys],
+    [sync, windowHeight, endKeys, noteFloating],
   );
 
   const selectTab = useCallback(
@@ -45,5 +49,5 @@ export function useCourseSectionTabs(endKeys?: string[]) {
     [sync],
   );
 
-  return { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab };
+  return { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies };
 }

@@ -1,9 +1,11 @@
 import { Ionicons } from '@/components/icons';
+import { useRef } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { toPersianDigits } from '@/format';
 import { fonts, useTheme } from '@/theme';
 import { choiceProps } from '@/components/a11y/choiceState';
+import { useKeptFocus, type FocusTarget } from '@/components/a11y/useKeptFocus';
 import { buildPageItems } from './buildPageItems';
 
 export interface CatalogPaginationProps {
@@ -17,13 +19,21 @@ export function CatalogPagination({ page, pageCount, disabled = false, onChange 
   const { colors } = useTheme();
   const prevDisabled = disabled || page <= 1;
   const nextDisabled = disabled || page >= pageCount;
+  // Every button is disabled while the page loads, which drops the focus: it comes back to the
+  // pressed button, or to the current page's number once "next" is spent on the last page.
+  const currentButton = useRef<FocusTarget | null>(null);
+  const holdFocus = useKeptFocus(!disabled, () => currentButton.current);
+  const choose = (target: number) => {
+    holdFocus();
+    onChange(target);
+  };
 
   const arrow = (icon: 'chevron-forward' | 'chevron-back', label: string, off: boolean, target: number) => (
     <Pressable
       accessibilityRole="button"
       accessibilityLabel={label}
       disabled={off}
-      onPress={() => onChange(target)}
+      onPress={() => choose(target)}
       style={[styles.button, { backgroundColor: colors.surfaceSoft, opacity: off ? 0.4 : 1 }]}
     >
       <Ionicons name={icon} size={18} color={colors.text} />
@@ -48,7 +58,14 @@ export function CatalogPagination({ page, pageCount, disabled = false, onChange 
             {...choiceProps('current', current, { disabled })}
             accessibilityLabel={`صفحه ${toPersianDigits(item)}`}
             disabled={disabled}
-            onPress={() => onChange(item)}
+            onPress={() => choose(item)}
+            ref={
+              current
+                ? (node: unknown) => {
+                    currentButton.current = node as FocusTarget | null;
+                  }
+                : undefined
+            }
             style={[styles.button, { backgroundColor: current ? colors.primary : colors.surfaceSoft }]}
           >
             <Text style={[styles.number, { color: current ? colors.onPrimary : colors.text }]}>

@@ -1,6 +1,7 @@
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
 
+import { useFocusFirstAdded } from '@/components/a11y/useFocusFirstAdded';
 import { EmptyView } from '@/components/EmptyView';
 import { ErrorView } from '@/components/ErrorView';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
@@ -41,6 +42,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
   const desktop = width >= WEB_DESKTOP_BREAKPOINT;
   const shop = useShopCatalog(categoryParam);
   const tree = categoryTree(shop.categories, shop.filters.category);
+  const added = useFocusFirstAdded(shop.products.length, shop.loadingMore);
 
   if (shop.closed !== false) return <StatusPanel checking={shop.closed === null} />;
   if (shop.error && shop.products.length === 0 && !shop.loading) {
@@ -83,7 +85,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
           <Text style={[styles.muted, { color: colors.muted }]}>در حال دریافت محصولات…</Text>
         </View>
       ) : shop.products.length ? (
-        <View style={styles.grid} testID="shop-grid">
+        <View ref={added.listRef} style={styles.grid} testID="shop-grid">
           {shop.products.map((product) => (
             <View key={product.id} style={{ width: `${100 / columns}%`, padding: 5 }}>
               <ProductCard product={product} desktop={desktop} />
@@ -102,7 +104,10 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
         <PrimaryGradientButton
           accessibilityRole="button"
           disabled={shop.loadingMore}
-          onPress={() => void shop.loadMore()}
+          onPress={() => {
+            added.press();
+            void shop.loadMore();
+          }}
           style={styles.more}
         >
           {shop.loadingMore ? (

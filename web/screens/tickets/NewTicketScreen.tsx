@@ -4,6 +4,7 @@ import { useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
+import { submitOnEnter } from '@/components/AppInput';
 import { MessageDialog, type DialogMessage } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -66,6 +67,8 @@ export function NewTicketScreen() {
           placeholder="برای مثال: مشکل در پخش جلسه دوره"
           placeholderTextColor={colors.muted}
           style={fieldStyle}
+          // The form's one single-line field: Enter sends, as the button does.
+          {...submitOnEnter(() => void send(), 'send')}
         />
         <Text style={[styles.label, { color: colors.text }]}>دستهبندی</Text>
         <View style={styles.chips} {...categories.groupProps} accessibilityLabel="دستهبندی">
