@@ -230,7 +230,7 @@ test.describe('English audience', () => {
     await expect(page.getByText('Learn the craft of automotive repair')).toBeVisible();
   });
 
-  test('banner carousel: the dot moves once, when the timer scroll has come to rest', async ({ page }) => {
+  test('banner carousel: the dot moves once, at the timed step, and the list comes to rest on its page', async ({ page }) => {
     await page.setViewportSize({ width: 480, height: 900 });
     await page.goto('/');
     await expect(page.getByTestId('foreign-banner').first()).toBeVisible();
@@ -252,16 +252,19 @@ test.describe('English audience', () => {
     type Sample = { dot: number; offset: number; width: number };
     const trace = () => page.evaluate(() => (window as unknown as { __trace: Sample[] }).__trace);
     await expect.poll(async () => (await trace()).some((s) => s.dot === 1), { timeout: 10_000 }).toBe(true);
-    await page.waitForTimeout(400);
+    await expect.poll(async () => {
+      const last = (await trace()).at(-1)!;
+      return Math.abs(last.offset - last.width) < 2;
+    }).toBe(true);
+    await page.waitForTimeout(200);
 
     const samples = await trace();
     const changes = samples.filter((s, at) => at === 0 || s.dot !== samples[at - 1].dot);
     expect(changes.map((s) => s.dot)).toEqual([0, 1]);
-    // The scroll had moved on before the dot did, and the dot changed on the page it rests on.
-    const moved = samples.findIndex((s) => s.offset > 0);
-    const changed = samples.indexOf(changes[1]);
-    expect(moved).toBeGreaterThanOrEqual(0);
-    expect(moved).toBeLessThan(changed);
-    expect(Math.abs(changes[1].offset - changes[1].width)).toBeLessThan(2);
+    // The dot turned with the step, while the list had barely begun to slide, and the list
+    // came to rest on the page the dot names.
+    expect(changes[1].offset).toBeLessThan(changes[1].width / 2);
+    const last = samples[samples.length - 1];
+    expect(Math.abs(last.offset - last.width)).toBeLessThan(2);
   });
 });
