@@ -76,29 +76,7 @@ ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=550:duration=6" -ac 1 -c:a
   -movflags +faststart -map_metadata -1 -fflags +bitexact "$out/audio/lesson.m4a"
 
 # Course files: a one-page PDF and a small zip.
-python3 - "$out/files/handout.pdf" <<'PY'
-import sys
-objs = [
-    b"<< /Type /Catalog /Pages 2 0 R >>",
-    b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-    b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-    None,
-    b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-]
-text = b"BT /F1 28 Tf 120 760 Td (Quorvane sample handout) Tj ET"
-objs[3] = b"<< /Length %d >>\nstream\n" % len(text) + text + b"\nendstream"
-out = bytearray(b"%PDF-1.4\n")
-offsets = []
-for i, body in enumerate(objs, 1):
-    offsets.append(len(out))
-    out += b"%d 0 obj\n" % i + body + b"\nendobj\n"
-xref = len(out)
-out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objs) + 1)
-for off in offsets:
-    out += b"%010d 00000 n \n" % off
-out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objs) + 1, xref)
-open(sys.argv[1], "wb").write(out)
-PY
+python3 scripts/one-page-pdf.py "$out/files/handout.pdf" 'Quorvane sample handout' 28 120
 (cd "$out/files" && rm -f wiring.zip && printf 'Sample wiring notes\n' > wiring.txt && \
   python3 -c "import zipfile; z=zipfile.ZipFile('wiring.zip','w'); z.write('wiring.txt'); z.close()" && rm wiring.txt)
 
