@@ -22,12 +22,12 @@ const VISIBLE_TEXT = /[^\s<]/;
  * the parser work on every later paragraph, and the tree bound would flatten what
  * lies that deep anyway). Html and body start tags go too: the parser adds the
  * attributes of a late one to the page's own element one by one, each checked against
- * those already there, and shows none of them. The count errs high for re-opened formatting: every start
- * tag counts once; every other start tag counts each formatting element still open,
- * as the parser may copy them all there; and text or a formatting start tag counts
- * those that an end tag or other start tag since the last count may have closed. Text
- * right inside its formatting (`<b>x</b>`) adds nothing. The exact bound follows on
- * the tree.
+ * those already there, and shows none of them. The count errs high for re-opened
+ * formatting: every start tag counts once; every other start tag counts each
+ * formatting element still open, as the parser may copy them all there; and text or
+ * a formatting start tag counts those that an end tag or other start tag since the
+ * last count may have closed. Text right inside its formatting (`<b>x</b>`) adds
+ * nothing. The exact bound follows on the tree.
  */
 export function cutAmplifiedMarkup(
   html: string,

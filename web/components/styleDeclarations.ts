@@ -33,7 +33,6 @@ const FORBIDDEN_VALUE_PARTS = ['!', 'url(', 'image(', 'image-set(', 'src(', 'exp
 // container units, which fall back to the window where no container is declared.
 const VIEWPORT_LENGTH = /[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/;
 
-
 function hasBalancedQuotes(text: string): boolean {
   return (text.match(/"/g)?.length ?? 0) % 2 === 0 && (text.match(/'/g)?.length ?? 0) % 2 === 0;
 }
