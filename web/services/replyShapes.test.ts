@@ -1,7 +1,7 @@
 import axios, { type AxiosResponse } from 'axios';
 
 import { apiError, serverErrorText } from '@/services/api';
-import { arrayReply, listItems, recordReply, UNEXPECTED_REPLY, type Reply } from '@/services/replyShapes';
+import { acknowledgedReply, arrayReply, listItems, recordReply, UNEXPECTED_REPLY, type Reply } from '@/services/replyShapes';
 
 // A 200 answered with `body` as the wire carried it, read by axios as every service's
 // request is (a body that does not parse as JSON stays text).
@@ -54,5 +54,25 @@ describe('a 2xx reply whose body is not the JSON expected fails like a failed re
     ['an empty bare list', 'array', '[]', []],
   ])('%s (%s reader) is read as it stands', async (_name, reader, body, expected) => {
     expect(readers[reader](await replyWith(body))).toEqual(expected);
+  });
+});
+
+describe('a write whose reply is not read', () => {
+  it.each([
+    ['an empty 204', 204, '', true],
+    ['a JSON record', 201, '{"id":3}', true],
+    ['an empty record', 200, '{}', true],
+    ['a proxy page', 200, '<html>blocked</html>', false],
+    ['cut JSON', 200, '{"id":', false],
+    ['an empty 200', 200, '', false],
+    ['JSON null', 200, 'null', false],
+    ['a list', 200, '[]', false],
+  ])('%s', async (_name, status, body, accepted) => {
+    const client = axios.create({
+      adapter: async (config) => ({ data: body, status, statusText: '', headers: {}, config, request: {} }),
+    });
+    const reply = await client.post('/anything/');
+    if (accepted) expect(() => acknowledgedReply(reply)).not.toThrow();
+    else expect(() => acknowledgedReply(reply)).toThrow(expect.objectContaining({ code: UNEXPECTED_REPLY }));
   });
 });

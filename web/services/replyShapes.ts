@@ -115,3 +115,13 @@ export function arrayReply(reply: Reply): unknown[] {
   if (!Array.isArray(reply.data)) throw unexpectedReply(reply);
   return reply.data;
 }
+
+/**
+ * The reply of a write whose body is not read: only its success counts. An empty 204 is a
+ * success; any other 2xx must carry a JSON record, so a proxy's page, cut JSON, an empty 200
+ * or JSON of another shape is a failed request and the form keeps what the user typed.
+ */
+export function acknowledgedReply(reply: Reply): void {
+  if (reply.status === 204) return;
+  recordReply(reply);
+}
