@@ -51,8 +51,11 @@ test('faults answer with a status and body, count down, match wildcards and leav
     body: [
       { method: 'GET', path: '/courses/*/', status: 503, body: { detail: 'نگهداری' }, times: 2 },
       { path: '/api/categories/', status: 500 },
+      { method: 'POST', path: '/courses/3/enroll/', status: 200, body: '<html>blocked</html>', contentType: 'text/html' },
     ],
   });
+  const page = await server.call('POST', '/api/courses/3/enroll/');
+  assert.deepEqual([page.status, page.headers.get('content-type'), page.data], [200, 'text/html', '<html>blocked</html>']);
   const first = await server.call('GET', '/api/courses/1/');
   const second = await server.call('GET', '/api/courses/2/');
   const third = await server.call('GET', '/api/courses/1/');

@@ -30,6 +30,8 @@ export type Fault = {
   delayMs?: number;
   status?: number;
   body?: unknown;
+  // The type of a text `body` (text/plain when left out), e.g. a proxy's "text/html" page.
+  contentType?: string;
   drop?: boolean;
   times?: number;
   // Body faults, on the reply as the route serves it: pace it, hold it silent after so many
@@ -86,6 +88,11 @@ export async function clearRequests(): Promise<void> {
 
 export async function addFault(fault: Fault): Promise<void> {
   await call('POST', 'faults', fault);
+}
+
+// The next matching request is answered as a filtering page or captive portal would: a 200 HTML page.
+export async function proxyPageOnce(method: string, path: string): Promise<void> {
+  await addFault({ method, path, status: 200, body: '<html>blocked</html>', contentType: 'text/html', times: 1 });
 }
 
 export async function clearFaults(): Promise<void> {

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, clearRequests, getRequests, resetBackend } from '../support/backend';
+import { addFault, clearRequests, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
 import { APP_URL } from '../support/ports';
 import {
   PERSIAN,
@@ -328,6 +328,39 @@ test.describe('purchase', () => {
     await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
     await expect(page.getByTestId('course-buy')).toBeDisabled();
     await expect(page.getByTestId('discount-box')).toHaveCount(0);
+  });
+
+  test('a check answered by a proxy page or without prices keeps the course price and the typed code', async ({ page, context }) => {
+    await signInContext(context);
+    await page.goto('/course/1');
+    const input = page.getByPlaceholder('کد تخفیف');
+    const apply = page.getByRole('button', { name: 'اعمال کد' });
+    const path = '/api/courses/1/discount/validate/';
+    await proxyPageOnce('POST', path);
+    await addFault({ method: 'POST', path, status: 200, body: { code: 'OFF20', detail: 'اعمال شد' }, times: 1 });
+    for (let answered = 1; answered <= 2; answered += 1) {
+      await input.fill('off20');
+      await apply.click();
+      await expect(page.getByTestId('discount-message')).toHaveText('کد تخفیف معتبر نیست.');
+      await expect(page.getByTestId('course-price-original')).toHaveCount(0);
+      await expect(page.getByTestId('course-price')).toHaveText(toman(3_900_000));
+      await expect(input).toHaveValue('OFF20');
+    }
+    expect(await getRequests({ method: 'POST', path })).toHaveLength(2);
+    await apply.click();
+    await expect(page.getByTestId('course-price-final')).toHaveText(toman(3_120_000));
+  });
+
+  test('a free enrolment answered by a proxy page says it failed; the next press enrols', async ({ page, context }) => {
+    await signInContext(context);
+    await page.goto('/course/3');
+    await proxyPageOnce('POST', '/api/courses/3/enroll/');
+    const buy = page.getByTestId('course-buy');
+    await buy.click();
+    await expect(page.getByTestId('course-message')).toHaveText('شروع فرایند پرداخت انجام نشد. لطفاً دوباره تلاش کنید.');
+    await expect(buy).toHaveText('ثبتنام رایگان');
+    await buy.click();
+    await expect(page.getByTestId('course-message')).toHaveText('ثبتنام با موفقیت انجام شد.');
   });
 
   for (const outcome of [

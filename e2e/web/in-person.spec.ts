@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, getRequests, resetBackend } from '../support/backend';
+import { addFault, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
 import { PERSIAN } from '../support/courses';
 import { signInLearner } from '../support/learning';
 
@@ -134,4 +134,37 @@ test('a review with a file goes as multipart in order and the list is fetched ag
   });
   await expect.poll(async () => (await getRequests({ method: 'GET', path: '/api/in-person-courses/201/reviews/' })).length).toBe(2);
   await expect(page.getByText('کارگاه خوبی بود', { exact: true })).toBeVisible();
+});
+
+test('a registration request answered by a proxy page says it failed and keeps the form; the next send goes through', async ({
+  page,
+  context,
+}) => {
+  await signInLearner(context);
+  await page.goto('/course/201?type=in_person');
+  const form = page.getByTestId('registration-form');
+  await form.getByLabel('توضیحات (اختیاری)').fill('عصرها تماس بگیرید');
+  await proxyPageOnce('POST', '/api/in-person-courses/201/registration-request/');
+  await form.getByTestId('registration-submit').click();
+  const message = form.getByTestId('registration-message');
+  await expect(message).toHaveText('ارسال درخواست انجام نشد. لطفاً دوباره تلاش کنید.');
+  await expect(form.getByLabel('توضیحات (اختیاری)')).toHaveValue('عصرها تماس بگیرید');
+  await form.getByTestId('registration-submit').click();
+  await expect(message).toHaveText('درخواست ثبتنام شما با موفقیت ارسال شد. تیم ما با شما تماس میگیرد.');
+});
+
+test('a review answered by a proxy page says it failed and keeps the comment; the next send clears it', async ({ page, context }) => {
+  await signInLearner(context);
+  await page.goto('/course/201?type=in_person');
+  const form = page.getByTestId('review-form');
+  const comment = form.getByLabel('نظر خود را بنویسید');
+  await expect(page.getByTestId('review-4')).toBeVisible();
+  await comment.fill('کارگاه خوبی بود');
+  await proxyPageOnce('POST', '/api/in-person-courses/201/reviews/');
+  await form.getByTestId('review-send').click();
+  await expect(page.getByTestId('review-message')).toHaveText('ارسال نظر انجام نشد. لطفاً دوباره تلاش کنید.');
+  await expect(comment).toHaveValue('کارگاه خوبی بود');
+  await form.getByTestId('review-send').click();
+  await expect(page.getByTestId('review-message')).toHaveText('نظر شما برای بررسی ارسال شد.');
+  await expect(comment).toHaveValue('');
 });

@@ -1,6 +1,6 @@
 import { expect, test, type BrowserContext, type Page } from '@playwright/test';
 
-import { addFault, clearRequests, getRequests, headerOf, resetBackend, signInThroughApi } from '../support/backend';
+import { addFault, clearRequests, getRequests, headerOf, proxyPageOnce, resetBackend, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
 import { BACKEND_URL, shiftedPort } from '../support/ports';
 
@@ -105,6 +105,30 @@ test('a session opens from the course page; resources, quality and speed switch 
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'دانلود فایل' }).click();
   expect((await download).suggestedFilename()).toBe('فایلهای تمرین-نسخه ۲.zip');
+});
+
+test('a view record answered by a proxy page counts nothing and is sent again at the next selection', async ({ page, context }) => {
+  await signInContext(context);
+  await openKit(page);
+  const path = `/api/courses/${COURSE}/sessions/${KIT}/resources/${RES.image}/view/`;
+  const card = page.getByTestId('completion-card');
+  const countBefore = await card.textContent();
+  const chipBefore = await chip(page, RES.image).textContent();
+  await proxyPageOnce('POST', path);
+
+  const answered = page.waitForResponse((r) => r.url().endsWith(path));
+  await chip(page, RES.image).click();
+  await (await answered).finished();
+  // Another selection lets the page take the reply in before anything is compared.
+  await chip(page, RES.audio).click();
+  await expect(chip(page, RES.audio)).toHaveAttribute('aria-pressed', 'true');
+  await expect(card).toHaveText(countBefore!);
+  await expect(chip(page, RES.image)).toHaveText(chipBefore!);
+
+  await chip(page, RES.image).click();
+  await expect.poll(async () => (await getRequests({ method: 'POST', path })).length).toBe(2);
+  await expect(card).not.toHaveText(countBefore!);
+  await expect(chip(page, RES.image)).not.toHaveText(chipBefore!);
 });
 
 test('a downloaded session plays and reads from the store with the network cut', async ({ page, context }) => {

@@ -19,7 +19,20 @@ import type {
   PickedFile,
 } from '@/services/courseRecords';
 import { encodeQueryPart } from '@/services/queryString';
-import { arrayReply, finiteNumberOr, idSegment, listItems, recordItems, recordReply } from '@/services/replyShapes';
+import {
+  acknowledgedReply,
+  arrayReply,
+  finiteNumberOr,
+  idSegment,
+  listItems,
+  numberField,
+  ownField,
+  recordItems,
+  recordReply,
+  unexpectedReply,
+  type Reply,
+} from '@/services/replyShapes';
+import type { SessionViewResult } from '@/services/sessionRecords';
 
 export * from '@/services/courseRecords';
 
@@ -118,8 +131,10 @@ export async function submitInPersonRegistration(
   id: number | string,
   request: InPersonRegistrationRequest,
 ): Promise<InPersonRegistrationResult> {
-  const { data } = await api.post(`/in-person-courses/${idSegment(id)}/registration-request/`, request);
-  return data as InPersonRegistrationResult;
+  // A reply without `created` is an accepted new request, but it must be the server's record.
+  return recordReply<InPersonRegistrationResult>(
+    await api.post(`/in-person-courses/${idSegment(id)}/registration-request/`, request),
+  );
 }
 
 export async function getMyCourses(): Promise<EnrolledCourse[]> {
@@ -130,19 +145,27 @@ export async function getMyCertificates(): Promise<CertificateSummary[]> {
   return listItems<CertificateSummary>(await api.get('/certificates/mine/'));
 }
 
-export async function enroll(id: number | string): Promise<unknown> {
-  const { data } = await api.post(`/courses/${idSegment(id)}/enroll/`);
-  return data;
+export async function enroll(id: number | string): Promise<void> {
+  acknowledgedReply(await api.post(`/courses/${idSegment(id)}/enroll/`));
+}
+
+// The page shows the check's two prices in place of the course price: a reply without
+// both is no answer to the check.
+function discountValidationOf(reply: Reply): DiscountValidation {
+  const record = recordReply(reply);
+  const original = numberField(record, 'original_amount_toman');
+  const final = numberField(record, 'final_amount_toman');
+  if (original === undefined || final === undefined) throw unexpectedReply(reply);
+  return { ...record, original_amount_toman: original, final_amount_toman: final } as DiscountValidation;
 }
 
 export async function validateDiscountCode(
   id: number | string,
   code: string,
 ): Promise<DiscountValidation> {
-  const { data } = await api.post(`/courses/${idSegment(id)}/discount/validate/`, {
-    discount_code: code,
-  });
-  return data as DiscountValidation;
+  return discountValidationOf(
+    await api.post(`/courses/${idSegment(id)}/discount/validate/`, { discount_code: code }),
+  );
 }
 
 export async function startCoursePayment(
@@ -152,8 +175,7 @@ export async function startCoursePayment(
 ): Promise<CoursePaymentStart> {
   const body: { return_url: string; discount_code?: string } = { return_url: returnUrl };
   if (discountCode) body.discount_code = discountCode;
-  const { data } = await api.post(`/courses/${idSegment(id)}/payment/start/`, body);
-  return data as CoursePaymentStart;
+  return recordReply<CoursePaymentStart>(await api.post(`/courses/${idSegment(id)}/payment/start/`, body));
 }
 
 export async function getSession<T = unknown>(
@@ -168,21 +190,24 @@ export async function getSession<T = unknown>(
   return recordReply<T>(reply);
 }
 
-export async function recordSessionResourceView<T = unknown>(
+// A view counts only with the server's word on the session's completion; a reply without
+// it was not the server's, so the view is sent again at the next chance.
+export async function recordSessionResourceView(
   courseId: number | string,
   sessionId: number | string,
   resourceId: number | string,
-): Promise<T> {
-  const { data } = await api.post(
+): Promise<SessionViewResult> {
+  const reply = await api.post(
     `/courses/${idSegment(courseId)}/sessions/${idSegment(sessionId)}/resources/${idSegment(resourceId)}/view/`,
     {},
   );
-  return data as T;
+  const completed = ownField(recordReply(reply), 'is_completed');
+  if (typeof completed !== 'boolean') throw unexpectedReply(reply);
+  return { is_completed: completed };
 }
 
 export async function getCourseProgress(id: number | string): Promise<unknown> {
-  const { data } = await api.get(`/courses/${idSegment(id)}/progress/`);
-  return data;
+  return recordReply(await api.get(`/courses/${idSegment(id)}/progress/`));
 }
 
 export async function getCourseExam(
@@ -193,8 +218,7 @@ export async function getCourseExam(
 }
 
 export async function startCourseExam<T = unknown>(courseId: number | string): Promise<T> {
-  const { data } = await api.post(`/courses/${idSegment(courseId)}/exam/start/`, {});
-  return data as T;
+  return recordReply<T>(await api.post(`/courses/${idSegment(courseId)}/exam/start/`, {}));
 }
 
 export async function getExamAttempt<T = unknown>(
@@ -208,8 +232,7 @@ export async function submitExamAttempt<T = unknown>(
   attemptId: number | string,
   answers: unknown[],
 ): Promise<T> {
-  const { data } = await api.post(`/exam-attempts/${idSegment(attemptId)}/submit/`, { answers });
-  return data as T;
+  return recordReply<T>(await api.post(`/exam-attempts/${idSegment(attemptId)}/submit/`, { answers }));
 }
 
 export async function getCourseReviews(
@@ -254,10 +277,9 @@ export async function submitCourseReview(
   rating: number,
   comment: string,
   file?: PickedFile | null,
-): Promise<unknown> {
+): Promise<void> {
   const form = await buildReviewForm(rating, comment, file);
-  const { data } = await api.post(`/courses/${idSegment(id)}/reviews/`, form);
-  return data;
+  acknowledgedReply(await api.post(`/courses/${idSegment(id)}/reviews/`, form));
 }
 
 export async function submitInPersonCourseReview(
@@ -265,23 +287,21 @@ export async function submitInPersonCourseReview(
   rating: number,
   comment: string,
   file?: PickedFile | null,
-): Promise<unknown> {
+): Promise<void> {
   const form = await buildReviewForm(rating, comment, file);
-  const { data } = await api.post(`/in-person-courses/${idSegment(id)}/reviews/`, form);
-  return data;
+  acknowledgedReply(await api.post(`/in-person-courses/${idSegment(id)}/reviews/`, form));
 }
 
 export async function updateReview(
   reviewId: number | string,
   rating: number,
   comment: string,
-): Promise<unknown> {
-  const { data } = await api.patch(`/reviews/${idSegment(reviewId)}/`, { rating, comment });
-  return data;
+): Promise<void> {
+  acknowledgedReply(await api.patch(`/reviews/${idSegment(reviewId)}/`, { rating, comment }));
 }
 
 export async function deleteReview(reviewId: number | string): Promise<void> {
-  await api.delete(`/reviews/${idSegment(reviewId)}/`);
+  acknowledgedReply(await api.delete(`/reviews/${idSegment(reviewId)}/`));
 }
 
 export async function getCategories(): Promise<CourseCategory[]> {

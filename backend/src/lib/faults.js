@@ -1,7 +1,7 @@
 import { Transform } from 'node:stream';
 
-// Injected failures for tests: per method and path, a delay, a status with a body, a
-// dropped connection, or a slow body, optionally only for the next `times` requests.
+// Injected failures for tests: per method and path, a delay, a status with a body (of
+// the given content type: a proxy's HTML page in place of a success), a dropped connection, or a slow body, optionally only for the next `times` requests.
 // Body faults shape a reply that is otherwise served as usual: `bytesPerSecond` paces it
 // out steadily, `stallAfterBytes` sends that much and then holds the connection silent,
 // and `cutAfterBytes` sends that much, cuts the connection and drops every later request
@@ -12,7 +12,7 @@ function pathPattern(path) {
   return new RegExp(`^(?:/api)?${escaped}$`);
 }
 
-const FIELDS = new Set(['method', 'path', 'delayMs', 'status', 'body', 'drop', 'times', 'bytesPerSecond', 'stallAfterBytes', 'cutAfterBytes']);
+const FIELDS = new Set(['method', 'path', 'delayMs', 'status', 'body', 'contentType', 'drop', 'times', 'bytesPerSecond', 'stallAfterBytes', 'cutAfterBytes']);
 
 export function addFault(state, spec) {
   if (!spec || typeof spec.path !== 'string' || !spec.path.startsWith('/')) {
@@ -28,6 +28,7 @@ export function addFault(state, spec) {
     delayMs: Number(spec.delayMs) > 0 ? Number(spec.delayMs) : 0,
     status: Number.isInteger(spec.status) ? spec.status : null,
     body: spec.body,
+    contentType: typeof spec.contentType === 'string' ? spec.contentType : null,
     drop: Boolean(spec.drop),
     times: Number.isInteger(spec.times) && spec.times > 0 ? spec.times : null,
     bytesPerSecond: Number(spec.bytesPerSecond) > 0 ? Number(spec.bytesPerSecond) : 0,
@@ -79,7 +80,7 @@ export function installFaults(app) {
     if (fault.status !== null) {
       reply.code(fault.status);
       if (fault.body === undefined) return reply.send();
-      if (typeof fault.body === 'string') return reply.type('text/plain; charset=utf-8').send(fault.body);
+      if (typeof fault.body === 'string') return reply.type(fault.contentType ?? 'text/plain; charset=utf-8').send(fault.body);
       return reply.send(fault.body);
     }
   });

@@ -29,7 +29,7 @@ async function choose(result: never) {
 
 it('keeps the earlier file when a pick is cancelled or too large, and sends it with the trimmed comment', async () => {
   jest.mocked(getCourseReviews).mockResolvedValue([{ id: 1, rating: 7, comment: 'خوب' }] as never);
-  jest.mocked(submitCourseReview).mockResolvedValue({});
+  jest.mocked(submitCourseReview).mockResolvedValue(undefined);
   render(
     <ThemeProvider>
       <CourseReviews courseId={4} inPerson={false} />

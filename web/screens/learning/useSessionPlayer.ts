@@ -15,7 +15,7 @@ import {
   saveOfflineSession,
   type OfflineFileEntry,
 } from '@/services/offlineMedia';
-import type { SessionDetail, SessionResource, SessionViewResult } from '@/services/sessionRecords';
+import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 import { getAccessToken } from '@/services/tokenStore';
 import { offlineKeyOfUri, releaseOfflineUri, rememberOfflineUri } from './offlineUris';
 import {
@@ -200,11 +200,10 @@ export function useSessionPlayer(user: User | null, courseId: number | null, ses
       if (viewKeys.current.has(key)) return;
       viewKeys.current.add(key);
       const asked = { courseId, sessionId, userId };
-      recordSessionResourceView<SessionViewResult>(courseId, sessionId, resource.id).then(
-        (reply) => {
+      recordSessionResourceView(courseId, sessionId, resource.id).then(
+        ({ is_completed: done }) => {
           const now = routeRef.current;
           if (!mounted.current || now.courseId !== asked.courseId || now.sessionId !== asked.sessionId || now.userId !== asked.userId) return;
-          const done = !!reply && typeof reply === 'object' && reply.is_completed === true;
           setCompleted(done);
           setSession((record) => (record ? withViewRecorded(record, resource.id, done) : record));
         },
