@@ -1,7 +1,5 @@
-import type { AxiosAdapter } from 'axios';
-
-import { api } from '@/services/api';
 import { isUnexpectedReply } from '@/services/replyShapes';
+import { withJsonReply } from '@/services/__testing__/jsonReply';
 import { callWithReply, type ReplyKind } from '@/services/__testing__/replyKinds';
 import { getShopStatus } from '@/services/shop';
 import { getShopOrders } from '@/services/shopOrders';
@@ -44,35 +42,21 @@ describe('shop status and orders under odd replies', () => {
     expect(!result.ok && isUnexpectedReply(result.error)).toBe(true);
   });
 
-  describe('JSON replies', () => {
-    const saved = api.defaults.adapter;
-    let body: unknown;
-    const answerJson: AxiosAdapter = async (config) => ({ status: 200, statusText: '', data: body, headers: {}, config, request: {} });
-    beforeAll(() => {
-      api.defaults.adapter = answerJson;
-    });
-    afterAll(() => {
-      api.defaults.adapter = saved;
-    });
+  it.each<[unknown, boolean]>([
+    [{ is_closed: false }, false],
+    [{ is_closed: true }, true],
+    [{}, true],
+    [{ is_closed: 'false' }, true],
+    [{ is_closed: null }, true],
+  ])('the status %j closes the shop: %p', async (reply, closed) => {
+    expect((await withJsonReply(reply, getShopStatus)).is_closed !== false).toBe(closed);
+  });
 
-    it.each<[unknown, boolean]>([
-      [{ is_closed: false }, false],
-      [{ is_closed: true }, true],
-      [{}, true],
-      [{ is_closed: 'false' }, true],
-      [{ is_closed: null }, true],
-    ])('the status %j closes the shop: %p', async (reply, closed) => {
-      body = reply;
-      expect((await getShopStatus()).is_closed !== false).toBe(closed);
-    });
-
-    it.each<[unknown, number[]]>([
-      [{ results: [{ id: 1 }, null, { id: 'x' }, { id: 2 }] }, [1, 2]],
-      [{ count: 1 }, []],
-      [[{ id: 1 }], []],
-    ])('the orders of %j', async (reply, ids) => {
-      body = reply;
-      expect((await getShopOrders()).map((order) => order.id)).toEqual(ids);
-    });
+  it.each<[unknown, number[]]>([
+    [{ results: [{ id: 1 }, null, { id: 'x' }, { id: 2 }] }, [1, 2]],
+    [{ count: 1 }, []],
+    [[{ id: 1 }], []],
+  ])('the orders of %j', async (reply, ids) => {
+    expect((await withJsonReply(reply, getShopOrders)).map((order) => order.id)).toEqual(ids);
   });
 });

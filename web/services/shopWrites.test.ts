@@ -1,11 +1,8 @@
-import type { AxiosAdapter } from 'axios';
-
-import { api, apiError } from '@/services/api';
+import { apiError } from '@/services/api';
+import { withJsonReply } from '@/services/__testing__/jsonReply';
 import { callWithReply, REPLY_KIND_NAMES, REPLY_KINDS } from '@/services/__testing__/replyKinds';
 import { getCourseInvoiceDownloadUrl, getShopInvoiceDownloadUrl } from '@/services/invoices';
 import { resolveProductVariant } from '@/services/shop';
-
-jest.mock('@/shell', () => ({ isShellRuntime: jest.fn(() => true), openExternalUrl: jest.fn(() => Promise.resolve()) }));
 
 const FALLBACK = 'بررسی انجام نشد.';
 
@@ -39,16 +36,6 @@ describe.each(SENDS)('%s', (_name, send) => {
 });
 
 describe('replies without the members the screens read', () => {
-  const saved = api.defaults.adapter;
-  let body: unknown;
-  const answerJson: AxiosAdapter = async (config) => ({ status: 200, statusText: '', data: body, headers: {}, config, request: {} });
-  beforeAll(() => {
-    api.defaults.adapter = answerJson;
-  });
-  afterAll(() => {
-    api.defaults.adapter = saved;
-  });
-
   it.each<[string, unknown, boolean]>([
     ['an available combination with its price', { available: true, variant_id: 3, price_toman: 910_000 }, true],
     ['an available combination whose price is left to the product', { available: true, variant_id: 3, price_toman: null }, true],
@@ -58,8 +45,7 @@ describe('replies without the members the screens read', () => {
     ['an available combination without a price', { available: true, variant_id: 3 }, false],
     ['an available combination with a price as text', { available: true, variant_id: 3, price_toman: '910000' }, false],
   ])('variant lookup: %s', async (_name, reply, succeeds) => {
-    body = reply;
-    const outcome = resolveProductVariant(102, [1, 4, 7]);
+    const outcome = withJsonReply(reply, () => resolveProductVariant(102, [1, 4, 7]));
     if (succeeds) await expect(outcome).resolves.toMatchObject({ available: (reply as { available: boolean }).available });
     else expect(apiError(await failureOf(outcome), FALLBACK)).toBe(FALLBACK);
   });
@@ -69,8 +55,7 @@ describe('replies without the members the screens read', () => {
     ['an empty record', {}, null],
     ['an empty address', { download_url: '' }, null],
   ])('invoice link: %s', async (_name, reply, expected) => {
-    body = reply;
-    const outcome = getShopInvoiceDownloadUrl(5);
+    const outcome = withJsonReply(reply, () => getShopInvoiceDownloadUrl(5));
     if (expected) await expect(outcome).resolves.toBe(expected);
     else expect(apiError(await failureOf(outcome), FALLBACK)).toBe(FALLBACK);
   });
