@@ -138,7 +138,8 @@ export function readResolution(value: unknown): VariantResolution | null {
   if (!isRecord(value)) return null;
   const available = ownField(value, 'available');
   if (typeof available !== 'boolean') return null;
-  if (available && optionalNumber(value, 'price_toman') === null && ownField(value, 'price_toman') !== null) return null;
+  const price = ownField(value, 'price_toman');
+  if (available && price !== null && optionalNumber(value, 'price_toman') === null) return null;
   const variant = ownField(value, 'variant_id');
   const gallery = ownField(value, 'gallery_id');
   return {
