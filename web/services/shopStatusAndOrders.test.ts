@@ -1,40 +1,24 @@
 import { isUnexpectedReply } from '@/services/replyShapes';
 import { withJsonReply } from '@/services/__testing__/jsonReply';
-import { callWithReply, type ReplyKind } from '@/services/__testing__/replyKinds';
+import { callWithReply, REPLY_KIND_NAMES, type ReplyKind } from '@/services/__testing__/replyKinds';
 import { getShopStatus } from '@/services/shop';
 import { getShopOrders } from '@/services/shopOrders';
 
 // What the shop tab and the orders list make of each reply a proxy may give: a JSON answer
 // is read as the screens say (a closed shop, no orders); only a failed call is a failure.
-describe('shop status and orders under odd replies', () => {
-  it.each<[ReplyKind, 'closed' | 'failure']>([
-    ['html 200', 'failure'],
-    ['cut json 200', 'failure'],
-    ['empty 200', 'failure'],
-    ['html 500', 'failure'],
-    ['network', 'failure'],
-    ['wrong shape 200', 'closed'],
-    ['null 200', 'closed'],
-    ['empty 204', 'closed'],
-  ])('the status on %s: %s', async (kind, expected) => {
-    const result = await callWithReply(kind, getShopStatus);
-    if (expected === 'failure') expect(result.ok).toBe(false);
-    else expect(result.ok && result.value.is_closed !== false).toBe(true);
-  });
+const ANSWERS: ReplyKind[] = ['wrong shape 200', 'null 200', 'empty 204'];
 
-  it.each<[ReplyKind, 'none' | 'failure']>([
-    ['html 200', 'failure'],
-    ['cut json 200', 'failure'],
-    ['empty 200', 'failure'],
-    ['html 500', 'failure'],
-    ['network', 'failure'],
-    ['wrong shape 200', 'none'],
-    ['null 200', 'none'],
-    ['empty 204', 'none'],
-  ])('the orders on %s: %s', async (kind, expected) => {
-    const result = await callWithReply(kind, getShopOrders);
-    if (expected === 'failure') expect(result.ok).toBe(false);
-    else expect(result).toEqual({ ok: true, value: [] });
+describe('shop status and orders under odd replies', () => {
+  it.each(REPLY_KIND_NAMES)('%s: a JSON answer closes the shop and lists no orders, anything else fails both', async (kind) => {
+    const status = await callWithReply(kind, getShopStatus);
+    const orders = await callWithReply(kind, getShopOrders);
+    if (ANSWERS.includes(kind)) {
+      expect(status.ok && status.value.is_closed !== false).toBe(true);
+      expect(orders).toEqual({ ok: true, value: [] });
+    } else {
+      expect(status.ok).toBe(false);
+      expect(orders.ok).toBe(false);
+    }
   });
 
   it('fails a page in place of JSON as the unexpected reply, so screens show their own sentence', async () => {
