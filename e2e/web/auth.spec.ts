@@ -292,3 +292,18 @@ test('a payment return inside the host opens the paid course', async ({ page }) 
   expect(new URL(page.url()).searchParams.get('payment_status')).toBe('failed');
   expect(new URL(page.url()).searchParams.get('qv_course_id')).toBeNull();
 });
+
+test('a payment return whose first course id is empty opens no course', async ({ page }) => {
+  await page.addInitScript(() => {
+    (window as unknown as { __SHELL_INTERNALS__: unknown }).__SHELL_INTERNALS__ = { invoke: async () => undefined };
+  });
+  await clearRequests();
+  await page.goto('/?qv_course_id=&qv_course_id=1&payment_status=failed');
+  // The return is still taken: its query leaves the address.
+  await expect.poll(() => new URL(page.url()).search).toBe('');
+  const home = page.getByTestId('tab-bar-shell').getByRole('button', { name: 'خانه', exact: true });
+  await expect(home).toHaveAttribute('aria-current', 'page');
+  await page.waitForLoadState('networkidle');
+  expect(new URL(page.url()).pathname).toBe('/');
+  expect(await getRequests({ path: '/api/courses/1/' })).toEqual([]);
+});

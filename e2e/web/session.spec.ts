@@ -2,6 +2,7 @@ import { expect, test, type BrowserContext, type Page } from '@playwright/test';
 
 import { addFault, clearRequests, getRequests, headerOf, proxyPageOnce, resetBackend, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
+import { offlineFileKeys } from '../support/learning';
 import { BACKEND_URL, shiftedPort } from '../support/ports';
 
 // Course 6 holds session 605 with every kind of resource; the seeded user is enrolled.
@@ -9,6 +10,9 @@ const COURSE = 6;
 const KIT = 605;
 const MIRROR_URL = `http://127.0.0.1:${shiftedPort(8797)}`;
 const RES = { video: 6051, pdf: 6052, audio: 6053, image: 6054, archive: 6055, hlsMirror: 6056, hlsNone: 6057 };
+
+// The session video's offline copy on the API origin.
+const OFFLINE_VIDEO = /\/media\/session-files\/intro-360\.mp4$/;
 
 test.use({ ...PERSIAN, viewport: { width: 1100, height: 900 } });
 
@@ -187,6 +191,26 @@ test('a PDF answered with an HTML page shows the viewer error', async ({ page, c
   await expect(page.getByTestId('pdf-status')).toHaveText(
     'نمایش PDF انجام نشد. پاسخ دریافتشده یک فایل PDF معتبر نیست.',
   );
+});
+
+test('an offline copy answered with an HTML page is refused and nothing is kept; the file itself is', async ({ page, context }) => {
+  await signInContext(context);
+  await openKit(page);
+  const block = page.getByTestId('offline-block');
+  const download = block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' });
+  await page.route(OFFLINE_VIDEO, (route) =>
+    route.fulfill({ status: 200, contentType: 'text/html', body: '<html>blocked</html>', headers: { 'access-control-allow-origin': '*' } }),
+  );
+  await download.click();
+  await expect(block).toContainText('دانلود انجام نشد؛ اتصال اینترنت و فضای دستگاه را بررسی کنید.');
+  await expect(block).not.toContainText('دانلود شده؛ آماده استفاده آفلاین');
+  expect(await offlineFileKeys(page)).toEqual([]);
+
+  await page.unroute(OFFLINE_VIDEO);
+  await download.click();
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+  await expect(block).not.toContainText('دانلود انجام نشد');
+  expect(await offlineFileKeys(page)).toHaveLength(1);
 });
 
 test('an offline copy from the second origin goes without the token', async ({ page, context }) => {

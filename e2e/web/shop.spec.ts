@@ -13,6 +13,8 @@ test.beforeEach(async () => {
 
 const countText = (count: number) => `${count.toLocaleString('fa-IR')} محصول`;
 const grid = (page: import('@playwright/test').Page) => page.getByTestId('shop-grid');
+const STATUS_ROUTE = /\/api\/shop\/status\/$/;
+const ORDERS_ROUTE = /\/api\/shop-orders\/$/;
 const card = (page: import('@playwright/test').Page, name: string) => page.getByRole('button', { name: `مشاهده محصول ${name}` });
 
 test.describe('shop tab', () => {
@@ -101,6 +103,22 @@ test.describe('shop tab', () => {
       } else {
         await expect(page.getByTestId('shop-count')).toHaveText(countText(14));
       }
+    }
+  });
+
+  test('a JSON status without is_closed false, or an empty 204, closes the shop; a page in place of JSON opens it', async ({ page }) => {
+    const replies = [
+      { status: 200, contentType: 'application/json', body: 'null', closed: true },
+      { status: 200, contentType: 'application/json', body: '[]', closed: true },
+      { status: 204, contentType: '', body: '', closed: true },
+      { status: 200, contentType: 'text/html', body: '<html>blocked</html>', closed: false },
+    ];
+    for (const { closed, ...reply } of replies) {
+      await page.unroute(STATUS_ROUTE);
+      await page.route(STATUS_ROUTE, (route) => route.fulfill(reply));
+      await page.goto('/shop');
+      if (closed) await expect(page.getByText('فروشگاه موقتاً بسته است'), reply.body).toBeVisible();
+      else await expect(page.getByTestId('shop-count'), reply.body).toHaveText(countText(14));
     }
   });
 });
@@ -412,6 +430,17 @@ test.describe('checkout return', () => {
     await page.goto(`/checkout?draft_id=${draft.id}`);
     await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد', { timeout: 2500 });
   });
+});
+
+test('an orders reply without results shows the empty view', async ({ page, context }) => {
+  await signInContext(context);
+  for (const body of ['[]', 'null']) {
+    await page.unroute(ORDERS_ROUTE);
+    await page.route(ORDERS_ROUTE, (route) => route.fulfill({ status: 200, contentType: 'application/json', body }));
+    await page.goto('/account/shop-orders');
+    await expect(page.getByText('هنوز سفارشی ثبت نکردهاید.'), body).toBeVisible();
+    await expect(page.getByText('دریافت سفارشها انجام نشد.')).toHaveCount(0);
+  }
 });
 
 test('with odd backend data every shop screen shows its content or its error view', async ({ page, context }) => {

@@ -1,5 +1,6 @@
 import { api } from '@/services/api';
 import { env } from '@/services/env';
+import { recordReply } from '@/services/replyShapes';
 import type { InvoiceLink } from '@/services/shopRecords';
 import { isShellRuntime, openExternalUrl } from '@/shell';
 
@@ -28,8 +29,7 @@ export function invoiceAddress(reply: unknown, apiUrl: string = env.apiUrl): str
 }
 
 async function invoiceLink(path: string): Promise<string> {
-  const { data } = await api.post(path);
-  return invoiceAddress(data);
+  return invoiceAddress(recordReply(await api.post(path)));
 }
 
 export const getCourseInvoiceDownloadUrl = (id: number) => invoiceLink(coursePath(id));

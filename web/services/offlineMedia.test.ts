@@ -13,15 +13,23 @@ import {
   saveOfflineSession,
 } from '@/services/offlineMedia';
 
-type Chunked = { status?: number; chunks?: number[]; length?: string | null; type?: string | null; stream?: boolean };
+type Chunked = {
+  status?: number;
+  chunks?: number[];
+  length?: string | null;
+  type?: string | null;
+  range?: string;
+  stream?: boolean;
+};
 
 // A download reply whose body arrives in chunks of the given sizes.
-function reply({ status = 200, chunks = [3], length = null, type = 'video/webm', stream = true }: Chunked): Response {
+function reply({ status = 200, chunks = [3], length = null, type = 'video/webm', range, stream = true }: Chunked): Response {
   const parts = chunks.map((size) => new Uint8Array(size).fill(7));
   let next = 0;
   const headers = new Map<string, string>();
   if (length !== null) headers.set('content-length', length);
   if (type !== null) headers.set('content-type', type);
+  if (range !== undefined) headers.set('content-range', range);
   return {
     ok: status >= 200 && status < 300,
     status,
@@ -128,6 +136,10 @@ describe('downloads', () => {
   it.each([
     ['an empty body', reply({ chunks: [], length: '0' }), OFFLINE_TEXTS.emptyDownload],
     ['a failed reply', reply({ status: 404 }), OFFLINE_TEXTS.downloadFailed],
+    ['a page in place of the file', reply({ chunks: [20], length: '20', type: 'text/html' }), OFFLINE_TEXTS.downloadFailed],
+    ['a JSON answer', reply({ chunks: [2], type: 'application/json' }), OFFLINE_TEXTS.downloadFailed],
+    ['a body shorter than announced', reply({ chunks: [4], length: '8' }), OFFLINE_TEXTS.downloadFailed],
+    ['a part of the file', reply({ chunks: [4, 4], length: '8', range: 'bytes 0-7/20' }), OFFLINE_TEXTS.downloadFailed],
   ])('refuses %s, stores nothing and lets the next call try again', async (_name, bad, text) => {
     fetchMock.mockResolvedValueOnce(bad);
     await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).rejects.toThrow(text);

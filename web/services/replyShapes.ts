@@ -117,6 +117,16 @@ export function arrayReply(reply: Reply): unknown[] {
 }
 
 /**
+ * The body of a reply that may be any JSON value, undefined for an empty 204. A body the
+ * client could not read as JSON (a page, cut JSON, an empty 200) is a failed request.
+ */
+export function jsonBody(reply: Reply): unknown {
+  if (reply.status === 204) return undefined;
+  if (typeof reply.data === 'string') throw unexpectedReply(reply);
+  return reply.data;
+}
+
+/**
  * The reply of a write whose body is not read: only its success counts. An empty 204 is a
  * success; any other 2xx must carry a JSON record, so a proxy's page, cut JSON, an empty 200
  * or JSON of another shape is a failed request and the form keeps what the user typed.

@@ -1,6 +1,6 @@
 import { api } from '@/services/api';
 import { encodeQueryPart } from '@/services/queryString';
-import { arrayReply, recordReply } from '@/services/replyShapes';
+import { arrayReply, jsonBody, ownField, recordReply, unexpectedReply } from '@/services/replyShapes';
 import { list, readCategory, readProduct, readProductSummary, readResolution } from '@/services/shopReaders';
 import type {
   ShopCategory,
@@ -30,9 +30,11 @@ export function buildShopProductQuery(filters: ShopProductFilters = {}, page = 1
 const wholeOr = (value: unknown, fallback: number): number =>
   typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : fallback;
 
+// Any JSON reply is an answer: one without `is_closed` (an empty record, null, a list, an
+// empty 204) reads as a closed shop. Only a failed call, a page among them, opens it.
 export async function getShopStatus(): Promise<ShopStatus> {
-  const data = recordReply(await api.get('/shop/status/'));
-  return Object.prototype.hasOwnProperty.call(data, 'is_closed') ? { is_closed: data.is_closed as boolean } : {};
+  const closed = ownField(jsonBody(await api.get('/shop/status/')), 'is_closed');
+  return closed === undefined ? {} : { is_closed: closed !== false };
 }
 
 export async function getShopProducts(filters: ShopProductFilters = {}, page = 1): Promise<ShopProductPage> {
@@ -58,8 +60,8 @@ export async function getProductDetail(id: number | string, signal?: AbortSignal
 }
 
 export async function resolveProductVariant(productId: number, details: number[]): Promise<VariantResolution> {
-  const { data } = await api.post(`/shop/products/${encodeURIComponent(String(productId))}/variant/`, { details });
-  const resolution = readResolution(data);
-  if (!resolution) throw new Error('VARIANT_REPLY_INVALID');
+  const reply = await api.post(`/shop/products/${encodeURIComponent(String(productId))}/variant/`, { details });
+  const resolution = readResolution(recordReply(reply));
+  if (!resolution) throw unexpectedReply(reply);
   return resolution;
 }

@@ -1,13 +1,14 @@
 import { api } from '@/services/api';
 import type { ShopOrder, ShopOrderSummary } from '@/services/shopRecords';
-import { recordReply } from '@/services/replyShapes';
+import { jsonBody, ownField, recordReply } from '@/services/replyShapes';
 import { list, readOrder, readOrderSummary } from '@/services/shopReaders';
 
 export type * from '@/services/shopRecords';
 
+// The orders stand in `results`; any JSON reply without them (a bare list, null, an empty
+// 204) has none to show. Only a body that is not JSON fails.
 export async function getShopOrders(): Promise<ShopOrderSummary[]> {
-  const data = recordReply(await api.get('/shop-orders/'));
-  return list(Object.prototype.hasOwnProperty.call(data, 'results') ? data.results : undefined, readOrderSummary);
+  return list(ownField(jsonBody(await api.get('/shop-orders/')), 'results'), readOrderSummary);
 }
 
 export async function getShopOrder(id: number): Promise<ShopOrder> {

@@ -129,12 +129,21 @@ export function readProduct(value: unknown): ShopProduct | null {
   };
 }
 
+/**
+ * A combination's resolution, or null when the reply lacks what the product page reads:
+ * whether the combination can be had and, when it can, its price (null leaves the
+ * product's own price).
+ */
 export function readResolution(value: unknown): VariantResolution | null {
   if (!isRecord(value)) return null;
+  const available = ownField(value, 'available');
+  if (typeof available !== 'boolean') return null;
+  const price = ownField(value, 'price_toman');
+  if (available && price !== null && optionalNumber(value, 'price_toman') === null) return null;
   const variant = ownField(value, 'variant_id');
   const gallery = ownField(value, 'gallery_id');
   return {
-    available: flag(value, 'available'),
+    available,
     variant_id: Number.isInteger(variant) ? (variant as number) : null,
     price_toman: optionalNumber(value, 'price_toman'),
     original_price_toman: optionalNumber(value, 'original_price_toman'),

@@ -50,10 +50,30 @@ describe('parsePaymentReturn', () => {
     ['a return without course or draft', 'quorvane://payment-result?status=success', false, { kind: 'scheme', route: null }],
     ['a key not after a separator', 'http://app.localhost/?xqv_course_id=5', true, null],
     [
-      'an empty value counts as absent',
+      'a key read where it first stands, even with an empty value',
       'http://app.localhost/?qv_shop_draft_id=&qv_course_id=&qv_course_id=6&payment_status=&status=failed',
       true,
-      { kind: 'host', route: { pathname: '/course/[id]', params: { id: '6', payment_status: '' } } },
+      { kind: 'host', route: null },
+    ],
+    ['an empty course id before a second one', 'http://app.localhost/?qv_course_id=&qv_course_id=7', true, { kind: 'host', route: null }],
+    ['an empty scheme course id before a second one', 'quorvane://payment-result?course_id=&course_id=7', false, { kind: 'scheme', route: null }],
+    [
+      'an empty host key giving way to the plain key',
+      'http://app.localhost/?qv_course_id=&course_id=7',
+      true,
+      { kind: 'host', route: { pathname: '/course/[id]', params: { id: '7', payment_status: '' } } },
+    ],
+    [
+      'an empty first payment_status before a second one',
+      'quorvane://payment-result?shop_draft_id=3&payment_status=&payment_status=success',
+      false,
+      { kind: 'scheme', route: { pathname: '/checkout', params: { draft_id: '3', payment_status: '' } } },
+    ],
+    [
+      'a value running to the next "&" only',
+      'quorvane://payment-result?course_id=7?x=1&status=failed',
+      false,
+      { kind: 'scheme', route: { pathname: '/course/[id]', params: { id: '7?x=1' } } },
     ],
     [
       'an empty payment_status falls back to status',

@@ -9,27 +9,26 @@ export type PaymentReturn = {
   route: PaymentReturnRoute | null;
 };
 
-// Every member of the address's query, read in one pass: a key starts right
-// after "?" or "&" and its value runs to the next "&" or the end of the address
-// (a fragment stays part of it), left percent-encoded as it came. Only the first
-// non-empty value of a key counts; an empty value is as good as none.
-export function readReturnQuery(address: string): Map<string, string> {
-  const values = new Map<string, string>();
-  const members = address.split(/[?&]/);
-  // The text before the first separator is the path, never a member.
-  for (const member of members.slice(1)) {
-    const equals = member.indexOf('=');
-    if (equals <= 0) continue;
-    const key = member.slice(0, equals);
-    const value = member.slice(equals + 1);
-    if (value && !values.has(key)) values.set(key, value);
+// The value of `key` from the first place where it stands right after "?" or "&": the
+// characters up to the next "&" or the end of the address (a fragment stays part of it),
+// left percent-encoded as they came. That first place decides even when its value is
+// empty, so a repeat of the key further on never counts. Null when the key stands nowhere.
+function readReturnValue(address: string, key: string): string | null {
+  const member = `${key}=`;
+  for (let at = address.indexOf(member); at >= 0; at = address.indexOf(member, at + 1)) {
+    const before = address[at - 1];
+    if (before !== '?' && before !== '&') continue;
+    const start = at + member.length;
+    const end = address.indexOf('&', start);
+    return address.slice(start, end < 0 ? undefined : end);
   }
-  return values;
+  return null;
 }
 
-function readFirst(query: Map<string, string>, keys: string[]): string | null {
+// The first of `keys` that gives a non-empty value.
+function readFirst(address: string, keys: string[]): string | null {
   for (const key of keys) {
-    const value = query.get(key);
+    const value = readReturnValue(address, key);
     if (value) return value;
   }
   return null;
@@ -44,17 +43,16 @@ export function parsePaymentReturn(address: string | null | undefined, insideShe
   else if (insideShell && HOST_RETURN.test(address)) kind = 'host';
   else return null;
 
-  const query = readReturnQuery(address);
-  const draft = readFirst(query, ['qv_shop_draft_id', 'shop_draft_id']);
-  const status = query.get('status');
-  const paymentStatus = query.get('payment_status');
+  const draft = readFirst(address, ['qv_shop_draft_id', 'shop_draft_id']);
+  const status = readReturnValue(address, 'status');
+  const paymentStatus = readReturnValue(address, 'payment_status');
   if (draft) {
     return {
       kind,
       route: { pathname: '/checkout', params: { draft_id: draft, payment_status: paymentStatus || status || '' } },
     };
   }
-  const course = readFirst(query, ['qv_course_id', 'course_id']);
+  const course = readFirst(address, ['qv_course_id', 'course_id']);
   if (!course) return { kind, route: null };
   if (kind === 'host') {
     return { kind, route: { pathname: '/course/[id]', params: { id: course, payment_status: paymentStatus || '' } } };
