@@ -339,7 +339,7 @@ test.describe('the accessibility tree, Persian audience', () => {
     await page.goto('/profile');
     // The badges show the cart's two items and the one unread notification, in Persian digits.
     await expect(page.getByRole('button', { name: /^سبد خرید/ })).toHaveAccessibleName('سبد خرید، ۲ کالا');
-    await expect(page.getByRole('button', { name: /^اعلانها/ })).toHaveAccessibleName('اعلانها، ۱ خوانده نشده');
+    await expect(page.getByRole('button', { name: /^اعلانها(،|$)/ })).toHaveAccessibleName('اعلانها، ۱ خوانده نشده');
 
     await page.goto('/cart');
     await expect(page.getByTestId('cart-summary')).toBeVisible();

@@ -54,7 +54,7 @@ export function ArticleScreen({ id }: { id: string | undefined }) {
         />
       ) : null}
       <Text style={[styles.category, { color: colors.primaryDark }]}>{categoryLabel(article)}</Text>
-      <Text style={[styles.title, { color: colors.text }]} accessibilityRole="header">
+      <Text style={[styles.title, { color: colors.text }]} role="heading" aria-level={2}>
         {article.title}
       </Text>
       <Text style={[styles.meta, { color: colors.muted }]} testID="article-meta">

@@ -11,7 +11,7 @@ export function InfoHero({ icon, title }: { icon: ComponentProps<typeof Ionicons
       <View style={[styles.iconBox, { backgroundColor: colors.surfaceSoft }]}>
         <Ionicons name={icon} size={30} color={colors.primaryDark} />
       </View>
-      <Text accessibilityRole="header" style={[styles.title, { color: colors.text }]}>
+      <Text role="heading" aria-level={2} style={[styles.title, { color: colors.text }]}>
         {title}
       </Text>
     </View>

@@ -52,7 +52,7 @@ function Spinner() {
   const { colors } = useTheme();
   return (
     <View style={[styles.spinner, { backgroundColor: colors.background }]} testID="session-loading">
-      <ActivityIndicator color={colors.primary} size="large" />
+      <ActivityIndicator color={colors.primary} size="large" accessibilityLabel="در حال دریافت جلسه" />
     </View>
   );
 }
