@@ -11,6 +11,7 @@ export function InfoHero({ icon, title }: { icon: ComponentProps<typeof Ionicons
       <View style={[styles.iconBox, { backgroundColor: colors.surfaceSoft }]}>
         <Ionicons name={icon} size={30} color={colors.primaryDark} />
       </View>
+      {/* The stack header's title is the screen's h1; this one heads the content below it. */}
       <Text role="heading" aria-level={2} style={[styles.title, { color: colors.text }]}>
         {title}
       </Text>
