@@ -323,6 +323,71 @@ test.describe('the accessibility tree, Persian audience', () => {
     expect.soft([checkout.mains, checkout.navigations]).toEqual([1, []]);
   });
 
+  // Buttons in the tree without a name: `- button` with no quoted name after it.
+  const unnamedButtons = (tree: ReaderTree) => tree.lines.filter((line) => /^\s*- button(?! ")/.test(line));
+
+  test('names say what the screen shows: counts, badges, stars, the spinner and every cart button', async ({ page, context }) => {
+    // Signed out, the lesson screen waits with a spinner that says what it waits for.
+    await page.goto('/session/1?courseId=1');
+    await expect(page.getByRole('progressbar')).toHaveAccessibleName(/\S/);
+
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    // A product without a picture: its picture button shows only an icon.
+    const cart = await call<{ items: { id: number; product: { id: number } }[] }>('POST', '/cart/items/', { product_id: 110, detail_ids: [], quantity: 1 });
+    await signInContext(context);
+    await page.goto('/profile');
+    // The badges show the cart's two items and the one unread notification, in Persian digits.
+    await expect(page.getByRole('button', { name: /^سبد خرید/ })).toHaveAccessibleName('سبد خرید، ۲ کالا');
+    await expect(page.getByRole('button', { name: /^اعلانها(،|$)/ })).toHaveAccessibleName('اعلانها، ۱ خوانده نشده');
+
+    await page.goto('/cart');
+    await expect(page.getByTestId('cart-summary')).toBeVisible();
+    const line = page.getByTestId(`cart-item-${cart.items.find((item) => item.product.id === 110)!.id}`);
+    await expect(line.getByRole('button', { name: 'مشاهده محصول پیچگوشتی عایق', exact: true })).toHaveCount(1);
+    expect(unnamedButtons(await readerTree(page, 'cart'))).toEqual([]);
+
+    // The picture's badges are read on their own, not swallowed by the picture button.
+    await page.goto('/product/101');
+    const stage = page.getByRole('button', { name: 'نمایش تصویر' });
+    await expect(stage).toHaveAccessibleName('نمایش تصویر');
+    for (const badge of ['۱۰٪ تخفیف', 'موجود']) {
+      const text = page.getByTestId('product-stage').locator('xpath=..').getByText(badge, { exact: true });
+      await expect(text).toBeVisible();
+      expect(await text.evaluate((el) => el.closest('button, [role="button"]') === null), badge).toBe(true);
+    }
+
+    // Review stars are read as a score out of five.
+    await page.goto('/course/1');
+    const reviews = page.getByTestId('course-reviews');
+    await expect(reviews.getByRole('img', { name: '۵ از ۵' })).toBeVisible();
+    await expect(reviews.getByRole('img', { name: '۴ از ۵' })).toBeVisible();
+    expect(unnamedButtons(await readerTree(page, 'course'))).toEqual([]);
+  });
+
+  test('an English server message on a Persian screen keeps its own direction: its full stop stays at its end', async ({ page, context }) => {
+    await signInContext(context);
+    const message = 'Authentication credentials were not provided.';
+    await addFault({ method: 'GET', path: '/api/cart/', status: 400, body: { detail: message } });
+    await page.goto('/cart');
+    const line = page.getByTestId('cart-error');
+    await expect(line).toHaveText(message);
+    // Left to right, the full stop stands right of the first letter; forced right to left,
+    // it jumps to the front (the left end).
+    const [first, stop] = await line.evaluate((el) => {
+      const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+      const node = walker.nextNode() as Text;
+      const range = document.createRange();
+      const left = (at: number) => {
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        return range.getBoundingClientRect().left;
+      };
+      return [left(0), left(node.length - 1)];
+    });
+    expect(stop).toBeGreaterThan(first);
+  });
+
   test('an exam in progress: each question a group named by its number and its text', async ({ page, context }) => {
     await signInLearner(context);
     await page.goto('/exam/4');

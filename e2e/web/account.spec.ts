@@ -225,7 +225,7 @@ test('the bell counts unread notifications and the page marks them read', async 
   await startSignedIn(page);
   await page.request.post(`${BACKEND_ORIGIN}/__test__/tickets/1/staff-reply`, {});
   await openProfile(page);
-  const bell = page.getByRole('button', { name: 'اعلانها', exact: true });
+  const bell = page.getByRole('button', { name: /^اعلانها(،|$)/ });
   await expect(bell).toContainText('۲');
 
   await bell.click();

@@ -81,6 +81,50 @@ test.describe('Persian screens', () => {
   });
 });
 
+// What a reader moves by: every part of a screen inside a landmark, one `h1` and no skipped
+// heading level, and a name on every spinner. These findings are moderate, so they are asked
+// for on their own, on the screens where each kind of header, title and spinner stands.
+const STRUCTURE_RULES = ['region', 'heading-order', 'page-has-heading-one', 'aria-progressbar-name'];
+
+async function structureFindings(page: Page, paths: readonly string[], language: 'fa' | 'en'): Promise<string[]> {
+  const found: string[] = [];
+  for (const path of paths) {
+    await page.goto(path);
+    await expect(page.locator('html')).toHaveAttribute('lang', language);
+    await page.waitForLoadState('networkidle');
+    await expect(page.getByText(/در حال (دریافت|بارگذاری)/)).toHaveCount(0);
+    const result = await new AxeBuilder({ page }).withRules(STRUCTURE_RULES).analyze();
+    for (const violation of result.violations as Violation[]) {
+      found.push(`${path}: ${violation.id} at ${violation.nodes.slice(0, 2).map((node) => node.html.slice(0, 120)).join(' | ')}`);
+    }
+    const ones = await page.getByRole('heading', { level: 1 }).allTextContents();
+    if (ones.length !== 1) found.push(`${path}: ${ones.length} h1 (${ones.join(' / ')})`);
+  }
+  return found;
+}
+
+test.describe('landmarks, headings and spinners', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('Persian stack and tab screens, the article, an information page, the signed-out lesson', async ({ page }) => {
+    const found = await structureFindings(
+      page,
+      ['/course/1', '/profile', '/blog/ecu-basics', '/info/about', '/session/1?courseId=1'],
+      'fa',
+    );
+    expect(found).toEqual([]);
+  });
+});
+
+englishTest.describe('landmarks and headings, English', () => {
+  englishTest.use({ ...ENGLISH, viewport: WIDE });
+
+  englishTest('the English home, a tab with its header and a lesson', async ({ page }) => {
+    const found = await structureFindings(page, ['/', '/courses', '/foreign-session/electrical-foundations__step-001'], 'en');
+    expect(found).toEqual([]);
+  });
+});
+
 // States that only a user's action reaches: an open dialog, a running exam, a later page.
 test.describe('Persian screens after an action', () => {
   test.use({ ...PERSIAN, viewport: NARROW });

@@ -164,7 +164,7 @@ test('a downloaded session plays and reads from the store with the network cut',
   await expect.poll(() => firstCanvasInk(page)).toBeGreaterThan(500);
 });
 
-test('deleting a stored audio file closes the audio bar that plays it', async ({ page, context }) => {
+test('deleting a stored audio file closes the audio bar that plays it; the bar is a named region with named buttons', async ({ page, context }) => {
   await signInContext(context);
   await openKit(page);
   await chip(page, RES.audio).click();
@@ -175,6 +175,10 @@ test('deleting a stored audio file closes the audio bar that plays it', async ({
   await page.getByTestId('audio-card').click();
   await expect(page.getByTestId('audio-bar')).toBeVisible();
   await expect(page.locator('audio')).toHaveAttribute('src', /^blob:/);
+  // It floats outside every screen's landmark, so it is one of its own.
+  const bar = page.getByRole('region', { name: 'پخش صدا' });
+  await expect(bar.getByRole('button', { name: /^(پخش|توقف)$/ })).toHaveCount(1);
+  await expect(bar.getByRole('button', { name: 'بستن پخش صدا' })).toHaveCount(1);
 
   await block.getByRole('button', { name: 'حذف فایل دانلودشده از دستگاه' }).click();
   await expect(page.getByText('حذف فایل دانلودشده', { exact: true })).toBeVisible();

@@ -21,6 +21,11 @@ export type AudioBarProps = {
   send: (action: AudioAction) => void;
 };
 
+// What a reader hears: the bar is a named region of its own (it floats outside every screen),
+// and its icon buttons say what they do.
+const PERSIAN_WORDS = { bar: 'پخش صدا', play: 'پخش', pause: 'توقف', close: 'بستن پخش صدا' };
+const ENGLISH_WORDS = { bar: 'Audio player', play: 'Play', pause: 'Pause', close: 'Close audio player' };
+
 // The bar floats over the window itself, whatever box the provider sits in.
 const FIXED = 'fixed' as ViewStyle['position'];
 
@@ -39,6 +44,7 @@ export function AudioBar({
   const insets = useContext(SafeAreaInsetsContext);
   const missing = !(duration > 0);
   const rtl = !useSystemFont;
+  const words = useSystemFont ? ENGLISH_WORDS : PERSIAN_WORDS;
   const titleFont = useSystemFont
     ? { writingDirection: 'ltr' as const, textAlign: 'left' as const }
     : { fontFamily: fonts.bold, writingDirection: 'rtl' as const, textAlign: 'right' as const };
@@ -50,6 +56,8 @@ export function AudioBar({
   return (
     <View
       testID="audio-bar"
+      role="region"
+      aria-label={words.bar}
       style={[
         styles.bar,
         legacyStyles.shadow,
@@ -67,10 +75,22 @@ export function AudioBar({
             </Text>
           ) : null}
         </View>
-        <Pressable testID="audio-bar-toggle" accessibilityRole="button" style={styles.button} onPress={() => send({ type: 'toggle' })}>
+        <Pressable
+          testID="audio-bar-toggle"
+          accessibilityRole="button"
+          accessibilityLabel={playing ? words.pause : words.play}
+          style={styles.button}
+          onPress={() => send({ type: 'toggle' })}
+        >
           <Ionicons name={playing ? 'pause' : 'play'} size={20} color={colors.primaryDark} />
         </Pressable>
-        <Pressable testID="audio-bar-close" accessibilityRole="button" style={styles.button} onPress={() => send({ type: 'close' })}>
+        <Pressable
+          testID="audio-bar-close"
+          accessibilityRole="button"
+          accessibilityLabel={words.close}
+          style={styles.button}
+          onPress={() => send({ type: 'close' })}
+        >
           <Ionicons name="close" size={20} color={colors.muted} />
         </Pressable>
       </View>

@@ -4,8 +4,10 @@ import { useCart } from '@/providers/CartProvider';
 import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
+// The name says the count as the badge shows it, in its digits and with its "+".
 export function cartButtonLabel(count: number): string {
-  return count > 0 ? `سبد خرید، ${count} کالا` : 'سبد خرید';
+  const badge = countBadgeText(count);
+  return badge ? `سبد خرید، ${badge} کالا` : 'سبد خرید';
 }
 
 export function CartButton() {

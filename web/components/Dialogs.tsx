@@ -1,6 +1,7 @@
 import { Modal, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, useTheme } from '@/theme';
+import { OwnDirection } from './OwnDirection';
 
 export type DialogTone = 'plain' | 'primary' | 'danger';
 
@@ -43,7 +44,9 @@ export function ModalDialog({ visible, title, message, actions, onRequestClose, 
           style={[styles.box, { backgroundColor: colors.surface, borderColor: colors.border }]}
         >
           <Text style={[styles.title, { color: colors.text }]}>{title}</Text>
-          <Text style={[styles.message, { color: colors.muted }]}>{message}</Text>
+          <Text style={[styles.message, { color: colors.muted }]}>
+            <OwnDirection>{message}</OwnDirection>
+          </Text>
           <View style={row ? styles.buttons : undefined}>
             {actions.map((action) => {
               const tone = toneStyle(action.tone);

@@ -1,6 +1,7 @@
 import { StyleSheet, Text, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
+import { OwnDirection } from './OwnDirection';
 import { PrimaryGradientButton } from './PrimaryGradientButton';
 
 // `english`: the English section's wording direction, font and retry label.
@@ -10,7 +11,9 @@ export function ErrorView({ message = 'ارتباط با سرور برقرار �
   const { colors } = useTheme();
   return (
     <View style={[styles.box, { backgroundColor: colors.background }]}>
-      <Text style={[styles.message, english && styles.englishText]}>{message}</Text>
+      <Text style={[styles.message, english && styles.englishText]}>
+        <OwnDirection>{message}</OwnDirection>
+      </Text>
       {onRetry ? (
         <PrimaryGradientButton onPress={onRetry} style={styles.retry} accessibilityRole="button">
           <Text style={[styles.retryText, english && styles.englishRetry, { color: colors.onPrimary }]}>

@@ -11,7 +11,7 @@ jest.mock('@/theme/ThemeProvider', () => ({
   useTheme: () => ({ colors: { surfaceSoft: '#eee', primaryDark: '#06a' } }),
 }));
 
-const bell = () => screen.queryByRole('button', { name: 'اعلانها' });
+const bell = () => screen.queryByRole('button', { name: /^اعلانها/ });
 
 beforeEach(() => {
   mockUser = { id: 1 };

@@ -7,6 +7,12 @@ import { getNotifications } from '@/services/notifications';
 import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
+// The name carries the unread count as the badge shows it.
+export function notificationBellLabel(count: number): string {
+  const badge = countBadgeText(count);
+  return badge ? `اعلانها، ${badge} خوانده نشده` : 'اعلانها';
+}
+
 // The unread count is read each time the carrying screen gains focus and when
 // another user signs in while it is focused; a reply that arrives after the
 // screen lost focus is dropped, and a failure keeps the last count. Outside a
@@ -54,7 +60,7 @@ export function NotificationBell() {
   return (
     <BadgedIconButton
       icon="notifications-outline"
-      label="اعلانها"
+      label={notificationBellLabel(count)}
       badge={countBadgeText(count)}
       onPress={() => router.push('/account/notifications')}
     />

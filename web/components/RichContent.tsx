@@ -1,6 +1,7 @@
 import { useEffect, useMemo, useRef } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { openRichLink } from './richLinks';
+import { readerHeadingLevels } from './richHeadings';
 import { prepareRichHtml } from './richHtml';
 import { sanitizeHtml } from './sanitizeHtml';
 
@@ -12,9 +13,11 @@ export type RichContentProps = {
   surfaceColor: string;
   linkColor: string;
   onContentHeight?: (height: number) => void;
+  // The level of the heading this content stands under (the screen's `h1` by default).
+  headingLevel?: number;
 };
 
-type Palette = Omit<RichContentProps, 'html' | 'onContentHeight'>;
+type Palette = Omit<RichContentProps, 'html' | 'onContentHeight' | 'headingLevel'>;
 
 function richStyles({ textColor, mutedColor, borderColor, surfaceColor, linkColor }: Palette): string {
   const c = '.qv-rich-content';
@@ -40,7 +43,16 @@ export function buildRichMarkup(html: string, palette: Palette): string {
   return `${richStyles(palette)}<div class="qv-rich-content" dir="rtl">${sanitizeHtml(prepareRichHtml(html))}</div>`;
 }
 
-export function RichContent({ html, textColor, mutedColor, borderColor, surfaceColor, linkColor, onContentHeight }: RichContentProps) {
+export function RichContent({
+  html,
+  textColor,
+  mutedColor,
+  borderColor,
+  surfaceColor,
+  linkColor,
+  onContentHeight,
+  headingLevel = 1,
+}: RichContentProps) {
   const hostRef = useRef<HTMLDivElement | null>(null);
   const reportRef = useRef(onContentHeight);
   reportRef.current = onContentHeight;
@@ -50,6 +62,9 @@ export function RichContent({ html, textColor, mutedColor, borderColor, surfaceC
     () => (hasContent ? buildRichMarkup(html as string, { textColor, mutedColor, borderColor, surfaceColor, linkColor }) : ''),
     [hasContent, html, textColor, mutedColor, borderColor, surfaceColor, linkColor],
   );
+  // One object per markup: React writes the inner HTML again whenever this object changes,
+  // which would drop what the effects below set on the server's elements.
+  const inner = useMemo(() => ({ __html: markup }), [markup]);
   const wantsHeight = Boolean(onContentHeight);
 
   useEffect(() => {
@@ -66,6 +81,18 @@ export function RichContent({ html, textColor, mutedColor, borderColor, surfaceC
     };
   }, [markup, wantsHeight]);
 
+  // The server's headings keep their look; only the level a reader hears fits the screen.
+  useEffect(() => {
+    const element = hostRef.current;
+    if (!markup || !element) return;
+    const headings = [...element.querySelectorAll('h1, h2, h3, h4, h5, h6')];
+    const levels = readerHeadingLevels(
+      headings.map((heading) => Number(heading.tagName.slice(1))),
+      headingLevel,
+    );
+    headings.forEach((heading, index) => heading.setAttribute('aria-level', String(levels[index])));
+  }, [markup, headingLevel]);
+
   useEffect(() => {
     const element = hostRef.current;
     if (!markup || !element) return undefined;
@@ -77,7 +104,7 @@ export function RichContent({ html, textColor, mutedColor, borderColor, surfaceC
   if (!markup) return null;
   return (
     <View style={styles.host}>
-      <div ref={hostRef} style={ISOLATED_BLOCK} dangerouslySetInnerHTML={{ __html: markup }} />
+      <div ref={hostRef} style={ISOLATED_BLOCK} dangerouslySetInnerHTML={inner} />
     </View>
   );
 }

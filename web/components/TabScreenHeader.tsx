@@ -16,7 +16,7 @@ export function TabScreenHeader({ title, subTitle }: Props) {
   const rowWidth = isDesktopWidth(width) ? getWebContentWidth(width) : width;
 
   return (
-    <View style={[styles.header, { paddingTop: insets.top + 10, backgroundColor: colors.background }]}>
+    <View role="banner" style={[styles.header, { paddingTop: insets.top + 10, backgroundColor: colors.background }]}>
       <View style={[legacyStyles.rowWrapper, styles.row, { width: rowWidth }]}>
         <View style={styles.titles}>
           <Text accessibilityRole="header" style={[legacyStyles.title, { color: colors.text }]}>

@@ -13,7 +13,8 @@ export function WebStackHeader({ title, canGoBack = false, onBack, useSystemFont
   const { width } = useWindowDimensions();
 
   return (
-    <View style={[styles.bar, { backgroundColor: colors.surface, borderBottomColor: colors.border }]}>
+    // The page's banner: with the screen's `main` below it, nothing of a screen stands outside a landmark.
+    <View role="banner" style={[styles.bar, { backgroundColor: colors.surface, borderBottomColor: colors.border }]}>
       <View style={[styles.row, { width: getWebContentWidth(width) }]}>
         <View style={[styles.slot, styles.backSlot]}>
           {canGoBack ? (

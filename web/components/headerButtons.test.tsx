@@ -1,6 +1,7 @@
 import { hidesStandaloneToggle } from './ThemeToggle';
 import { cartButtonLabel } from './CartButton';
 import { countBadgeText } from './countBadge';
+import { notificationBellLabel } from './NotificationBell';
 
 describe('hidesStandaloneToggle', () => {
   it.each([
@@ -21,14 +22,16 @@ describe('hidesStandaloneToggle', () => {
 });
 
 describe('header button badges', () => {
+  // The names say the count as the badge shows it.
   it.each([
-    [0, null, 'سبد خرید'],
-    [7, '۷', 'سبد خرید، 7 کالا'],
-    [99, '۹۹', 'سبد خرید، 99 کالا'],
-    [100, '۹۹+', 'سبد خرید، 100 کالا'],
-    [1234, '۹۹+', 'سبد خرید، 1234 کالا'],
-  ])('count %i -> badge %p, label %p', (count, badge, label) => {
+    [0, null, 'سبد خرید', 'اعلانها'],
+    [7, '۷', 'سبد خرید، ۷ کالا', 'اعلانها، ۷ خوانده نشده'],
+    [99, '۹۹', 'سبد خرید، ۹۹ کالا', 'اعلانها، ۹۹ خوانده نشده'],
+    [100, '۹۹+', 'سبد خرید، ۹۹+ کالا', 'اعلانها، ۹۹+ خوانده نشده'],
+    [1234, '۹۹+', 'سبد خرید، ۹۹+ کالا', 'اعلانها، ۹۹+ خوانده نشده'],
+  ])('count %i -> badge %p, labels %p and %p', (count, badge, cart, bell) => {
     expect(countBadgeText(count)).toBe(badge);
-    expect(cartButtonLabel(count)).toBe(label);
+    expect(cartButtonLabel(count)).toBe(cart);
+    expect(notificationBellLabel(count)).toBe(bell);
   });
 });

@@ -1,3 +1,4 @@
+import { Header, getHeaderTitle } from 'expo-router/build/react-navigation/elements';
 import { Tabs } from 'expo-router/js-tabs';
 import { StyleSheet, View } from 'react-native';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
@@ -26,6 +27,12 @@ export default function ForeignLayout() {
         headerTitleStyle: { fontSize: 17, color: colors.text },
         headerStyle: { backgroundColor: colors.surface, borderBottomWidth: 0, boxShadow: 'none' },
         headerShadowVisible: false,
+        // The navigator's own header, as the page's banner: nothing of a screen outside a landmark.
+        header: ({ layout, options, route }) => (
+          <View role="banner">
+            <Header {...options} layout={layout} title={getHeaderTitle(options, route.name)} />
+          </View>
+        ),
         headerRight: () => (
           <View style={styles.toggle}>
             <ThemeToggle />

@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import { KeyboardAvoidingView, StyleSheet, Text } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { Screen } from '@/components/Screen';
@@ -87,7 +88,11 @@ export function ChangePasswordScreen() {
           onSubmit={() => void save()}
         />
         {/* The design tokens' fixed danger colour, the same in both themes. */}
-        {error ? <Text style={[styles.message, { color: tokens.danger }]}>{error}</Text> : null}
+        {error ? (
+          <Text style={[styles.message, { color: tokens.danger }]}>
+            <OwnDirection>{error}</OwnDirection>
+          </Text>
+        ) : null}
         {success ? <Text style={[styles.message, { color: colors.text }]}>{success}</Text> : null}
         <AppButton title={hasPassword ? 'تغییر رمز' : 'تنظیم رمز عبور'} loading={busy} onPress={() => void save()} />
       </Screen>

@@ -3,6 +3,7 @@ import { useRouter } from 'expo-router';
 import { useEffect, useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { Screen } from '@/components/Screen';
@@ -126,7 +127,11 @@ export function EditProfileScreen() {
         }}
       />
       <AppButton title="ذخیره" loading={saving} onPress={() => void save()} />
-      {message ? <Text style={styles.message}>{message}</Text> : null}
+      {message ? (
+        <Text style={styles.message}>
+          <OwnDirection>{message}</OwnDirection>
+        </Text>
+      ) : null}
     </Screen>
   );
 }

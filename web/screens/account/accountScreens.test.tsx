@@ -56,8 +56,9 @@ describe('change password', () => {
     fireEvent.change(field('تکرار رمز جدید')!, { target: { value: 'abd' } });
     fireEvent.click(screen.getByRole('button', { name: 'تنظیم رمز عبور' }));
     const refusal = await screen.findByText('تکرار رمز عبور با رمز جدید یکسان نیست.');
-    // The tokens' fixed danger colour, also in the dark theme the provider starts with.
-    expect(getComputedStyle(refusal).color).toBe('rgb(198, 63, 69)');
+    // The tokens' fixed danger colour, also in the dark theme the provider starts with, on the
+    // line that holds the message's own span.
+    expect(getComputedStyle(refusal.closest('div')!).color).toBe('rgb(198, 63, 69)');
     expect(change).not.toHaveBeenCalled();
 
     fireEvent.change(field('تکرار رمز جدید')!, { target: { value: 'abc' } });

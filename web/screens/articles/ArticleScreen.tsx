@@ -54,7 +54,8 @@ export function ArticleScreen({ id }: { id: string | undefined }) {
         />
       ) : null}
       <Text style={[styles.category, { color: colors.primaryDark }]}>{categoryLabel(article)}</Text>
-      <Text style={[styles.title, { color: colors.text }]} accessibilityRole="header">
+      {/* The stack header's title is the screen's h1; this one heads the content below it. */}
+      <Text style={[styles.title, { color: colors.text }]} role="heading" aria-level={2}>
         {article.title}
       </Text>
       <Text style={[styles.meta, { color: colors.muted }]} testID="article-meta">

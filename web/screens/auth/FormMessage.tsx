@@ -1,5 +1,6 @@
 import { StyleSheet, Text } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 
@@ -15,7 +16,7 @@ export function FormMessage({ text, tone = 'error' }: Props) {
       : { color: colors.text, backgroundColor: colors.primarySoft };
   return (
     <Text accessibilityRole={tone === 'error' ? 'alert' : undefined} style={[styles.message, look]}>
-      {text}
+      <OwnDirection>{text}</OwnDirection>
     </Text>
   );
 }

@@ -6,6 +6,7 @@ import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-nati
 
 import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { EmptyView } from '@/components/EmptyView';
+import { OwnDirection } from '@/components/OwnDirection';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
 import { Screen } from '@/components/Screen';
@@ -42,7 +43,12 @@ function ItemCard({ item, busyId, onChange, onRemove }: {
   return (
     <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID={`cart-item-${item.id}`}>
       <View style={styles.itemRow}>
-        <Pressable accessibilityRole="button" onPress={openProduct} style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}>
+        <Pressable
+          accessibilityRole="button"
+          accessibilityLabel={`مشاهده محصول ${item.product?.name ?? ''}`}
+          onPress={openProduct}
+          style={[styles.imageBox, { backgroundColor: colors.surfaceSoft }]}
+        >
           {item.product?.image ? (
             <Image
               accessibilityLabel={item.product?.name ?? ''}
@@ -222,7 +228,7 @@ export function CartScreen() {
       </View>
       {error ? (
         <Text style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]} testID="cart-error">
-          {error}
+          <OwnDirection>{error}</OwnDirection>
         </Text>
       ) : null}
       {cart && items.length ? (

@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -19,7 +20,7 @@ function ErrorLine({ text }: { text: string }) {
   if (!text) return null;
   return (
     <Text style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]} testID="checkout-error">
-      {text}
+      <OwnDirection>{text}</OwnDirection>
     </Text>
   );
 }

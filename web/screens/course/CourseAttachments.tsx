@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
@@ -55,7 +56,7 @@ export function CourseAttachments({ attachments }: { attachments?: CourseAttachm
         <>
           {message ? (
             <Text style={[styles.message, { color: colors.danger }]} testID="attachment-message">
-              {message}
+              <OwnDirection>{message}</OwnDirection>
             </Text>
           ) : null}
           {list.map((file, index) => {

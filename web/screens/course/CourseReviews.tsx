@@ -5,6 +5,8 @@ import { useCallback, useEffect, useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
+import { OwnDirection } from '@/components/OwnDirection';
+import { formatPersianNumber } from '@/format';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
 import {
@@ -152,12 +154,17 @@ export function CourseReviews({ courseId, inPerson }: { courseId: number; inPers
         </Pressable>
         {message ? (
           <Text style={[styles.message, { color: colors.primaryDark }]} testID="review-message">
-            {message}
+            <OwnDirection>{message}</OwnDirection>
           </Text>
         ) : null}
       </DetailCard>
     </View>
   );
+}
+
+// Read as a score ("۴ از ۵") instead of a row of star characters; no stars, nothing to read.
+function starsName(stars: number): object {
+  return stars > 0 ? { role: 'img', 'aria-label': `${formatPersianNumber(stars)} از ۵` } : {};
 }
 
 function ReviewCard({ review }: { review: CourseReview }) {
@@ -172,7 +179,11 @@ function ReviewCard({ review }: { review: CourseReview }) {
     >
       <View style={styles.reviewHead}>
         <Text style={[styles.name, { color: colors.text }]}>{textOr(review.student_name) || 'کاربر'}</Text>
-        <Text style={[styles.reviewStars, { color: colors.primaryDark }]} testID={`review-${review.id}-stars`}>
+        <Text
+          style={[styles.reviewStars, { color: colors.primaryDark }]}
+          testID={`review-${review.id}-stars`}
+          {...starsName(stars)}
+        >
           {'★'.repeat(stars)}
         </Text>
       </View>

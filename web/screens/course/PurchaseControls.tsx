@@ -1,5 +1,6 @@
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { formatToman } from '@/format';
 import { coursePriceText } from '@/components/courseCardRules';
@@ -65,7 +66,7 @@ export function PurchaseControls({ course, purchase }: { course: CourseDetail; p
               testID="discount-message"
               style={[styles.discountMessage, { color: validation ? colors.primaryDark : colors.muted }]}
             >
-              {purchase.discountMessage}
+              <OwnDirection>{purchase.discountMessage}</OwnDirection>
             </Text>
           ) : null}
         </View>
@@ -90,7 +91,7 @@ export function PurchaseMessage({ message }: { message: string }) {
   if (!message) return null;
   return (
     <Text style={[styles.message, { color: colors.primaryDark }]} testID="course-message">
-      {message}
+      <OwnDirection>{message}</OwnDirection>
     </Text>
   );
 }

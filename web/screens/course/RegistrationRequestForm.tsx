@@ -2,6 +2,7 @@ import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { useAuth } from '@/providers/AuthProvider';
 import { submitInPersonRegistration } from '@/services/courses';
 import { textOr } from '@/services/replyShapes';
@@ -93,7 +94,7 @@ export function RegistrationRequestForm({ courseId }: { courseId: number }) {
       </Pressable>
       {message ? (
         <Text style={[styles.message, { color: colors.primaryDark }]} testID="registration-message">
-          {message}
+          <OwnDirection>{message}</OwnDirection>
         </Text>
       ) : null}
     </View>

@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { useState } from 'react';
@@ -75,7 +76,7 @@ export function ExamAttemptView({ exam, attempt }: { exam: ExamController; attem
 
       {exam.error ? (
         <Text style={[styles.error, { color: DANGER }]} testID="exam-error">
-          {exam.error}
+          <OwnDirection>{exam.error}</OwnDirection>
         </Text>
       ) : null}
 

@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
@@ -66,7 +67,7 @@ export function ExamSummaryView({ exam, summary }: { exam: ExamController; summa
       </View>
       {exam.error ? (
         <Text style={[styles.error, { color: '#D4475C' }]} testID="exam-error">
-          {exam.error}
+          <OwnDirection>{exam.error}</OwnDirection>
         </Text>
       ) : null}
       <Text style={[styles.heading, { color: colors.text }]}>تاریخچه آزمون</Text>

@@ -21,7 +21,7 @@ export function ForeignBlogScreen() {
         />
         <View>
           <Text style={[foreignText.bold, styles.category, { color: colors.primaryDark }]}>{article.category}</Text>
-          <Text accessibilityRole="header" style={[foreignText.bold, styles.title, { color: colors.text }]}>
+          <Text role="heading" aria-level={2} style={[foreignText.bold, styles.title, { color: colors.text }]}>
             {article.title}
           </Text>
           <Text style={[foreignText.regular, styles.meta, { color: colors.muted }]}>

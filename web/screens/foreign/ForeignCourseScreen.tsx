@@ -32,7 +32,7 @@ function CourseDetails({ course }: { course: ForeignCourse }) {
 
         <View style={styles.intro}>
           <Text style={[foreignText.bold, styles.category, { color: colors.primaryDark }]}>{course.category}</Text>
-          <Text accessibilityRole="header" style={[foreignText.bold, styles.title, { color: colors.text }]}>
+          <Text role="heading" aria-level={2} style={[foreignText.bold, styles.title, { color: colors.text }]}>
             {course.title}
           </Text>
           <Text style={[foreignText.regular, styles.summary, { color: colors.muted }]}>{course.summary}</Text>

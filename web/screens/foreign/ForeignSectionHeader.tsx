@@ -6,7 +6,7 @@ export function ForeignSectionHeader({ title, action }: { title: string; action?
   const { colors } = useTheme();
   return (
     <View style={styles.row}>
-      <Text accessibilityRole="header" style={[foreignText.bold, styles.title, { color: colors.text }]}>
+      <Text role="heading" aria-level={2} style={[foreignText.bold, styles.title, { color: colors.text }]}>
         {title}
       </Text>
       {action ? <Text style={[foreignText.regular, styles.action, { color: colors.muted }]}>{action}</Text> : null}

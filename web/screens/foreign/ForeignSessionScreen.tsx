@@ -80,7 +80,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
           </View>
           <View style={styles.headerText}>
             <Text style={[foreignText.bold, styles.courseTitle, { color: colors.primaryDark }]}>{lesson.course.title}</Text>
-            <Text accessibilityRole="header" style={[foreignText.bold, styles.lessonTitle, { color: colors.text }]}>
+            <Text role="heading" aria-level={2} style={[foreignText.bold, styles.lessonTitle, { color: colors.text }]}>
               {lesson.lesson.title}
             </Text>
             <Text style={[foreignText.regular, styles.meta, { color: colors.muted }]}>

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { AnimatedCard } from '@/components/AnimatedCard';
 import { AppButton } from '@/components/AppButton';
 import { Screen } from '@/components/Screen';
@@ -97,7 +98,7 @@ export function ContactPage() {
         <AppButton title="ارسال پیام" onPress={() => void send()} />
         {status ? (
           <Text style={[styles.status, { color: colors.primaryDark }]} testID="contact-status">
-            {status}
+            <OwnDirection>{status}</OwnDirection>
           </Text>
         ) : null}
       </AnimatedCard>

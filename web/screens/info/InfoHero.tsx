@@ -11,7 +11,8 @@ export function InfoHero({ icon, title }: { icon: ComponentProps<typeof Ionicons
       <View style={[styles.iconBox, { backgroundColor: colors.surfaceSoft }]}>
         <Ionicons name={icon} size={30} color={colors.primaryDark} />
       </View>
-      <Text accessibilityRole="header" style={[styles.title, { color: colors.text }]}>
+      {/* The stack header's title is the screen's h1; this one heads the content below it. */}
+      <Text role="heading" aria-level={2} style={[styles.title, { color: colors.text }]}>
         {title}
       </Text>
     </View>

@@ -7,6 +7,7 @@ import { Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-na
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { LoadingView } from '@/components/LoadingView';
+import { OwnDirection } from '@/components/OwnDirection';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -73,7 +74,9 @@ export function MyCoursesScreen() {
           style={[styles.warning, { backgroundColor: colors.dangerSoft, borderColor: colors.danger }]}
         >
           <Ionicons name="warning-outline" size={20} color={colors.danger} />
-          <Text style={[styles.warningText, { color: colors.danger }]}>{error}</Text>
+          <Text style={[styles.warningText, { color: colors.danger }]}>
+            <OwnDirection>{error}</OwnDirection>
+          </Text>
           <Ionicons name="refresh-outline" size={20} color={colors.danger} />
         </Pressable>
       ) : null}
@@ -273,7 +276,11 @@ function StateBox({
     <View style={[styles.stateBox, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="my-courses-state">
       <Ionicons name={icon} size={40} color={colors.primaryDark} />
       <Text style={[styles.stateTitle, { color: colors.text }]}>{title}</Text>
-      {text ? <Text style={[styles.stateText, { color: colors.muted }]}>{text}</Text> : null}
+      {text ? (
+        <Text style={[styles.stateText, { color: colors.muted }]}>
+          <OwnDirection>{text}</OwnDirection>
+        </Text>
+      ) : null}
       {children}
     </View>
   );

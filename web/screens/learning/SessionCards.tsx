@@ -1,4 +1,5 @@
 import { Ionicons } from '@/components/icons';
+import { OwnDirection } from '@/components/OwnDirection';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
@@ -186,7 +187,11 @@ export function OfflineBlock({
   return (
     <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="offline-block">
       {body}
-      {error ? <Text style={[styles.text, { color: colors.danger }]}>{error}</Text> : null}
+      {error ? (
+        <Text style={[styles.text, { color: colors.danger }]}>
+          <OwnDirection>{error}</OwnDirection>
+        </Text>
+      ) : null}
     </View>
   );
 }
@@ -275,7 +280,11 @@ export function FileCard({
         <Text style={[styles.title, styles.flex, { color: colors.text }]}>{wrapRtlTitle(resource.title)}</Text>
       </View>
       {address ? <AppButton title="دانلود فایل" loading={downloading} disabled={anyDownload} onPress={download} /> : null}
-      {error ? <Text style={[styles.text, { color: colors.danger }]}>{error}</Text> : null}
+      {error ? (
+        <Text style={[styles.text, { color: colors.danger }]}>
+          <OwnDirection>{error}</OwnDirection>
+        </Text>
+      ) : null}
     </View>
   );
 }

@@ -3,6 +3,7 @@ import { useEffect, useState } from 'react';
 import { ActivityIndicator, StyleSheet, Text, View } from 'react-native';
 import { StatusBar } from 'expo-status-bar';
 
+import { OwnDirection } from '@/components/OwnDirection';
 import { AppButton } from '@/components/AppButton';
 import { ConfirmDialog } from '@/components/Dialogs';
 import { Screen } from '@/components/Screen';
@@ -40,7 +41,7 @@ function MessageWithBack({ text }: { text: string }) {
     <Screen>
       <View style={styles.message}>
         <Text style={[styles.messageText, { color: colors.danger }]} testID="session-error">
-          {text}
+          <OwnDirection>{text}</OwnDirection>
         </Text>
         <AppButton title="بازگشت" onPress={goBack} />
       </View>
@@ -52,7 +53,7 @@ function Spinner() {
   const { colors } = useTheme();
   return (
     <View style={[styles.spinner, { backgroundColor: colors.background }]} testID="session-loading">
-      <ActivityIndicator color={colors.primary} size="large" />
+      <ActivityIndicator color={colors.primary} size="large" accessibilityLabel="در حال دریافت جلسه" />
     </View>
   );
 }

@@ -21,27 +21,31 @@ export function ProductGallery({ product, image, desktop, onSelect, onOpen }: {
   const discount = Number(product.discount_percent) || 0;
   return (
     <View style={styles.gallery}>
-      <Pressable
-        accessibilityRole="button"
-        accessibilityLabel="نمایش تصویر"
-        onPress={() => image && onOpen()}
-        style={[styles.stage, { height: desktop ? 540 : 340, backgroundColor: colors.surfaceSoft }]}
-        testID="product-stage"
-      >
-        {image ? (
-          <Image
-            accessibilityLabel=""
-            source={{ uri: image.image }}
-            style={StyleSheet.absoluteFill}
-            contentFit="contain"
-            testID="product-stage-image"
-          />
-        ) : (
-          <View style={styles.placeholder}>
-            <Ionicons name="construct-outline" size={48} color={colors.muted} />
-            <Text style={[styles.muted, { color: colors.muted }]}>تصویری برای این محصول ثبت نشده است</Text>
-          </View>
-        )}
+      {/* The badges lie over the picture button, not inside it, so a reader hears them beside
+          its name; presses pass through them to the picture. */}
+      <View>
+        <Pressable
+          accessibilityRole="button"
+          accessibilityLabel="نمایش تصویر"
+          onPress={() => image && onOpen()}
+          style={[styles.stage, { height: desktop ? 540 : 340, backgroundColor: colors.surfaceSoft }]}
+          testID="product-stage"
+        >
+          {image ? (
+            <Image
+              accessibilityLabel=""
+              source={{ uri: image.image }}
+              style={StyleSheet.absoluteFill}
+              contentFit="contain"
+              testID="product-stage-image"
+            />
+          ) : (
+            <View style={styles.placeholder}>
+              <Ionicons name="construct-outline" size={48} color={colors.muted} />
+              <Text style={[styles.muted, { color: colors.muted }]}>تصویری برای این محصول ثبت نشده است</Text>
+            </View>
+          )}
+        </Pressable>
         {discount !== 0 ? (
           <View style={[styles.discount, { backgroundColor: colors.danger }]}>
             <Text style={styles.discountText}>{`${formatPersianNumber(discount)}٪ تخفیف`}</Text>
@@ -57,7 +61,7 @@ export function ProductGallery({ product, image, desktop, onSelect, onOpen }: {
             {product.is_available ? 'موجود' : 'ناموجود'}
           </Text>
         </View>
-      </Pressable>
+      </View>
       {gallery.length > 1 ? (
         <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.thumbs}>
           {gallery.map((g, index) => (
@@ -177,9 +181,9 @@ const styles = StyleSheet.create({
   gallery: { gap: 10, flex: 1 },
   stage: { borderRadius: 22, overflow: 'hidden', alignItems: 'center', justifyContent: 'center' },
   placeholder: { alignItems: 'center', gap: 8 },
-  discount: { position: 'absolute', top: 12, right: 12, borderRadius: 10, paddingHorizontal: 8, paddingVertical: 3 },
+  discount: { position: 'absolute', top: 12, right: 12, borderRadius: 10, paddingHorizontal: 8, paddingVertical: 3, pointerEvents: 'none' },
   discountText: { color: '#FFFFFF', fontFamily: fonts.bold, fontSize: 12 },
-  stock: { position: 'absolute', bottom: 12, left: 12, borderRadius: 10, paddingHorizontal: 8, paddingVertical: 3, flexDirection: 'row-reverse', alignItems: 'center', gap: 4 },
+  stock: { position: 'absolute', bottom: 12, left: 12, borderRadius: 10, paddingHorizontal: 8, paddingVertical: 3, flexDirection: 'row-reverse', alignItems: 'center', gap: 4, pointerEvents: 'none' },
   stockText: { fontFamily: fonts.bold, fontSize: 12 },
   thumbs: { flexDirection: 'row-reverse', gap: 8 },
   thumb: { width: 70, height: 70, borderRadius: 12, borderWidth: 2, overflow: 'hidden' },

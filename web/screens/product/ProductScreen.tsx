@@ -5,6 +5,7 @@ import { ActivityIndicator, Pressable, ScrollView, StyleSheet, Text, View } from
 
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
+import { OwnDirection } from '@/components/OwnDirection';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -129,7 +130,9 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
         </View>
       ) : null}
       {variant.addError ? (
-        <Text style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]}>{variant.addError}</Text>
+        <Text style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]}>
+          <OwnDirection>{variant.addError}</OwnDirection>
+        </Text>
       ) : null}
       <PrimaryGradientButton
         accessibilityRole="button"

@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
 
@@ -97,7 +98,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
       )}
       {shop.error && shop.products.length ? (
         <Text style={[styles.errorLine, { color: colors.danger }]} testID="shop-error-line">
-          {shop.error}
+          <OwnDirection>{shop.error}</OwnDirection>
         </Text>
       ) : null}
       {!shop.loading && shop.currentPage < shop.totalPages ? (

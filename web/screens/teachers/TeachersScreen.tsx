@@ -1,3 +1,4 @@
+import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
@@ -103,7 +104,7 @@ export function TeachersScreen() {
             testID="teachers-error"
           >
             <Ionicons name="refresh-outline" size={18} color={colors.danger} />
-            <Text style={[styles.errorText, { color: colors.danger }]}>{list.error}</Text>
+            <Text style={[styles.errorText, { color: colors.danger }]}><OwnDirection>{list.error}</OwnDirection></Text>
           </Pressable>
         ) : null}
         {page.results.length > 0 ? (
