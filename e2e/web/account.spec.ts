@@ -9,6 +9,8 @@ test.beforeEach(async () => {
   await resetBackend();
 });
 
+const SVG_REFUSED = 'تصویر SVG پذیرفته نمیشود؛ تصویر دیگری انتخاب کنید.';
+
 const PNG_1X1 = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==',
   'base64',
@@ -80,7 +82,7 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   let chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
   await (await chooser).setFiles({ name: 'drawing.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"/>') });
-  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toBeVisible();
+  await expect(page.getByText(SVG_REFUSED)).toBeVisible();
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(0);
 
   // Any other picture is taken, also one the page cannot draw.
@@ -90,7 +92,7 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   expect(await fileChooser.element().getAttribute('accept')).toBe('image/*');
   await fileChooser.setFiles({ name: 'phone.heic', mimeType: 'image/heic', buffer: Buffer.from('heic') });
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(1);
-  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toHaveCount(0);
+  await expect(page.getByText(SVG_REFUSED)).toHaveCount(0);
 
   chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();

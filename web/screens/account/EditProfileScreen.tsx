@@ -1,6 +1,6 @@
 import { Image } from 'expo-image';
-import { useRouter } from 'expo-router';
-import { useEffect, useRef, useState } from 'react';
+import { useFocusEffect, useRouter } from 'expo-router';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
@@ -35,6 +35,18 @@ export function EditProfileScreen() {
   const [saving, setSaving] = useState(false);
   const savingRef = useRef(false);
   const [message, setMessage] = useState('');
+
+  // A save that ends after the user has left this screen still brings in the saved user,
+  // but takes nobody away from the screen they are on now.
+  const focused = useRef(false);
+  useFocusEffect(
+    useCallback(() => {
+      focused.current = true;
+      return () => {
+        focused.current = false;
+      };
+    }, []),
+  );
 
   // The field follows the signed-in user's name until the user types in it.
   useEffect(() => {
@@ -78,6 +90,7 @@ export function EditProfileScreen() {
     try {
       await updateProfile(picked ? await buildProfileForm(trimmed, picked) : { name: trimmed });
       await refresh();
+      if (!focused.current) return;
       if (router.canGoBack()) router.back();
       else router.replace('/(tabs)/profile');
     } catch (error) {

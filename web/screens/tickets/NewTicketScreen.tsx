@@ -41,8 +41,7 @@ export function NewTicketScreen() {
     setSending(true);
     try {
       const created = await createTicket({ subject: trimmedSubject, message: trimmedMessage, category, priority });
-      if (created.id === undefined) router.replace('/account/tickets');
-      else router.replace({ pathname: '/account/tickets/[id]', params: { id: String(created.id) } });
+      router.replace({ pathname: '/account/tickets/[id]', params: { id: String(created.id) } });
     } catch (error) {
       setDialog({ title: 'ثبت تیکت ناموفق بود', text: apiError(error) });
     } finally {
