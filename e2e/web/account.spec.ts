@@ -300,6 +300,22 @@ test('a new ticket answered with a proxy page keeps the form as typed; the next 
   await expect(page.getByText('خطای P0300')).toBeVisible();
 });
 
+test('a ticket filed after the user went back leaves them on the ticket list', async ({ page }) => {
+  await startSignedIn(page);
+  await page.goto('/account/tickets');
+  await page.getByRole('button', { name: 'تیکت جدید' }).click();
+  await page.getByRole('textbox', { name: 'موضوع' }).fill('خطای P0300');
+  await page.getByRole('textbox', { name: 'شرح درخواست' }).fill('موتور ریپ می‌زند');
+  await addFault({ method: 'POST', path: '/tickets/', delayMs: 1500, times: 1 });
+  await page.getByRole('button', { name: 'ارسال تیکت' }).click();
+  await page.getByRole('button', { name: 'بازگشت' }).click();
+  await expect(page.getByTestId('ticket-card-1')).toBeVisible();
+
+  await expect.poll(async () => (await getRequests({ method: 'POST', path: '/api/tickets/' })).map((entry) => entry.status)).toEqual([201]);
+  await page.waitForTimeout(300);
+  expect(new URL(page.url()).pathname).toBe('/account/tickets');
+});
+
 test('a ticket reply answered with a proxy page keeps the text and the conversation as they were', async ({ page }) => {
   await startSignedIn(page);
   await page.goto('/account/tickets/1');

@@ -1,11 +1,12 @@
 import { Image } from 'expo-image';
-import { useFocusEffect, useRouter } from 'expo-router';
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useRouter } from 'expo-router';
+import { useEffect, useRef, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { Screen } from '@/components/Screen';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
 import { resolveMediaUrl } from '@/services/media';
@@ -36,17 +37,8 @@ export function EditProfileScreen() {
   const savingRef = useRef(false);
   const [message, setMessage] = useState('');
 
-  // A save that ends after the user has left this screen still brings in the saved user,
-  // but takes nobody away from the screen they are on now.
-  const focused = useRef(false);
-  useFocusEffect(
-    useCallback(() => {
-      focused.current = true;
-      return () => {
-        focused.current = false;
-      };
-    }, []),
-  );
+  // A save that ends after the user has left still brings in the saved user.
+  const focused = useScreenFocused();
 
   // The field follows the signed-in user's name until the user types in it.
   useEffect(() => {
