@@ -41,6 +41,13 @@ export type Fault = {
   cutAfterBytes?: number;
 };
 
+// What a filtering page or a captive portal answers in the server's place: a success status
+// with a page that is not JSON, for the next `times` matching requests.
+export const PROXY_PAGE = '<html>blocked</html>';
+export function proxyPageFault(method: string, path: string, times = 1): Fault {
+  return { method, path, status: 200, body: PROXY_PAGE, times };
+}
+
 export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };
 
 let shared: APIRequestContext | null = null;

@@ -1,6 +1,15 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, BACKEND_ORIGIN, clearRequests, getRequests, headerOf, resetBackend, signInThroughApi } from '../support/backend';
+import {
+  addFault,
+  BACKEND_ORIGIN,
+  clearRequests,
+  getRequests,
+  headerOf,
+  proxyPageFault,
+  resetBackend,
+  signInThroughApi,
+} from '../support/backend';
 import { startSignedIn, storedKeys } from '../support/session';
 
 test.use({ locale: 'fa-IR', timezoneId: 'Asia/Tehran' });
@@ -8,6 +17,8 @@ test.use({ locale: 'fa-IR', timezoneId: 'Asia/Tehran' });
 test.beforeEach(async () => {
   await resetBackend();
 });
+
+const SVG_REFUSED = 'تصویر SVG پذیرفته نمیشود؛ تصویر دیگری انتخاب کنید.';
 
 const PNG_1X1 = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==',
@@ -80,7 +91,7 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   let chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
   await (await chooser).setFiles({ name: 'drawing.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"/>') });
-  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toBeVisible();
+  await expect(page.getByText(SVG_REFUSED)).toBeVisible();
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(0);
 
   // Any other picture is taken, also one the page cannot draw.
@@ -90,7 +101,7 @@ test('edits the name and uploads an avatar as multipart; an SVG is refused', asy
   expect(await fileChooser.element().getAttribute('accept')).toBe('image/*');
   await fileChooser.setFiles({ name: 'phone.heic', mimeType: 'image/heic', buffer: Buffer.from('heic') });
   await expect(page.getByTestId('edit-profile-avatar')).toHaveCount(1);
-  await expect(page.getByText('فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.')).toHaveCount(0);
+  await expect(page.getByText(SVG_REFUSED)).toHaveCount(0);
 
   chooser = page.waitForEvent('filechooser');
   await page.getByText('تغییر تصویر پروفایل').click();
@@ -127,6 +138,52 @@ test('a name alone goes as JSON', async ({ page }) => {
   expect(patches).toHaveLength(1);
   expect(headerOf(patches[0], 'content-type')).toBe('application/json');
   expect(patches[0].body).toEqual({ name: 'مریم' });
+});
+
+test('a profile save answered with a proxy page keeps the typed name and picture; the next save takes both', async ({ page }) => {
+  await startSignedIn(page);
+  await page.goto('/account/edit-profile');
+  const nameField = page.getByRole('textbox', { name: 'نام' });
+  await expect(nameField).toHaveValue('سارا محمدی');
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByText('تغییر تصویر پروفایل').click();
+  await (await chooser).setFiles({ name: 'me.png', mimeType: 'image/png', buffer: PNG_1X1 });
+  await nameField.fill('سارا رضایی');
+  await addFault(proxyPageFault('PATCH', '/auth/profile/'));
+  const save = page.getByRole('button', { name: 'ذخیره' });
+  await save.click();
+
+  await expect(page.getByText('ذخیره پروفایل انجام نشد.')).toBeVisible();
+  await expect(page).toHaveURL(/\/account\/edit-profile$/);
+  await expect(nameField).toHaveValue('سارا رضایی');
+  await expect(page.getByTestId('edit-profile-avatar')).toBeVisible();
+
+  await save.click();
+  await expect(page).toHaveURL(/\/profile$/);
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
+  const patches = await getRequests({ method: 'PATCH', path: '/api/auth/profile/' });
+  expect(patches.map((patch) => (patch.body as { avatar?: { filename: string } }).avatar?.filename)).toEqual(['me.png', 'me.png']);
+});
+
+test('a profile save that ends after the user left takes the saved name and leaves the user where they are', async ({ page }) => {
+  await startSignedIn(page);
+  await openProfile(page);
+  await page.getByRole('button', { name: 'ویرایش پروفایل' }).first().click();
+  await page.getByRole('textbox', { name: 'نام' }).fill('سارا رضایی');
+  await addFault({ method: 'PATCH', path: '/auth/profile/', delayMs: 1500, times: 1 });
+  await page.getByRole('button', { name: 'ذخیره' }).click();
+  await page.getByRole('button', { name: 'بازگشت' }).click();
+  await page.getByRole('button', { name: 'پشتیبانی و تیکتها' }).click();
+  await expect(page.getByTestId('ticket-card-1')).toBeVisible();
+
+  // The save ends and the signed-in user is read again while the ticket list is shown.
+  await expect.poll(async () => JSON.parse((await storedKeys(page))['quorvane.user'] ?? '{}').name).toBe('سارا رضایی');
+  await page.waitForTimeout(300);
+  expect(new URL(page.url()).pathname).toBe('/account/tickets');
+  await expect(page.getByTestId('ticket-card-1')).toBeVisible();
+  await page.getByRole('button', { name: 'بازگشت' }).click();
+  await page.getByRole('button', { name: 'پروفایل', exact: true }).click();
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
 });
 
 test('changes the password with the current one and signs in with the new one', async ({ page }) => {
@@ -219,6 +276,67 @@ test('opens a ticket, replies and sees the staff reply', async ({ page }) => {
   await expect(page.getByTestId('ticket-status')).toHaveText('در انتظار پاسخ');
   await expect(page.getByRole('textbox', { name: 'ارسال پیام جدید' })).toHaveValue('');
   expect(await getRequests({ method: 'GET', path: '/api/tickets/3/' })).toHaveLength(2);
+});
+
+test('a new ticket answered with a proxy page keeps the form as typed; the next send opens the ticket', async ({ page }) => {
+  await startSignedIn(page);
+  await page.goto('/account/tickets/new');
+  const subject = page.getByRole('textbox', { name: 'موضوع' });
+  const text = page.getByRole('textbox', { name: 'شرح درخواست' });
+  await subject.fill('خطای P0300');
+  await text.fill('موتور ریپ می‌زند');
+  await addFault(proxyPageFault('POST', '/tickets/'));
+  await page.getByRole('button', { name: 'ارسال تیکت' }).click();
+
+  await expect(page.getByText('ثبت تیکت ناموفق بود')).toBeVisible();
+  await expect(page.getByText('ارتباط با سرور برقرار نشد.')).toBeVisible();
+  await page.getByRole('button', { name: 'باشه' }).click();
+  await expect(page).toHaveURL(/\/account\/tickets\/new$/);
+  await expect(subject).toHaveValue('خطای P0300');
+  await expect(text).toHaveValue('موتور ریپ می‌زند');
+
+  await page.getByRole('button', { name: 'ارسال تیکت' }).click();
+  await expect(page).toHaveURL(/\/account\/tickets\/3$/);
+  await expect(page.getByText('خطای P0300')).toBeVisible();
+});
+
+test('a ticket filed after the user went back leaves them on the ticket list', async ({ page }) => {
+  await startSignedIn(page);
+  await page.goto('/account/tickets');
+  await page.getByRole('button', { name: 'تیکت جدید' }).click();
+  await page.getByRole('textbox', { name: 'موضوع' }).fill('خطای P0300');
+  await page.getByRole('textbox', { name: 'شرح درخواست' }).fill('موتور ریپ می‌زند');
+  await addFault({ method: 'POST', path: '/tickets/', delayMs: 1500, times: 1 });
+  await page.getByRole('button', { name: 'ارسال تیکت' }).click();
+  await page.getByRole('button', { name: 'بازگشت' }).click();
+  await expect(page.getByTestId('ticket-card-1')).toBeVisible();
+
+  await expect.poll(async () => (await getRequests({ method: 'POST', path: '/api/tickets/' })).map((entry) => entry.status)).toEqual([201]);
+  await page.waitForTimeout(300);
+  expect(new URL(page.url()).pathname).toBe('/account/tickets');
+});
+
+test('a ticket reply answered with a proxy page keeps the text and the conversation as they were', async ({ page }) => {
+  await startSignedIn(page);
+  await page.goto('/account/tickets/1');
+  const box = page.getByRole('textbox', { name: 'ارسال پیام جدید' });
+  const status = page.getByTestId('ticket-status');
+  await expect(status).toHaveText('پاسخ داده شده');
+  await box.fill('هنوز پخش نمی‌شود');
+  await addFault(proxyPageFault('POST', '/tickets/1/'));
+  await page.getByRole('button', { name: 'ارسال پیام' }).click();
+
+  await expect(page.getByText('ارسال پیام ناموفق بود')).toBeVisible();
+  await page.getByRole('button', { name: 'باشه' }).click();
+  await expect(box).toHaveValue('هنوز پخش نمی‌شود');
+  await expect(page.getByTestId('own-message')).toHaveCount(1);
+  await expect(status).toHaveText('پاسخ داده شده');
+
+  await page.getByRole('button', { name: 'ارسال پیام' }).click();
+  await expect(page.getByTestId('own-message')).toHaveCount(2);
+  await expect(page.getByTestId('own-message').last()).toContainText('هنوز پخش نمی‌شود');
+  await expect(status).toHaveText('در انتظار پاسخ');
+  await expect(box).toHaveValue('');
 });
 
 test('the bell counts unread notifications and the page marks them read', async ({ page }) => {

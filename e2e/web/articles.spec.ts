@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, getRequests, resetBackend } from '../support/backend';
+import { addFault, getRequests, proxyPageFault, resetBackend } from '../support/backend';
 import { startSignedIn } from '../support/session';
 
 test.use({ locale: 'fa-IR', timezoneId: 'Asia/Tehran' });
@@ -124,6 +124,31 @@ test('the contact form has no busy state: each press sends, and text typed durin
     sent,
     sent,
   ]);
+});
+
+test('a contact send answered with a proxy page says it failed and keeps the form; the server’s answer clears subject and message', async ({ page }) => {
+  await page.goto('/info/contact');
+  const name = page.getByRole('textbox', { name: 'نام', exact: true });
+  const subject = page.getByRole('textbox', { name: 'موضوع' });
+  const message = page.getByRole('textbox', { name: 'پیام شما' });
+  await name.fill('علی');
+  await subject.fill('سؤال دوره');
+  await message.fill('سلام');
+  await addFault(proxyPageFault('POST', '/contact/'));
+  const send = page.getByRole('button', { name: 'ارسال پیام' });
+  const status = page.getByTestId('contact-status');
+  await send.click();
+
+  await expect(status).toHaveText('ارسال پیام انجام نشد.');
+  await expect(name).toHaveValue('علی');
+  await expect(subject).toHaveValue('سؤال دوره');
+  await expect(message).toHaveValue('سلام');
+
+  await send.click();
+  await expect(status).toHaveText('پیام شما با موفقیت ثبت شد.');
+  await expect(subject).toHaveValue('');
+  await expect(message).toHaveValue('');
+  await expect(name).toHaveValue('علی');
 });
 
 test('Enter in the message field sends as the button does, each time; Shift+Enter starts a line', async ({ page }) => {

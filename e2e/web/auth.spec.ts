@@ -3,11 +3,13 @@ import { expect, test, type Page } from '@playwright/test';
 import {
   addFault,
   BACKEND_ORIGIN,
+  clearFaults,
   clearRequests,
   expireAccessTokens,
   getOtp,
   getRequests,
   headerOf,
+  proxyPageFault,
   resetBackend,
   SEEDED_USER,
   signInThroughApi,
@@ -172,6 +174,43 @@ test('signs up and confirms the number with its code', async ({ page }) => {
   expect(verify.body).not.toHaveProperty('device');
 });
 
+test('a sign-up start answered with a proxy page keeps the form as typed; the next press opens the code screen', async ({ page }) => {
+  await page.goto('/auth/sign-up');
+  const fields: Array<[string, string]> = [
+    ['نام', 'علی'],
+    ['نام خانوادگی', 'رضایی'],
+    ['کد ملی', '0012345678'],
+    ['رمز عبور', 'Secret123'],
+    ['شماره موبایل', '09123334444'],
+  ];
+  for (const [name, value] of fields) await page.getByRole('textbox', { name, exact: true }).fill(value);
+  await addFault(proxyPageFault('POST', '/auth/registration/start/'));
+  await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
+
+  await expect(page.getByText('ارسال کد ثبتنام انجام نشد.')).toBeVisible();
+  expect(new URL(page.url()).pathname).toBe('/auth/sign-up');
+  for (const [name, value] of fields) await expect(page.getByRole('textbox', { name, exact: true })).toHaveValue(value);
+
+  await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
+  await expect(page).toHaveURL(/\/auth\/verify-otp\?.*method=registration/);
+  await expect(page.getByText('کد ورود به 09123334444 ارسال شده است.')).toBeVisible();
+});
+
+test('a code request answered without the number it went to opens no code screen', async ({ page }) => {
+  await addFault({ method: 'POST', path: '/auth/start/', status: 200, body: { detail: 'ok' }, times: 1 });
+  await page.goto('/auth/sign-in');
+  const mobile = page.getByPlaceholder(MOBILE_PLACEHOLDER);
+  await mobile.fill('09121111111');
+  await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
+
+  await expect(page.getByText('ارسال کد ورود انجام نشد. اطلاعات واردشده را بررسی کنید.')).toBeVisible();
+  expect(new URL(page.url()).pathname).toBe('/auth/sign-in');
+  await expect(mobile).toHaveValue('09121111111');
+
+  await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
+  await expect(page).toHaveURL(/\/auth\/verify-otp\?phone=09121111111$/);
+});
+
 test('a wrong code shows the server message and keeps the screen', async ({ page }) => {
   await page.goto('/auth/sign-in');
   await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');
@@ -261,6 +300,30 @@ test('the signed-in user survives a reload', async ({ page }) => {
   expect(headerOf(profile, 'content-type')).toBeUndefined();
   const after = await storage(page);
   for (const key of SESSION_KEYS) expect(after[key]).toBeTruthy();
+});
+
+test('a session check answered with a profile without an id keeps the stored user and checks again later', async ({ page }) => {
+  const tokens = await signInThroughApi();
+  await seedSession(page, tokens);
+  await addFault({ method: 'GET', path: '/auth/profile/', status: 200, body: { name: 'بی‌شناسه', phone: '' } });
+  await clearRequests();
+  await page.goto('/profile');
+  // The start-up load and the tab group's check both get the record without an id.
+  await expect.poll(async () => (await getRequests({ method: 'GET', path: '/api/auth/profile/' })).length).toBeGreaterThanOrEqual(2);
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا محمدی');
+  expect(JSON.parse((await storage(page))['quorvane.user']!)).toEqual(tokens.user);
+
+  // The checks go on: coming back to the app asks again, and a good reply is taken.
+  await clearFaults();
+  await clearRequests();
+  await page.evaluate(() => {
+    for (const state of ['hidden', 'visible']) {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }
+  });
+  await expect.poll(async () => (await getRequests({ method: 'GET', path: '/api/auth/profile/' })).map((entry) => entry.status)).toEqual([200]);
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا محمدی');
 });
 
 test('ending the session clears the quorvane keys but keeps the theme and installation', async ({ page }) => {

@@ -1,7 +1,7 @@
 import { api } from '@/services/api';
 import type { AuthTokens, PasswordCredentials, RegistrationForm, User } from '@/services/authRecords';
 import { getDeviceMetadata } from '@/services/device';
-import { isRecord, recordReply, unexpectedReply, type Reply } from '@/services/replyShapes';
+import { acknowledgedReply, isRecord, recordReply, unexpectedReply, type Reply } from '@/services/replyShapes';
 import { clearTokens, getAccessToken, getRefreshToken, saveCachedUser, saveSignInTokens } from '@/services/tokenStore';
 
 // The records live in a module of their own that imports nothing, so the token store and
@@ -15,7 +15,13 @@ export type {
   User,
 } from '@/services/authRecords';
 
-const usableToken = (value: unknown): value is string => typeof value === 'string' && value.length > 0;
+const usableText = (value: unknown): value is string => typeof value === 'string' && value.length > 0;
+
+// A user record is known by its numeric id: the session checks, the cart and the badge
+// start again when it changes, so a record without one must never become the user.
+function isUserRecord(value: unknown): value is User {
+  return isRecord(value) && typeof value.id === 'number' && Number.isFinite(value.id);
+}
 
 /**
  * The credentials of a reply that signs a user in. Without an access token, a refresh token
@@ -25,11 +31,8 @@ const usableToken = (value: unknown): value is string => typeof value === 'strin
 export function readTokenReply(reply: Reply): AuthTokens {
   const body = recordReply(reply);
   const { access, refresh, user } = body;
-  const userId = isRecord(user) ? user.id : undefined;
-  if (!usableToken(access) || !usableToken(refresh) || typeof userId !== 'number' || !Number.isFinite(userId)) {
-    throw unexpectedReply(reply);
-  }
-  return { access, refresh, user: user as User };
+  if (!usableText(access) || !usableText(refresh) || !isUserRecord(user)) throw unexpectedReply(reply);
+  return { access, refresh, user };
 }
 
 // A reply that signs a user in: keep the pair first, then the user record.
@@ -45,10 +48,18 @@ export async function loginWithPassword(credentials: PasswordCredentials): Promi
   return storeTokenReply(await api.post('/auth/token/', { ...credentials, device }));
 }
 
+// A code request's reply names where the code went; the code screen is opened for that
+// address, so a reply without it sent no code that the user could type.
+function readCodeReply<K extends string>(reply: Reply, key: K): Record<K, string> & { [field: string]: unknown } {
+  const body = recordReply(reply);
+  if (!usableText(body[key])) throw unexpectedReply(reply);
+  return body as Record<K, string>;
+}
+
 export async function requestAuthenticationCode<T extends { phone: string }>(
   payload: T,
 ): Promise<{ phone: string; [field: string]: unknown }> {
-  return recordReply(await api.post('/auth/start/', payload));
+  return readCodeReply(await api.post('/auth/start/', payload), 'phone');
 }
 
 export async function verifyAuthenticationCode(phone: string, code: string): Promise<User> {
@@ -56,9 +67,9 @@ export async function verifyAuthenticationCode(phone: string, code: string): Pro
   return storeTokenReply(await api.post('/auth/verify/', { phone, code, device }));
 }
 
-export async function requestRegistrationCode(form: RegistrationForm): Promise<unknown> {
-  const { data } = await api.post('/auth/registration/start/', form);
-  return data;
+// Only the success counts: the code screen is opened for the number the form holds.
+export async function requestRegistrationCode(form: RegistrationForm): Promise<void> {
+  acknowledgedReply(await api.post('/auth/registration/start/', form));
 }
 
 export async function verifyRegistrationCode(phone: string, code: string): Promise<User> {
@@ -68,7 +79,7 @@ export async function verifyRegistrationCode(phone: string, code: string): Promi
 export async function requestEmailAuthenticationCode(
   email: string,
 ): Promise<{ email: string; [field: string]: unknown }> {
-  return recordReply(await api.post('/auth/email/start/', { email }));
+  return readCodeReply(await api.post('/auth/email/start/', { email }), 'email');
 }
 
 export async function verifyEmailAuthenticationCode(email: string, code: string): Promise<User> {
@@ -84,7 +95,10 @@ export async function changePassword(oldPassword: string, newPassword: string): 
 }
 
 export async function getProfile(): Promise<User> {
-  return recordReply<User>(await api.get('/auth/profile/'));
+  const reply = await api.get('/auth/profile/');
+  const profile = recordReply(reply);
+  if (!isUserRecord(profile)) throw unexpectedReply(reply);
+  return profile;
 }
 
 // Local sign-out comes first; telling the backend is a courtesy whose outcome

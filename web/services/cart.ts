@@ -1,14 +1,16 @@
 import { api } from '@/services/api';
 import type { Cart, CartItemRequest } from '@/services/shopRecords';
-import { recordReply, type Reply } from '@/services/replyShapes';
+import { ownField, recordReply, unexpectedReply, type Reply } from '@/services/replyShapes';
 import { readCart } from '@/services/shopReaders';
 
 export type { Cart, CartItem, CartItemRequest } from '@/services/shopRecords';
 
-// Every cart operation answers with the whole cart; a reply that is not one is a failure.
+// Every cart operation answers with the whole cart; a reply that is not one (no item list)
+// is a failure, so the cart shown is never replaced by an empty one the server did not send.
 function asCart(reply: Reply): Cart {
-  const cart = readCart(recordReply(reply));
-  if (!cart) throw new Error('CART_REPLY_INVALID');
+  const body = recordReply(reply);
+  const cart = Array.isArray(ownField(body, 'items')) ? readCart(body) : null;
+  if (!cart) throw unexpectedReply(reply);
   return cart;
 }
 

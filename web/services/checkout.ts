@@ -1,13 +1,13 @@
 import { api } from '@/services/api';
 import type { CheckoutDraft, CheckoutForm, CheckoutInfo, CheckoutPaymentStart } from '@/services/shopRecords';
-import { recordReply, type Reply } from '@/services/replyShapes';
+import { recordReply, unexpectedReply, type Reply } from '@/services/replyShapes';
 import { readCheckoutInfo, readDraft, text } from '@/services/shopReaders';
 
 export type * from '@/services/shopRecords';
 
 function asDraft(reply: Reply): CheckoutDraft {
   const draft = readDraft(recordReply(reply));
-  if (!draft) throw new Error('DRAFT_REPLY_INVALID');
+  if (!draft) throw unexpectedReply(reply);
   return draft;
 }
 
@@ -26,6 +26,9 @@ export async function getCheckoutDraft(id: number): Promise<CheckoutDraft> {
 }
 
 export async function startCheckoutPayment(id: number, returnUrl: string): Promise<CheckoutPaymentStart> {
-  const { data } = await api.post(`${draftPath(id)}payment/start/`, { return_url: returnUrl });
-  return { checkout_url: text(data, 'checkout_url') };
+  const reply = await api.post(`${draftPath(id)}payment/start/`, { return_url: returnUrl });
+  const checkoutUrl = text(recordReply(reply), 'checkout_url');
+  // Without the gateway's address the payment did not start.
+  if (!checkoutUrl) throw unexpectedReply(reply);
+  return { checkout_url: checkoutUrl };
 }

@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, ownField, recordReply, textField } from '@/services/replyShapes';
+import { acknowledgedReply, asRecords, ownField, recordReply, textField } from '@/services/replyShapes';
 
 export type ContactChannel = { id: string; title: string; value: string };
 
@@ -20,7 +20,7 @@ export async function getContactChannels(): Promise<ContactChannel[]> {
   }));
 }
 
-// Sent exactly as typed; the reply is not read.
+// Sent exactly as typed; the reply is not read, but it must be the server's own answer.
 export async function sendContactMessage(message: ContactMessage): Promise<void> {
-  await api.post('/contact/', message);
+  acknowledgedReply(await api.post('/contact/', message));
 }

@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, numberField, ownField, recordReply, textField } from '@/services/replyShapes';
+import { acknowledgedReply, asRecords, numberField, ownField, recordReply, textField } from '@/services/replyShapes';
 
 export type Notification = {
   id: string;
@@ -35,7 +35,7 @@ export async function getNotifications(): Promise<NotificationPage> {
 
 // The backend marks every notification of the user read; the reply is not read.
 export async function markNotificationsRead(): Promise<void> {
-  await api.post('/notifications/');
+  acknowledgedReply(await api.post('/notifications/'));
 }
 
 // Push messages are not delivered to this application: both operations are

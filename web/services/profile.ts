@@ -1,8 +1,10 @@
 import { api } from '@/services/api';
+import { acknowledgedReply } from '@/services/replyShapes';
 
 export type ProfileUpdate = { name: string } | FormData;
 
-// The reply is not read: the caller refreshes the signed-in user afterwards.
+// The reply is not read (the caller refreshes the signed-in user afterwards), but it must
+// be the server's own answer.
 export async function updateProfile(body: ProfileUpdate): Promise<void> {
-  await api.patch('/auth/profile/', body);
+  acknowledgedReply(await api.patch('/auth/profile/', body));
 }

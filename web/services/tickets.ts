@@ -1,5 +1,5 @@
 import { api } from '@/services/api';
-import { asRecords, idSegment, numberField, ownField, recordReply, textField } from '@/services/replyShapes';
+import { asRecords, idSegment, numberField, ownField, recordReply, textField, unexpectedReply } from '@/services/replyShapes';
 
 export type TicketStatus = 'open' | 'answered' | 'closed' | string;
 
@@ -74,12 +74,18 @@ export async function getTicket(id: number): Promise<Ticket> {
   return readTicket(recordReply(await api.get(`/tickets/${idSegment(id)}/`)));
 }
 
-export async function createTicket(ticket: NewTicket): Promise<{ id: number | undefined }> {
-  const { data } = await api.post('/tickets/', ticket);
-  return { id: numberField(data, 'id') };
+// The new ticket is opened by its id: a reply without one filed nothing that can be shown.
+export async function createTicket(ticket: NewTicket): Promise<{ id: number }> {
+  const reply = await api.post('/tickets/', ticket);
+  const id = numberField(recordReply(reply), 'id');
+  if (id === undefined) throw unexpectedReply(reply);
+  return { id };
 }
 
+// The new message joins the conversation as the server wrote it, so the reply must carry it.
 export async function replyToTicket(id: number, message: string): Promise<TicketMessage> {
-  const { data } = await api.post(`/tickets/${idSegment(id)}/`, { message });
-  return readTicketMessage(data);
+  const reply = await api.post(`/tickets/${idSegment(id)}/`, { message });
+  const sent = recordReply(reply);
+  if (typeof ownField(sent, 'message') !== 'string') throw unexpectedReply(reply);
+  return readTicketMessage(sent);
 }

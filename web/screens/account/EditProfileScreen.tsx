@@ -7,6 +7,7 @@ import { OwnDirection } from '@/components/OwnDirection';
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { Screen } from '@/components/Screen';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
 import { resolveMediaUrl } from '@/services/media';
@@ -36,6 +37,9 @@ export function EditProfileScreen() {
   const [saving, setSaving] = useState(false);
   const savingRef = useRef(false);
   const [message, setMessage] = useState('');
+
+  // A save that ends after the user has left still brings in the saved user.
+  const focused = useScreenFocused();
 
   // The field follows the signed-in user's name until the user types in it.
   useEffect(() => {
@@ -79,6 +83,7 @@ export function EditProfileScreen() {
     try {
       await updateProfile(picked ? await buildProfileForm(trimmed, picked) : { name: trimmed });
       await refresh();
+      if (!focused.current) return;
       if (router.canGoBack()) router.back();
       else router.replace('/(tabs)/profile');
     } catch (error) {

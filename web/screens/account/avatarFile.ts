@@ -17,7 +17,8 @@ export type PickerAsset = {
 // script. The sample backend accepts the same.
 export const AVATAR_PICKER_ACCEPT = 'image/*';
 const REFUSED_AVATAR_TYPES = ['image/svg+xml', 'image/svg'];
-export const AVATAR_TYPE_REFUSED_TEXT = 'فقط تصویر PNG، JPEG، WebP، GIF، AVIF یا BMP را میتوانید انتخاب کنید.';
+// Names what is refused: every other picture type is taken.
+export const AVATAR_TYPE_REFUSED_TEXT = 'تصویر SVG پذیرفته نمیشود؛ تصویر دیگری انتخاب کنید.';
 
 function baseType(mimeType: string): string {
   return mimeType.split(';')[0].trim().toLowerCase();

@@ -8,6 +8,7 @@ import { submitOnEnter } from '@/components/AppInput';
 import { MessageDialog, type DialogMessage } from '@/components/Dialogs';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { apiError } from '@/services/api';
 import { createTicket } from '@/services/tickets';
 import { fonts, useTheme } from '@/theme';
@@ -28,6 +29,7 @@ export function NewTicketScreen() {
   const [sending, setSending] = useState(false);
   const sendingRef = useRef(false);
   const [dialog, setDialog] = useState<DialogMessage | null>(null);
+  const focused = useScreenFocused();
 
   const send = async () => {
     if (sendingRef.current) return;
@@ -41,8 +43,8 @@ export function NewTicketScreen() {
     setSending(true);
     try {
       const created = await createTicket({ subject: trimmedSubject, message: trimmedMessage, category, priority });
-      if (created.id === undefined) router.replace('/account/tickets');
-      else router.replace({ pathname: '/account/tickets/[id]', params: { id: String(created.id) } });
+      // Filed after the user left: the ticket shows in the list, nobody is moved.
+      if (focused.current) router.replace({ pathname: '/account/tickets/[id]', params: { id: String(created.id) } });
     } catch (error) {
       setDialog({ title: 'ثبت تیکت ناموفق بود', text: apiError(error) });
     } finally {
