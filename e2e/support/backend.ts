@@ -45,7 +45,7 @@ export type Fault = {
 // with a page that is not JSON, for the next `times` matching requests.
 export const PROXY_PAGE = '<html>blocked</html>';
 export function proxyPageFault(method: string, path: string, times = 1): Fault {
-  return { method, path, status: 200, body: PROXY_PAGE, times };
+  return { method, path, status: 200, body: PROXY_PAGE, contentType: 'text/html', times };
 }
 
 export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };
@@ -99,7 +99,7 @@ export async function addFault(fault: Fault): Promise<void> {
 
 // The next matching request is answered as a filtering page or captive portal would: a 200 HTML page.
 export async function proxyPageOnce(method: string, path: string): Promise<void> {
-  await addFault({ method, path, status: 200, body: '<html>blocked</html>', contentType: 'text/html', times: 1 });
+  await addFault(proxyPageFault(method, path));
 }
 
 export async function clearFaults(): Promise<void> {
