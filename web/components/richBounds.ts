@@ -14,6 +14,8 @@ const TAG = /<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
 // Formatting opened in a table cell ends with the cell.
 const CELL_BOUNDARIES = new Set(['td', 'th', 'tr', 'caption']);
 const VISIBLE_TEXT = /[^\s<]/;
+const LESS_THAN = 0x3c;
+const SLASH = 0x2f;
 
 /**
  * Cuts markup before the point where the parser may have built more than `budget`
@@ -44,6 +46,19 @@ export function cutAmplifiedMarkup(
   // How many of `open`, from the first, the parser surely still holds: the rest may be
   // copied again at the next text or start tag.
   let live = 0;
+  // Copies the text before a tag that is left out. A "<" or "</" just before it is text
+  // to the parser (a tag name starts with a letter), but with the tag gone it would open
+  // whatever follows: `<<body>body a=1>` would become `<body a=1>`. Written as "&lt;" it
+  // stays text, so nothing the scan passed over can turn into a tag.
+  const leaveOut = (at: number) => {
+    const before = html.charCodeAt(at - 1) === SLASH && at - 2 >= copied ? at - 2 : at - 1;
+    if (before >= copied && html.charCodeAt(before) === LESS_THAN) {
+      out += `${html.slice(copied, before)}&lt;${html.slice(before + 1, at)}`;
+    } else {
+      out += html.slice(copied, at);
+    }
+    copied = TAG.lastIndex;
+  };
   const reopen = () => {
     estimate += open.length - live;
     live = open.length;
@@ -54,8 +69,7 @@ export function cutAmplifiedMarkup(
     textFrom = TAG.lastIndex;
     const name = tag[2].toLowerCase();
     if (!tag[1] && (name === 'html' || name === 'body')) {
-      out += html.slice(copied, tag.index);
-      copied = TAG.lastIndex;
+      leaveOut(tag.index);
       continue;
     }
     if (name === 'table') {
@@ -76,8 +90,7 @@ export function cutAmplifiedMarkup(
       live = 0;
     }
     if (FORMATTING.has(name) && open.length >= maxOpen) {
-      out += html.slice(copied, tag.index);
-      copied = TAG.lastIndex;
+      leaveOut(tag.index);
       continue;
     }
     estimate += 1;
