@@ -159,7 +159,8 @@ function removeFrom(node: ChildNode | null): void {
  * Keeps the first `limits.elements` elements under `root` in document order and cuts
  * everything after them; elements nested deeper than `limits.depth` levels give way
  * to their text, and attributes beyond `limits.attributes` on one element are dropped.
- * Templates go whole: they show nothing, and their content lies outside the walk.
+ * Templates go whole: they show nothing, and their content lies outside the walk;
+ * comments and processing instructions go too, so the sanitiser never visits them.
  * Returns whether anything was cut or flattened.
  */
 export function boundRichTree(root: ParentNode, limits: RichLimits = RICH_LIMITS): boolean {
@@ -170,6 +171,10 @@ export function boundRichTree(root: ParentNode, limits: RichLimits = RICH_LIMITS
     let next: ChildNode | null;
     for (let child = parent.firstChild; child; child = next) {
       next = child.nextSibling;
+      if (child.nodeType === Node.COMMENT_NODE || child.nodeType === Node.PROCESSING_INSTRUCTION_NODE) {
+        child.remove();
+        continue;
+      }
       if (child.nodeType !== Node.ELEMENT_NODE) continue;
       if (count >= limits.elements) {
         removeFrom(child);

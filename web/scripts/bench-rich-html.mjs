@@ -3,9 +3,11 @@
 //  - the whole clean-up (prepare, bound, sanitise) in jsdom on the shapes that froze the
 //    page: formatting tags re-opened in every paragraph, and nested filters. jsdom is
 //    slower than a browser; compare the lines with each other, not with a frame budget;
-//  - the whole clean-up in headless Chromium (CHROMIUM_PATH, default /usr/bin/chromium) on
-//    one element with a huge number of attributes, at 256 KB and 1 MB, beside an ordinary
-//    description of the same size (jsdom's own parser takes the square of that shape).
+//  - the whole clean-up in headless Chromium (CHROMIUM_PATH, default /usr/bin/chromium) at
+//    256 KB and 1 MB, beside an ordinary description of the same size, on a huge number of
+//    attributes (on one element, on late body and html tags, and on tags that a cut tag
+//    would join into a body or html tag) and on leading comments and processing
+//    instructions (jsdom's own parser takes the square of some of these shapes).
 // Run: node scripts/bench-rich-html.mjs
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -104,7 +106,7 @@ const chromium = process.env.CHROMIUM_PATH ?? '/usr/bin/chromium';
 if (!existsSync(chromium)) {
   console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
 } else {
-  const modules = ['richHtml', 'richBounds', 'styleDeclarations', 'sanitizeHtml']
+  const modules = ['richHtml', 'richBounds', 'richResources', 'styleDeclarations', 'sanitizeHtml']
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
   const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');
@@ -134,14 +136,25 @@ if (!existsSync(chromium)) {
     const attributes = (size) => `<p ${many(size)}>متن</p>`;
     // After content, the parser adds a body or html tag's attributes to the page's own element.
     const late = (name) => (size) => `<p>متن</p><${name} ${many(size)}>متن`;
+    // A tag that the bounds leave out, between a "<" and the rest of another tag.
+    const joined = (prefix, left, name) => (size) => `${prefix}<${left}${name} ${many(size)}>متن`;
+    const bolds = '<b>'.repeat(64);
+    const leading = (unit) => (size) => `${fill(size, () => unit)}<p>متن</p>`;
+    const shapes = [
+      ['ordinary description', ordinary],
+      ['one element with many attributes', attributes],
+      ['a late body tag with many attributes', late('body')],
+      ['a late html tag with many attributes', late('html')],
+      ['"<<body>body …>" after content', joined('<p>متن</p>', '<body>', 'body')],
+      ['"<<html>html …>" after content', joined('<p>متن</p>', '<html>', 'html')],
+      ['"<<b>body …>" after 64 open bold tags', joined(`<p>متن</p>${bolds}`, '<b>', 'body')],
+      ['"<<body>body …>" first', joined('', '<body>', 'body')],
+      ['leading comments', leading('<!-- c -->')],
+      ['leading processing instructions', leading('<?x?>')],
+    ];
     const lines = [];
     for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
-      for (const [name, make] of [
-        ['ordinary description', ordinary],
-        ['one element with many attributes', attributes],
-        ['a late body tag with many attributes', late('body')],
-        ['a late html tag with many attributes', late('html')],
-      ]) {
+      for (const [name, make] of shapes) {
         const input = make(size);
         const start = performance.now();
         const out = sanitizeHtml(prepareRichHtml(input));
@@ -170,7 +183,7 @@ if (!existsSync(chromium)) {
       { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
     );
     const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
-    const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+    const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
     if (!text) console.log('whole clean-up in Chromium: the page printed nothing');
     else for (const line of JSON.parse(text)) console.log(line);
   } finally {
