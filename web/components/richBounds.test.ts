@@ -57,6 +57,14 @@ it('leaves out html and body start tags, whose attributes the parser would add o
   );
 });
 
+it('never joins the text around a tag it leaves out into a tag', () => {
+  // 100 italic tags, each behind a bold tag beyond the 64 open ones, then 100 paragraphs.
+  const italics = Array.from({ length: 100 }, (_, i) => `<<b>i class="c${i}">`).join('');
+  const body = parse(cutAmplifiedMarkup(`${'<b>'.repeat(64)}${italics}${'<p>x'.repeat(100)}`));
+  expect(body.querySelectorAll('i')).toHaveLength(0);
+  expect(body.textContent).toContain('<i class="c99">');
+});
+
 it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
   const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
   const body = parse(cutAmplifiedMarkup(html));
@@ -70,6 +78,14 @@ describe('boundRichTree', () => {
     const before = body.innerHTML;
     expect(boundRichTree(body, { ...RICH_LIMITS, elements: 5, depth: 3 })).toBe(false);
     expect(body.innerHTML).toBe(before);
+  });
+
+  it('drops comments and processing instructions, which show nothing', () => {
+    const body = parse('<p>x</p>');
+    body.prepend(body.ownerDocument.createComment(' a '), body.ownerDocument.createProcessingInstruction('x', 'y'));
+    body.querySelector('p')?.append(body.ownerDocument.createComment(' b '));
+    boundRichTree(body);
+    expect(body.innerHTML).toBe('<p>x</p>');
   });
 
   it('keeps the first elements in document order and cuts everything after them', () => {

@@ -22,9 +22,9 @@ const SLASH = 0x2f;
  * elements, so that hostile markup never gets to build its hundreds of thousands,
  * and leaves out formatting start tags beyond `maxOpen` still open ones (each costs
  * the parser work on every later paragraph, and the tree bound would flatten what
- * lies that deep anyway). Html and body start tags go too: the parser adds the
- * attributes of a late one to the page's own element one by one, each checked against
- * those already there, and shows none of them. The count errs high for re-opened
+ * lies that deep anyway). Html and body start tags go too: they show nothing, and a
+ * parser may add a late one's attributes to its own element one by one, each checked
+ * against those already there. A left-out tag never joins the text around it into one. The count errs high for re-opened
  * formatting: every start tag counts once; every other start tag counts each
  * formatting element still open, as the parser may copy them all there; and text or
  * a formatting start tag counts those that an end tag or other start tag since the

@@ -1,6 +1,25 @@
 import { RICH_LIMITS, cutAmplifiedMarkup } from './richBounds';
 import { sanitizeHtml } from './sanitizeHtml';
 
+// What the sanitiser is given: each of its walks starts there.
+const handed: Node[] = [];
+jest.mock('dompurify', () => {
+  const actual = jest.requireActual('dompurify');
+  const create = actual.default ?? actual;
+  return {
+    __esModule: true,
+    default: (window: Window) => {
+      const instance = create(window);
+      const sanitize = instance.sanitize.bind(instance);
+      instance.sanitize = (dirty: Node, config: object) => {
+        handed.push(dirty);
+        return sanitize(dirty, config);
+      };
+      return instance;
+    },
+  };
+});
+
 function clean(html: string): HTMLElement {
   const body = document.createElement('div');
   body.innerHTML = sanitizeHtml(html);
@@ -78,22 +97,19 @@ describe('sanitizeHtml on tags that a left-out tag would join', () => {
     expect(cutAmplifiedMarkup(cut)).toBe(cut);
   });
 
-  it('never walks attributes of the body or of the document element', () => {
+  it('hands the sanitiser a body and a document element without attributes of their own', () => {
     const attributes = Array.from({ length: 100 }, (_, i) => ` a${i}=1`).join('');
-    const removeAttribute = jest.spyOn(Element.prototype, 'removeAttribute');
-    try {
-      for (const html of [
-        `<body${attributes}>متن`,
-        `<<body>body${attributes}>متن`,
-        `<html${attributes}><body${attributes}>متن`,
-        `<p>متن</p><<html>html${attributes}>متن`,
-      ]) {
-        expect(clean(html).textContent).toContain('متن');
-      }
-      const walked = removeAttribute.mock.contexts.filter((element) => ['BODY', 'HTML'].includes((element as Element).nodeName));
-      expect(walked).toHaveLength(0);
-    } finally {
-      removeAttribute.mockRestore();
+    for (const html of [
+      `<body${attributes}>متن`,
+      `<<body>body${attributes}>متن`,
+      `<html${attributes}><body${attributes}>متن`,
+      `<p>متن</p><<html>html${attributes}>متن`,
+    ]) {
+      handed.length = 0;
+      expect(clean(html).textContent).toContain('متن');
+      const [root] = handed as Element[];
+      expect(root.attributes).toHaveLength(0);
+      expect(root.ownerDocument.documentElement.attributes).toHaveLength(0);
     }
   });
 });
