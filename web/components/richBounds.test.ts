@@ -57,6 +57,17 @@ it('leaves out html and body start tags, whose attributes the parser would add o
   );
 });
 
+it.each([
+  ['comments', '<p>a<!-- c -->b</p><!-- d --><p>c</p>', '<p>ab</p><p>c</p>'],
+  ['comments closed early or oddly', '<!-->a<!--->b<!---->c<!-- x --!>d', 'abcd'],
+  ['what the parser reads as comments', '<!doctype html><?x y?><!x>a</1>b</ c>', 'ab'],
+  ['a comment between "<" and a name', 'a<<!-- c -->b class=x>', 'a&lt;b class=x>'],
+  ['a comment left open', 'a<!-- b <p>c</p>', 'a'],
+  ['nothing of a comment inside a tag', '<p title="<!-- x">a</p>', '<p title="<!-- x">a</p>'],
+])('leaves out %s', (_name, html, cut) => {
+  expect(cutAmplifiedMarkup(html)).toBe(cut);
+});
+
 it('never joins the text around a tag it leaves out into a tag', () => {
   // 100 italic tags, each behind a bold tag beyond the 64 open ones, then 100 paragraphs.
   const italics = Array.from({ length: 100 }, (_, i) => `<<b>i class="c${i}">`).join('');

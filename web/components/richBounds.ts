@@ -9,8 +9,9 @@ export const RICH_LIMITS: Readonly<RichLimits> = { elements: 20_000, depth: 64, 
 
 // Elements the parser re-opens after a paragraph or cell closed them.
 const FORMATTING = new Set(['a', 'b', 'big', 'code', 'em', 'font', 'i', 'nobr', 's', 'small', 'strike', 'strong', 'tt', 'u']);
-// A tag up to its end, attributes included (they are not text).
-const TAG = /<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
+// What the parser reads as a comment (`<!--…-->`, `<!…>`, `<?…>`, `</` before no letter),
+// or a tag up to its end, attributes included (they are not text); comments come first.
+const MARKUP = /<!--(?:-?>|[\s\S]*?(?:--!?>|$))|<[!?][^>]*>?|<\/(?![a-z])[^>]*>?|<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
 // Formatting opened in a table cell ends with the cell.
 const CELL_BOUNDARIES = new Set(['td', 'th', 'tr', 'caption']);
 const VISIBLE_TEXT = /[^\s<]/;
@@ -24,7 +25,9 @@ const SLASH = 0x2f;
  * the parser work on every later paragraph, and the tree bound would flatten what
  * lies that deep anyway). Html and body start tags go too: they show nothing, and a
  * parser may add a late one's attributes to its own element one by one, each checked
- * against those already there. A left-out tag never joins the text around it into one. The count errs high for re-opened
+ * against those already there. Comments go as well: they show nothing, and some engines
+ * pay for each one the count of those before it. What is left out never joins the text
+ * around it into a tag. The count errs high for re-opened
  * formatting: every start tag counts once; every other start tag counts each
  * formatting element still open, as the parser may copy them all there; and text or
  * a formatting start tag counts those that an end tag or other start tag since the
@@ -46,7 +49,7 @@ export function cutAmplifiedMarkup(
   // How many of `open`, from the first, the parser surely still holds: the rest may be
   // copied again at the next text or start tag.
   let live = 0;
-  // Copies the text before a tag that is left out. A "<" or "</" just before it is text
+  // Copies the text before a tag or comment that is left out. A "<" or "</" just before it is text
   // to the parser (a tag name starts with a letter), but with the tag gone it would open
   // whatever follows: `<<body>body a=1>` would become `<body a=1>`. Written as "&lt;" it
   // stays text, so nothing the scan passed over can turn into a tag.
@@ -57,16 +60,20 @@ export function cutAmplifiedMarkup(
     } else {
       out += html.slice(copied, at);
     }
-    copied = TAG.lastIndex;
+    copied = MARKUP.lastIndex;
   };
   const reopen = () => {
     estimate += open.length - live;
     live = open.length;
   };
-  TAG.lastIndex = 0;
-  for (let tag = TAG.exec(html); tag; tag = TAG.exec(html)) {
+  MARKUP.lastIndex = 0;
+  for (let tag = MARKUP.exec(html); tag; tag = MARKUP.exec(html)) {
     if (open.length > live && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) reopen();
-    textFrom = TAG.lastIndex;
+    textFrom = MARKUP.lastIndex;
+    if (tag[2] === undefined) {
+      leaveOut(tag.index);
+      continue;
+    }
     const name = tag[2].toLowerCase();
     if (!tag[1] && (name === 'html' || name === 'body')) {
       leaveOut(tag.index);

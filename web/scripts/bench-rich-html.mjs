@@ -9,12 +9,13 @@
 //    would join into a body or html tag) and on leading comments and processing
 //    instructions (jsdom's own parser takes the square of some of these shapes).
 // Run: node scripts/bench-rich-html.mjs
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { createServer } from 'node:http';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { basename, dirname, extname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -100,12 +101,15 @@ time(`whole clean-up, 30 nested filters (${kb(filters)})`, () => {
   return () => `${(out.match(/filter/g) ?? []).length} filters left, ${count(out)} elements`;
 });
 
-// The same clean-up in the browser the app runs in: the modules and DOMPurify go into one
-// page, which times each input and writes its lines into the page for --dump-dom to print.
+// The same clean-up in the engines the app runs in: the modules and DOMPurify go into one
+// page, which times each input and hands its lines back. Chromium writes them into the page
+// for --dump-dom to print; WebKitGTK (the host's engine, through its MiniBrowser under
+// Xvfb) loads the page from a loopback server and posts them to it.
 const chromium = process.env.CHROMIUM_PATH ?? '/usr/bin/chromium';
-if (!existsSync(chromium)) {
-  console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
-} else {
+const miniBrowser = process.env.MINIBROWSER_PATH ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+await timeInBrowsers();
+
+async function timeInBrowsers() {
   const modules = ['richHtml', 'richBounds', 'richResources', 'styleDeclarations', 'sanitizeHtml']
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
@@ -160,10 +164,12 @@ if (!existsSync(chromium)) {
         const out = sanitizeHtml(prepareRichHtml(input));
         const ms = performance.now() - start;
         const shown = new DOMParser().parseFromString(out, 'text/html').body;
-        lines.push(`whole clean-up in Chromium, ${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
+        lines.push(`${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
       }
     }
     document.getElementById('out').textContent = JSON.stringify(lines);
+    // Served over loopback (WebKitGTK), the page posts its lines back.
+    if (location.protocol === 'http:') fetch('/report', { method: 'POST', body: JSON.stringify(lines) });
   };
   const folder = mkdtempSync(join(tmpdir(), 'bench-rich-html-'));
   try {
@@ -177,16 +183,83 @@ if (!existsSync(chromium)) {
       '<!doctype html><meta charset="utf-8"><pre id="out"></pre>' +
         '<script src="purify.js"></script><script src="modules.js"></script><script src="run.js"></script>',
     );
-    const dom = execFileSync(
-      chromium,
-      ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
-      { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
-    );
-    const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
-    const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
-    if (!text) console.log('whole clean-up in Chromium: the page printed nothing');
-    else for (const line of JSON.parse(text)) console.log(line);
+    if (!existsSync(chromium)) console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
+    else printLines('Chromium', runInChromium(page, folder));
+    if (!existsSync(miniBrowser)) console.log(`whole clean-up in WebKitGTK: skipped (no ${miniBrowser})`);
+    else printLines('WebKitGTK', await runInWebKit(folder));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+function printLines(engine, lines) {
+  if (!lines) console.log(`whole clean-up in ${engine}: the page printed nothing`);
+  else for (const line of lines) console.log(`whole clean-up in ${engine}, ${line}`);
+}
+
+function runInChromium(page, folder) {
+  const dom = execFileSync(
+    chromium,
+    ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
+    { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
+  );
+  const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
+  const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  return text ? JSON.parse(text) : null;
+}
+
+// Serves the page's folder on loopback, opens it in MiniBrowser under xvfb-run and waits
+// for the page to post its lines (null after five minutes); then ends the browser it started.
+function runInWebKit(folder) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
+  return new Promise((resolve) => {
+    let browser = null;
+    const server = createServer((request, response) => {
+      if (request.method === 'POST') {
+        let body = '';
+        request.on('data', (chunk) => (body += chunk));
+        request.on('end', () => {
+          response.end();
+          finish(JSON.parse(body));
+        });
+        return;
+      }
+      const name = basename(new URL(request.url, 'http://localhost').pathname);
+      const file = join(folder, name);
+      if (!existsSync(file)) return void response.writeHead(404).end();
+      response.writeHead(200, { 'content-type': types[extname(name)] ?? 'application/octet-stream' });
+      response.end(readFileSync(file));
+    });
+    const timer = setTimeout(() => finish(null), 300_000);
+    function finish(lines) {
+      clearTimeout(timer);
+      server.closeAllConnections();
+      server.close();
+      if (browser) {
+        try {
+          process.kill(-browser.pid, 'SIGTERM');
+        } catch {
+          // Already gone.
+        }
+      }
+      resolve(lines);
+    }
+    server.listen(0, '127.0.0.1', () => {
+      const address = `http://127.0.0.1:${server.address().port}/bench.html`;
+      const profile = join(folder, 'webkit');
+      browser = spawn('xvfb-run', ['-a', miniBrowser, address], {
+        detached: true,
+        stdio: 'ignore',
+        env: {
+          ...process.env,
+          DBUS_SESSION_BUS_ADDRESS: 'disabled:',
+          NO_AT_BRIDGE: '1',
+          XDG_DATA_HOME: profile,
+          XDG_CACHE_HOME: profile,
+          XDG_CONFIG_HOME: profile,
+        },
+      });
+      browser.on('error', () => finish(null));
+    });
+  });
 }
