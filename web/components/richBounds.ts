@@ -25,14 +25,14 @@ const SLASH = 0x2f;
  * the parser work on every later paragraph, and the tree bound would flatten what
  * lies that deep anyway). Html and body start tags go too: they show nothing, and a
  * parser may add a late one's attributes to its own element one by one, each checked
- * against those already there. Comments go as well: they show nothing, and some engines
- * pay for each one the count of those before it. What is left out never joins the text
- * around it into a tag. The count errs high for re-opened
- * formatting: every start tag counts once; every other start tag counts each
- * formatting element still open, as the parser may copy them all there; and text or
- * a formatting start tag counts those that an end tag or other start tag since the
- * last count may have closed. Text right inside its formatting (`<b>x</b>`) adds
- * nothing. The exact bound follows on the tree.
+ * against those already there. Comments go as well: they show nothing, and some
+ * engines pay for each one the count of those before it. What is left out never joins
+ * the text around it into a tag. The count errs high for re-opened formatting: every
+ * start tag counts once; every other start tag counts each formatting element still
+ * open, as the parser may copy them all there; and text or a formatting start tag
+ * counts those that an end tag or other start tag since the last count may have
+ * closed. Text right inside its formatting (`<b>x</b>`) adds nothing. The exact bound
+ * follows on the tree.
  */
 export function cutAmplifiedMarkup(
   html: string,
@@ -49,10 +49,10 @@ export function cutAmplifiedMarkup(
   // How many of `open`, from the first, the parser surely still holds: the rest may be
   // copied again at the next text or start tag.
   let live = 0;
-  // Copies the text before a tag or comment that is left out. A "<" or "</" just before it is text
-  // to the parser (a tag name starts with a letter), but with the tag gone it would open
-  // whatever follows: `<<body>body a=1>` would become `<body a=1>`. Written as "&lt;" it
-  // stays text, so nothing the scan passed over can turn into a tag.
+  // Copies the text before a tag or comment that is left out. A "<" or "</" just before
+  // it is text to the parser (a tag name starts with a letter), but with the tag gone it
+  // would open whatever follows: `<<body>body a=1>` would become `<body a=1>`. Written
+  // as "&lt;" it stays text, so nothing the scan passed over can turn into a tag.
   const leaveOut = (at: number) => {
     const before = html.charCodeAt(at - 1) === SLASH && at - 2 >= copied ? at - 2 : at - 1;
     if (before >= copied && html.charCodeAt(before) === LESS_THAN) {
