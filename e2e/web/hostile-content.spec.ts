@@ -125,6 +125,51 @@ test.describe('hostile rich content', () => {
   });
 });
 
+// Everything that could fetch from the media host before a press, with two pictures that
+// should: one at the top, and one after enough text that it lies below the clipped part
+// and loads lazily, only once the description is open and scrolled to.
+const MEDIA_HOST = 'http://media.test';
+const LOADING_PAYLOADS = [
+  `<svg width="40" height="40"><rect width="9" height="9" fill="url(${MEDIA_HOST}/fill.svg#p)" stroke="url(${MEDIA_HOST}/stroke.svg#p)"/>`,
+  `<path d="M1 1L9 9L1 9" marker-start="url(${MEDIA_HOST}/marker-start.svg#m)" marker-mid="url(${MEDIA_HOST}/marker-mid.svg#m)" marker-end="url(${MEDIA_HOST}/marker-end.svg#m)"/>`,
+  `<pattern id="p" href="${MEDIA_HOST}/pattern.svg#p"/><image href="${MEDIA_HOST}/svg-image.png" width="9" height="9"/></svg>`,
+  `<video src="${MEDIA_HOST}/video.webm" preload="auto" poster="${MEDIA_HOST}/poster.png" controls></video>`,
+  `<audio src="${MEDIA_HOST}/audio.mp3" controls></audio>`,
+  `<video controls><source src="${MEDIA_HOST}/source.webm" type="video/webm"><track src="${MEDIA_HOST}/track.vtt" kind="captions" default></video>`,
+  `<picture><source srcset="//media.test/picture-source.png" type="image/png"><img src="/media/none.png" alt=""></picture>`,
+  `<img srcset="//media.test/srcset.png 2x" alt="">`,
+  `<input type="image" src="${MEDIA_HOST}/input.png" alt="">`,
+  `<table background="${MEDIA_HOST}/table.png"><tr><td background="${MEDIA_HOST}/cell.png">خانه</td></tr></table>`,
+].join('');
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==', 'base64');
+
+test('a description loads only its pictures while the page loads, scrolls and opens it', async ({ page }) => {
+  const fetched = new Set<string>();
+  page.on('request', (request) => {
+    const address = new URL(request.url());
+    if (address.hostname === 'media.test') fetched.add(address.pathname);
+  });
+  await page.route(`${MEDIA_HOST}/**`, (route) =>
+    route.request().url().endsWith('.png') ? route.fulfill({ contentType: 'image/png', body: PNG }) : route.fulfill({ status: 404 }),
+  );
+  const filler = '<p>متن ساده‌ای که توضیح دوره را بلندتر از بخش بسته‌ی آن می‌کند.</p>'.repeat(40);
+  await serveDescription(
+    page,
+    2,
+    `<p>${MARKER}</p><img src="${MEDIA_HOST}/picture.png" alt="">${LOADING_PAYLOADS}${filler}<img src="${MEDIA_HOST}/late.png" loading="lazy" alt="">`,
+  );
+  const latePicture = page.waitForRequest(`${MEDIA_HOST}/late.png`);
+  await page.goto('/course/2');
+  const description = page.getByTestId('course-description');
+  await expect(description.getByText(MARKER)).toBeVisible();
+  await page.mouse.wheel(0, 600);
+  await page.getByRole('button', { name: 'مشاهده بیشتر' }).click();
+  await description.locator('img[src$="late.png"]').scrollIntoViewIfNeeded();
+  await latePicture;
+  await expect.poll(() => description.locator('img[src$="late.png"]').evaluate((image: HTMLImageElement) => image.complete)).toBe(true);
+  expect([...fetched].sort()).toEqual(['/late.png', '/picture.png']);
+});
+
 // The link of a phishing description: invisible, and sized to the whole window.
 const PHISH_LINK =
   '<a href="https://example.test/phish" style="position:fixed;top:0;left:0;width:100vw;height:100vh;z-index:2147483647;display:block">&nbsp;</a>';
@@ -185,8 +230,8 @@ test.describe('heavy rich content', () => {
     return page.evaluate(() => (window as unknown as { __longestFramePause: number }).__longestFramePause);
   }
 
-  test('a megabyte of attributes, on one element or on a body tag, shows as soon as a megabyte of ordinary text', async ({ page }) => {
-    test.setTimeout(90_000);
+  test('a megabyte of attributes, comments or processing instructions shows as soon as a megabyte of ordinary text, and the page keeps drawing', async ({ page }) => {
+    test.setTimeout(150_000);
     await page.addInitScript(() => {
       const w = window as unknown as { __longestFramePause: number };
       w.__longestFramePause = 0;
@@ -206,15 +251,24 @@ test.describe('heavy rich content', () => {
     const ordinary = megabyte(() => '<p>متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند، با <b>واژه‌های پررنگ</b> و <a href="/x">پیوند</a>. </p>');
     // About 130,000 attributes.
     const attributes = megabyte((i) => ` d${i.toString(36)}=1`);
+    const marked = (payload: string) => `<p>${MARKER}</p>${payload}<p>پایان</p>`;
     const figures: Record<string, { shown: number; pause: number }> = {};
+    // Whole descriptions: some shapes cost only where they stand first.
     const shapes = [
-      ['ordinary text', ordinary],
-      ['one element with many attributes', `<p ${attributes}>متن</p>`],
-      // After content, the parser adds these one by one to the page's own body.
-      ['a body tag with many attributes', `<body ${attributes}>متن`],
+      ['ordinary text', marked(ordinary)],
+      ['one element with many attributes', marked(`<p ${attributes}>متن</p>`)],
+      // After content, a parser adds these one by one to its own body or document element.
+      ['a body tag with many attributes', marked(`<body ${attributes}>متن`)],
+      // A tag that the bounds leave out, between a "<" and the rest of a body or html tag.
+      ['"<<body>body …>" after content', marked(`<<body>body ${attributes}>متن`)],
+      ['"<<html>html …>" after content', marked(`<<html>html ${attributes}>متن`)],
+      ['"<<b>body …>" after 64 open bold tags', marked(`${'<b>'.repeat(64)}<<b>body ${attributes}>متن`)],
+      ['"<<body>body …>" first', `<<body>body ${attributes}><p>${MARKER}</p>`],
+      ['leading comments', `${megabyte(() => '<!-- c -->')}<p>${MARKER}</p>`],
+      ['leading processing instructions', `${megabyte(() => '<?x?>')}<p>${MARKER}</p>`],
     ];
-    for (const [name, payload] of shapes) {
-      const shown = await shownAfter(page, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
+    for (const [name, description] of shapes) {
+      const shown = await shownAfter(page, description);
       // A few frames after the description came: the pause of its clean-up is over by then.
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       figures[name] = { shown, pause: await longestFramePause(page) };

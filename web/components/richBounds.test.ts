@@ -57,6 +57,25 @@ it('leaves out html and body start tags, whose attributes the parser would add o
   );
 });
 
+it.each([
+  ['comments', '<p>a<!-- c -->b</p><!-- d --><p>c</p>', '<p>ab</p><p>c</p>'],
+  ['comments closed early or oddly', '<!-->a<!--->b<!---->c<!-- x --!>d', 'abcd'],
+  ['what the parser reads as comments', '<!doctype html><?x y?><!x>a</1>b</ c>', 'ab'],
+  ['a comment between "<" and a name', 'a<<!-- c -->b class=x>', 'a&lt;b class=x>'],
+  ['a comment left open', 'a<!-- b <p>c</p>', 'a'],
+  ['nothing of a comment inside a tag', '<p title="<!-- x">a</p>', '<p title="<!-- x">a</p>'],
+])('leaves out %s', (_name, html, cut) => {
+  expect(cutAmplifiedMarkup(html)).toBe(cut);
+});
+
+it('never joins the text around a tag it leaves out into a tag', () => {
+  // 100 italic tags, each behind a bold tag beyond the 64 open ones, then 100 paragraphs.
+  const italics = Array.from({ length: 100 }, (_, i) => `<<b>i class="c${i}">`).join('');
+  const body = parse(cutAmplifiedMarkup(`${'<b>'.repeat(64)}${italics}${'<p>x'.repeat(100)}`));
+  expect(body.querySelectorAll('i')).toHaveLength(0);
+  expect(body.textContent).toContain('<i class="c99">');
+});
+
 it('leaves out formatting tags beyond 64 open ones and keeps their text', () => {
   const html = Array.from({ length: 100 }, (_, i) => `<i class="c${i}">${i} `).join('');
   const body = parse(cutAmplifiedMarkup(html));
@@ -70,6 +89,14 @@ describe('boundRichTree', () => {
     const before = body.innerHTML;
     expect(boundRichTree(body, { ...RICH_LIMITS, elements: 5, depth: 3 })).toBe(false);
     expect(body.innerHTML).toBe(before);
+  });
+
+  it('drops comments and processing instructions, which show nothing', () => {
+    const body = parse('<p>x</p>');
+    body.prepend(body.ownerDocument.createComment(' a '), body.ownerDocument.createProcessingInstruction('x', 'y'));
+    body.querySelector('p')?.append(body.ownerDocument.createComment(' b '));
+    boundRichTree(body);
+    expect(body.innerHTML).toBe('<p>x</p>');
   });
 
   it('keeps the first elements in document order and cuts everything after them', () => {

@@ -9,25 +9,30 @@ export const RICH_LIMITS: Readonly<RichLimits> = { elements: 20_000, depth: 64, 
 
 // Elements the parser re-opens after a paragraph or cell closed them.
 const FORMATTING = new Set(['a', 'b', 'big', 'code', 'em', 'font', 'i', 'nobr', 's', 'small', 'strike', 'strong', 'tt', 'u']);
-// A tag up to its end, attributes included (they are not text).
-const TAG = /<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
+// What the parser reads as a comment (`<!--…-->`, `<!…>`, `<?…>`, `</` before no letter),
+// or a tag up to its end, attributes included (they are not text); comments come first.
+const MARKUP = /<!--(?:-?>|[\s\S]*?(?:--!?>|$))|<[!?][^>]*>?|<\/(?![a-z])[^>]*>?|<(\/?)([a-z][^\s/>]*)[^>]*>?/gi;
 // Formatting opened in a table cell ends with the cell.
 const CELL_BOUNDARIES = new Set(['td', 'th', 'tr', 'caption']);
 const VISIBLE_TEXT = /[^\s<]/;
+const LESS_THAN = 0x3c;
+const SLASH = 0x2f;
 
 /**
  * Cuts markup before the point where the parser may have built more than `budget`
  * elements, so that hostile markup never gets to build its hundreds of thousands,
  * and leaves out formatting start tags beyond `maxOpen` still open ones (each costs
  * the parser work on every later paragraph, and the tree bound would flatten what
- * lies that deep anyway). Html and body start tags go too: the parser adds the
- * attributes of a late one to the page's own element one by one, each checked against
- * those already there, and shows none of them. The count errs high for re-opened
- * formatting: every start tag counts once; every other start tag counts each
- * formatting element still open, as the parser may copy them all there; and text or
- * a formatting start tag counts those that an end tag or other start tag since the
- * last count may have closed. Text right inside its formatting (`<b>x</b>`) adds
- * nothing. The exact bound follows on the tree.
+ * lies that deep anyway). Html and body start tags go too: they show nothing, and a
+ * parser may add a late one's attributes to its own element one by one, each checked
+ * against those already there. Comments go as well: they show nothing, and some
+ * engines pay for each one the count of those before it. What is left out never joins
+ * the text around it into a tag. The count errs high for re-opened formatting: every
+ * start tag counts once; every other start tag counts each formatting element still
+ * open, as the parser may copy them all there; and text or a formatting start tag
+ * counts those that an end tag or other start tag since the last count may have
+ * closed. Text right inside its formatting (`<b>x</b>`) adds nothing. The exact bound
+ * follows on the tree.
  */
 export function cutAmplifiedMarkup(
   html: string,
@@ -44,18 +49,34 @@ export function cutAmplifiedMarkup(
   // How many of `open`, from the first, the parser surely still holds: the rest may be
   // copied again at the next text or start tag.
   let live = 0;
+  // Copies the text before a tag or comment that is left out. A "<" or "</" just before
+  // it is text to the parser (a tag name starts with a letter), but with the tag gone it
+  // would open whatever follows: `<<body>body a=1>` would become `<body a=1>`. Written
+  // as "&lt;" it stays text, so nothing the scan passed over can turn into a tag.
+  const leaveOut = (at: number) => {
+    const before = html.charCodeAt(at - 1) === SLASH && at - 2 >= copied ? at - 2 : at - 1;
+    if (before >= copied && html.charCodeAt(before) === LESS_THAN) {
+      out += `${html.slice(copied, before)}&lt;${html.slice(before + 1, at)}`;
+    } else {
+      out += html.slice(copied, at);
+    }
+    copied = MARKUP.lastIndex;
+  };
   const reopen = () => {
     estimate += open.length - live;
     live = open.length;
   };
-  TAG.lastIndex = 0;
-  for (let tag = TAG.exec(html); tag; tag = TAG.exec(html)) {
+  MARKUP.lastIndex = 0;
+  for (let tag = MARKUP.exec(html); tag; tag = MARKUP.exec(html)) {
     if (open.length > live && VISIBLE_TEXT.test(html.slice(textFrom, tag.index))) reopen();
-    textFrom = TAG.lastIndex;
+    textFrom = MARKUP.lastIndex;
+    if (tag[2] === undefined) {
+      leaveOut(tag.index);
+      continue;
+    }
     const name = tag[2].toLowerCase();
     if (!tag[1] && (name === 'html' || name === 'body')) {
-      out += html.slice(copied, tag.index);
-      copied = TAG.lastIndex;
+      leaveOut(tag.index);
       continue;
     }
     if (name === 'table') {
@@ -76,8 +97,7 @@ export function cutAmplifiedMarkup(
       live = 0;
     }
     if (FORMATTING.has(name) && open.length >= maxOpen) {
-      out += html.slice(copied, tag.index);
-      copied = TAG.lastIndex;
+      leaveOut(tag.index);
       continue;
     }
     estimate += 1;
@@ -146,7 +166,8 @@ function removeFrom(node: ChildNode | null): void {
  * Keeps the first `limits.elements` elements under `root` in document order and cuts
  * everything after them; elements nested deeper than `limits.depth` levels give way
  * to their text, and attributes beyond `limits.attributes` on one element are dropped.
- * Templates go whole: they show nothing, and their content lies outside the walk.
+ * Templates go whole: they show nothing, and their content lies outside the walk;
+ * comments and processing instructions go too, so the sanitiser never visits them.
  * Returns whether anything was cut or flattened.
  */
 export function boundRichTree(root: ParentNode, limits: RichLimits = RICH_LIMITS): boolean {
@@ -157,6 +178,10 @@ export function boundRichTree(root: ParentNode, limits: RichLimits = RICH_LIMITS
     let next: ChildNode | null;
     for (let child = parent.firstChild; child; child = next) {
       next = child.nextSibling;
+      if (child.nodeType === Node.COMMENT_NODE || child.nodeType === Node.PROCESSING_INSTRUCTION_NODE) {
+        child.remove();
+        continue;
+      }
       if (child.nodeType !== Node.ELEMENT_NODE) continue;
       if (count >= limits.elements) {
         removeFrom(child);

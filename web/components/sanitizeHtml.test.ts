@@ -1,5 +1,24 @@
-import { RICH_LIMITS } from './richBounds';
+import { RICH_LIMITS, cutAmplifiedMarkup } from './richBounds';
 import { sanitizeHtml } from './sanitizeHtml';
+
+// What the sanitiser is given: each of its walks starts there.
+const handed: Node[] = [];
+jest.mock('dompurify', () => {
+  const actual = jest.requireActual('dompurify');
+  const create = actual.default ?? actual;
+  return {
+    __esModule: true,
+    default: (window: Window) => {
+      const instance = create(window);
+      const sanitize = instance.sanitize.bind(instance);
+      instance.sanitize = (dirty: Node, config: object) => {
+        handed.push(dirty);
+        return sanitize(dirty, config);
+      };
+      return instance;
+    },
+  };
+});
 
 function clean(html: string): HTMLElement {
   const body = document.createElement('div');
@@ -57,5 +76,90 @@ describe('sanitizeHtml', () => {
 
   it('drops templates, whose content is never shown', () => {
     expect(clean('<p>x</p><template><p title="t">hidden</p></template>').innerHTML).toBe('<p>x</p>');
+  });
+});
+
+describe('sanitizeHtml on tags that a left-out tag would join', () => {
+  const bolds = '<b>'.repeat(64);
+  // Each shows the text the browser shows for it: a late body or html tag shows nothing.
+  it.each([
+    ['a body tag', '<p>x</p><<body>body a1=1 a2=2>y', 'x<body a1=1 a2=2>y'],
+    ['an html tag', '<p>x</p><<html>html a1=1 a2=2>y', 'x<html a1=1 a2=2>y'],
+    ['a bold tag beyond 64 open ones', `<p>x</p>${bolds}<<b>body a1=1 a2=2>y`, 'x<body a1=1 a2=2>y'],
+    ['body tags inside each other', '<p>x</p><<<body>body>body a1=1>y', 'x<<body>body a1=1>y'],
+    ['an html tag then a body tag', '<p>x</p><<html><body>body a1=1>y', 'x<body a1=1>y'],
+    ['bold, html and body tags in a row', `<p>x</p>${bolds}<<b><html><<body>body>html a1=1>y`, 'x<<body>html a1=1>y'],
+    ['a join right at the start', '<<body>body a1=1 a2=2>y', '<body a1=1 a2=2>y'],
+  ])('leaves out %s without joining the text around it into a tag', (_name, html, text) => {
+    expect(clean(html).textContent).toBe(text);
+    // Nothing is left for a second cut: no tag was rebuilt.
+    const cut = cutAmplifiedMarkup(html);
+    expect(cutAmplifiedMarkup(cut)).toBe(cut);
+  });
+
+  it('hands the sanitiser a body and a document element without attributes of their own', () => {
+    const attributes = Array.from({ length: 100 }, (_, i) => ` a${i}=1`).join('');
+    for (const html of [
+      `<body${attributes}>متن`,
+      `<<body>body${attributes}>متن`,
+      `<html${attributes}><body${attributes}>متن`,
+      `<p>متن</p><<html>html${attributes}>متن`,
+    ]) {
+      handed.length = 0;
+      expect(clean(html).textContent).toContain('متن');
+      const [root] = handed as Element[];
+      expect(root.attributes).toHaveLength(0);
+      expect(root.ownerDocument.documentElement.attributes).toHaveLength(0);
+    }
+  });
+});
+
+describe('sanitizeHtml on what a description may load before a press', () => {
+  const media = 'https://media.test';
+  it.each([
+    ['a fill by an outside url()', `<svg><rect fill="url(${media}/a.svg#p)"/></svg>`, 'rect', 'fill', null],
+    ['a stroke by an outside url()', `<svg><rect stroke="url('${media}/a.svg#p')"/></svg>`, 'rect', 'stroke', null],
+    ['a start marker', `<svg><path marker-start="url(${media}/m.svg#m)"/></svg>`, 'path', 'marker-start', null],
+    ['a middle marker', `<svg><path marker-mid="url(${media}/m.svg#m)"/></svg>`, 'path', 'marker-mid', null],
+    ['an end marker', `<svg><path marker-end="URL( ${media}/m.svg#m )"/></svg>`, 'path', 'marker-end', null],
+    ['a url() spelled with a CSS escape', `<svg><rect fill="\\75 rl(${media}/a.svg#p)"/></svg>`, 'rect', 'fill', null],
+    ['a fill by an in-document url()', '<svg><rect fill="url(#p)"/></svg>', 'rect', 'fill', 'url(#p)'],
+    ['a pattern by address', `<svg><pattern href="${media}/p.svg#p"/></svg>`, 'pattern', 'href', null],
+    ['a gradient by an xlink address', `<svg><linearGradient xlink:href="${media}/g.svg#g"/></svg>`, 'linearGradient', 'xlink:href', null],
+    ['a text path by an in-document reference', '<svg><textPath href="#p">x</textPath></svg>', 'textPath', 'href', '#p'],
+    ['an SVG link, which waits for a press', `<svg><a href="${media}/page"><text>x</text></a></svg>`, 'a', 'href', `${media}/page`],
+    ['a table background', `<table background="${media}/t.png"><tr><td>x</td></tr></table>`, 'table', 'background', null],
+    ['a cell background', `<table><tr><td background="${media}/t.png">x</td></tr></table>`, 'td', 'background', null],
+    ['a video still', `<video poster="${media}/p.png" controls></video>`, 'video', 'poster', null],
+    ['a video that asks to preload', `<video src="${media}/v.webm" preload="auto" controls></video>`, 'video', 'preload', 'none'],
+    ['a sound', `<audio src="${media}/a.mp3" autoplay controls></audio>`, 'audio', 'preload', 'none'],
+    ['a video by its sources', `<video controls><source src="${media}/v.webm" type="video/webm"></video>`, 'video', 'preload', 'none'],
+    ['a srcset outside a picture', `<video><source srcset="${media}/a.png"></video>`, 'source', 'srcset', null],
+    ['a srcset of a protocol-relative picture', '<img srcset="//media.test/b.png 2x">', 'img', 'srcset', 'http://127.0.0.1:8787//media.test/b.png 2x'],
+    ['a srcset holding another scheme', `<img srcset="${media}/a.png 1x, ftp://media.test/b.png 2x">`, 'img', 'srcset', null],
+    ['a picture source by a root-relative srcset', '<picture><source srcset="/media/a.webp" type="image/webp"><img src="/media/a.png"></picture>', 'source', 'srcset', 'http://127.0.0.1:8787/media/a.webp'],
+    ['a MathML glyph picture', `<math><mglyph src="${media}/g.png"></mglyph></math>`, 'mglyph', 'src', null],
+    ['a picture, which loads', `<img src="${media}/a.png" srcset="${media}/a.png 1x, ${media}/b.png 2x">`, 'img', 'srcset', `${media}/a.png 1x, ${media}/b.png 2x`],
+  ])('%s', (_name, html, selector, attribute, kept) => {
+    const element = clean(`<p>متن</p>${html}`).querySelector(selector);
+    expect(element).not.toBeNull();
+    expect(element?.getAttribute(attribute)).toBe(kept);
+  });
+
+  it('keeps the media and their sources, to load at a press, and a picture', () => {
+    const root = clean(`<video controls><source src="${media}/v.webm"></video><audio src="${media}/a.mp3"></audio><img src="${media}/a.png">`);
+    expect(root.querySelector('source')?.getAttribute('src')).toBe(`${media}/v.webm`);
+    expect(root.querySelector('audio')?.getAttribute('src')).toBe(`${media}/a.mp3`);
+    expect(root.querySelector('img')?.getAttribute('src')).toBe(`${media}/a.png`);
+  });
+
+  it.each([
+    ['a caption track', `<video controls><track src="${media}/t.vtt" default></video>`, 'track'],
+    ['an image button', `<input type="image" src="${media}/b.png">`, 'input'],
+    ['an SVG picture', `<svg><image href="${media}/a.png" width="9" height="9"/></svg>`, 'image'],
+  ])('drops %s', (_name, html, selector) => {
+    const root = clean(`<p>متن</p>${html}`);
+    expect(root.querySelector('p')?.textContent).toBe('متن');
+    expect(root.querySelector(selector)).toBeNull();
   });
 });

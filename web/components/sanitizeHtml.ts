@@ -1,6 +1,7 @@
 import createDOMPurify, { type DOMPurify } from 'dompurify';
 
 import { boundRichTree, cutAmplifiedMarkup } from './richBounds';
+import { ALLOWED_URI, LOADING_ATTRIBUTES, LOADING_ELEMENTS, compact, holdMedia, keptResourceValue } from './richResources';
 import { cleanStyleDeclarations } from './styleDeclarations';
 
 // The page holds the sign-in tokens and the desktop host's bridge, so server HTML
@@ -48,6 +49,7 @@ const FORBIDDEN_TAGS = [
   'link',
   'style',
   'dialog',
+  ...LOADING_ELEMENTS,
   // Without a GPU, SVG filters are drawn on the CPU on every frame, as inline ones are.
   ...SVG_FILTER_ELEMENTS,
 ];
@@ -66,6 +68,7 @@ const FORBIDDEN_ATTRIBUTES = [
   'mask',
   'clip-path',
   'mix-blend-mode',
+  ...LOADING_ATTRIBUTES,
 ];
 
 const URL_ATTRIBUTES = new Set([
@@ -74,23 +77,13 @@ const URL_ATTRIBUTES = new Set([
   'xlink:href',
   'action',
   'formaction',
-  'poster',
-  'background',
   'cite',
   'longdesc',
   'srcset',
 ]);
 
-// Lets through http(s), mail and telephone links and relative addresses only.
-const ALLOWED_URI = /^(?:(?:https?|mailto|tel):|[^a-z]|[a-z+.-]+(?:[^a-z+.\-:]|$))/i;
-
 // Inline pictures of the common raster kinds; SVG and every other data: address stay out.
 const INLINE_IMAGE = /^data:image\/(?:png|jpeg|gif|webp)[;,]/;
-
-// Browsers ignore whitespace and control characters inside a scheme.
-function compact(value: string): string {
-  return value.replace(/[\u0000-\u0020\u00A0\u1680\u180E\u2000-\u2029\u205F\u3000]/g, '').toLowerCase();
-}
 
 function isInlineImage(node: Element, attribute: string, value: string): boolean {
   return attribute === 'src' && node.nodeName === 'IMG' && INLINE_IMAGE.test(value);
@@ -109,15 +102,17 @@ function getPurifier(): DOMPurify | null {
       else data.keepAttr = false;
       return;
     }
-    if (!URL_ATTRIBUTES.has(data.attrName)) return;
-    const value = compact(data.attrValue);
-    const unsafe =
-      (value.startsWith('data:') && !isInlineImage(node, data.attrName, value)) ||
-      (data.attrName === 'srcset' && (value.includes('data:') || value.includes('javascript:')));
-    if (unsafe) {
+    const kept = keptResourceValue(node, data.attrName, data.attrValue);
+    if (kept === null) {
       data.keepAttr = false;
+      return;
     }
+    data.attrValue = kept;
+    if (!URL_ATTRIBUTES.has(data.attrName)) return;
+    const value = compact(kept);
+    if (value.startsWith('data:') && !isInlineImage(node, data.attrName, value)) data.keepAttr = false;
   });
+  instance.addHook('afterSanitizeAttributes', holdMedia);
   purifier = instance;
   return purifier;
 }
@@ -125,11 +120,16 @@ function getPurifier(): DOMPurify | null {
 export function sanitizeHtml(html: string): string {
   const instance = getPurifier();
   if (!instance) return '';
-  // Parsed once in an inert document (nothing loads or runs there) and bounded
-  // before the sanitiser walks it: the page never holds more than what fits.
-  const parsed = new DOMParser().parseFromString(cutAmplifiedMarkup(html), 'text/html');
-  boundRichTree(parsed.body);
-  return instance.sanitize(parsed.body, {
+  // Parsed once into the body of an inert document (nothing loads or runs there) and
+  // bounded before the sanitiser walks it: the page never holds more than what fits.
+  // Parsed as the body's content, markup starts inside a body that is already there:
+  // comments before the first element stay in it at the cost of text (on the document
+  // node each one cost a search of all before it), and html and body tags give the
+  // body no attributes.
+  const body = document.implementation.createHTMLDocument('').body;
+  body.innerHTML = cutAmplifiedMarkup(html);
+  boundRichTree(body);
+  return instance.sanitize(body, {
     FORBID_TAGS: FORBIDDEN_TAGS,
     FORBID_ATTR: FORBIDDEN_ATTRIBUTES,
     ALLOWED_URI_REGEXP: ALLOWED_URI,

@@ -3,16 +3,19 @@
 //  - the whole clean-up (prepare, bound, sanitise) in jsdom on the shapes that froze the
 //    page: formatting tags re-opened in every paragraph, and nested filters. jsdom is
 //    slower than a browser; compare the lines with each other, not with a frame budget;
-//  - the whole clean-up in headless Chromium (CHROMIUM_PATH, default /usr/bin/chromium) on
-//    one element with a huge number of attributes, at 256 KB and 1 MB, beside an ordinary
-//    description of the same size (jsdom's own parser takes the square of that shape).
+//  - the whole clean-up in headless Chromium (CHROMIUM_PATH, default /usr/bin/chromium) at
+//    256 KB and 1 MB, beside an ordinary description of the same size, on a huge number of
+//    attributes (on one element, on late body and html tags, and on tags that a cut tag
+//    would join into a body or html tag) and on leading comments and processing
+//    instructions (jsdom's own parser takes the square of some of these shapes).
 // Run: node scripts/bench-rich-html.mjs
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { createServer } from 'node:http';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { basename, dirname, extname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -98,13 +101,16 @@ time(`whole clean-up, 30 nested filters (${kb(filters)})`, () => {
   return () => `${(out.match(/filter/g) ?? []).length} filters left, ${count(out)} elements`;
 });
 
-// The same clean-up in the browser the app runs in: the modules and DOMPurify go into one
-// page, which times each input and writes its lines into the page for --dump-dom to print.
+// The same clean-up in the engines the app runs in: the modules and DOMPurify go into one
+// page, which times each input and hands its lines back. Chromium writes them into the page
+// for --dump-dom to print; WebKitGTK (the host's engine, through its MiniBrowser under
+// Xvfb) loads the page from a loopback server and posts them to it.
 const chromium = process.env.CHROMIUM_PATH ?? '/usr/bin/chromium';
-if (!existsSync(chromium)) {
-  console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
-} else {
-  const modules = ['richHtml', 'richBounds', 'styleDeclarations', 'sanitizeHtml']
+const miniBrowser = process.env.MINIBROWSER_PATH ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+await timeInBrowsers();
+
+async function timeInBrowsers() {
+  const modules = ['richHtml', 'richBounds', 'richResources', 'styleDeclarations', 'sanitizeHtml']
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
   const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');
@@ -134,23 +140,36 @@ if (!existsSync(chromium)) {
     const attributes = (size) => `<p ${many(size)}>متن</p>`;
     // After content, the parser adds a body or html tag's attributes to the page's own element.
     const late = (name) => (size) => `<p>متن</p><${name} ${many(size)}>متن`;
+    // A tag that the bounds leave out, between a "<" and the rest of another tag.
+    const joined = (prefix, left, name) => (size) => `${prefix}<${left}${name} ${many(size)}>متن`;
+    const bolds = '<b>'.repeat(64);
+    const leading = (unit) => (size) => `${fill(size, () => unit)}<p>متن</p>`;
+    const shapes = [
+      ['ordinary description', ordinary],
+      ['one element with many attributes', attributes],
+      ['a late body tag with many attributes', late('body')],
+      ['a late html tag with many attributes', late('html')],
+      ['"<<body>body …>" after content', joined('<p>متن</p>', '<body>', 'body')],
+      ['"<<html>html …>" after content', joined('<p>متن</p>', '<html>', 'html')],
+      ['"<<b>body …>" after 64 open bold tags', joined(`<p>متن</p>${bolds}`, '<b>', 'body')],
+      ['"<<body>body …>" first', joined('', '<body>', 'body')],
+      ['leading comments', leading('<!-- c -->')],
+      ['leading processing instructions', leading('<?x?>')],
+    ];
     const lines = [];
     for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
-      for (const [name, make] of [
-        ['ordinary description', ordinary],
-        ['one element with many attributes', attributes],
-        ['a late body tag with many attributes', late('body')],
-        ['a late html tag with many attributes', late('html')],
-      ]) {
+      for (const [name, make] of shapes) {
         const input = make(size);
         const start = performance.now();
         const out = sanitizeHtml(prepareRichHtml(input));
         const ms = performance.now() - start;
         const shown = new DOMParser().parseFromString(out, 'text/html').body;
-        lines.push(`whole clean-up in Chromium, ${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
+        lines.push(`${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
       }
     }
     document.getElementById('out').textContent = JSON.stringify(lines);
+    // Served over loopback (WebKitGTK), the page posts its lines back.
+    if (location.protocol === 'http:') fetch('/report', { method: 'POST', body: JSON.stringify(lines) });
   };
   const folder = mkdtempSync(join(tmpdir(), 'bench-rich-html-'));
   try {
@@ -164,16 +183,83 @@ if (!existsSync(chromium)) {
       '<!doctype html><meta charset="utf-8"><pre id="out"></pre>' +
         '<script src="purify.js"></script><script src="modules.js"></script><script src="run.js"></script>',
     );
-    const dom = execFileSync(
-      chromium,
-      ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
-      { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
-    );
-    const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
-    const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-    if (!text) console.log('whole clean-up in Chromium: the page printed nothing');
-    else for (const line of JSON.parse(text)) console.log(line);
+    if (!existsSync(chromium)) console.log(`whole clean-up in Chromium: skipped (no ${chromium})`);
+    else printLines('Chromium', runInChromium(page, folder));
+    if (!existsSync(miniBrowser)) console.log(`whole clean-up in WebKitGTK: skipped (no ${miniBrowser})`);
+    else printLines('WebKitGTK', await runInWebKit(folder));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+function printLines(engine, lines) {
+  if (!lines) console.log(`whole clean-up in ${engine}: the page printed nothing`);
+  else for (const line of lines) console.log(`whole clean-up in ${engine}, ${line}`);
+}
+
+function runInChromium(page, folder) {
+  const dom = execFileSync(
+    chromium,
+    ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
+    { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
+  );
+  const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
+  const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  return text ? JSON.parse(text) : null;
+}
+
+// Serves the page's folder on loopback, opens it in MiniBrowser under xvfb-run and waits
+// for the page to post its lines (null after five minutes); then ends the browser it started.
+function runInWebKit(folder) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
+  return new Promise((resolve) => {
+    let browser = null;
+    const server = createServer((request, response) => {
+      if (request.method === 'POST') {
+        let body = '';
+        request.on('data', (chunk) => (body += chunk));
+        request.on('end', () => {
+          response.end();
+          finish(JSON.parse(body));
+        });
+        return;
+      }
+      const name = basename(new URL(request.url, 'http://localhost').pathname);
+      const file = join(folder, name);
+      if (!existsSync(file)) return void response.writeHead(404).end();
+      response.writeHead(200, { 'content-type': types[extname(name)] ?? 'application/octet-stream' });
+      response.end(readFileSync(file));
+    });
+    const timer = setTimeout(() => finish(null), 300_000);
+    function finish(lines) {
+      clearTimeout(timer);
+      server.closeAllConnections();
+      server.close();
+      if (browser) {
+        try {
+          process.kill(-browser.pid, 'SIGTERM');
+        } catch {
+          // Already gone.
+        }
+      }
+      resolve(lines);
+    }
+    server.listen(0, '127.0.0.1', () => {
+      const address = `http://127.0.0.1:${server.address().port}/bench.html`;
+      const profile = join(folder, 'webkit');
+      browser = spawn('xvfb-run', ['-a', miniBrowser, address], {
+        detached: true,
+        stdio: 'ignore',
+        env: {
+          ...process.env,
+          DBUS_SESSION_BUS_ADDRESS: 'disabled:',
+          NO_AT_BRIDGE: '1',
+          XDG_DATA_HOME: profile,
+          XDG_CACHE_HOME: profile,
+          XDG_CONFIG_HOME: profile,
+        },
+      });
+      browser.on('error', () => finish(null));
+    });
+  });
 }
