@@ -1,5 +1,6 @@
 import { Tabs } from 'expo-router/js-tabs';
 import { StyleSheet, View } from 'react-native';
+import { InertUnlessFocused } from '@/components/a11y/InertUnlessFocused';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
 import { screenInBoundary } from '@/components/ScreenErrorBoundary';
 import { ThemeToggle } from '@/components/ThemeToggle';
@@ -27,9 +28,11 @@ export default function ForeignLayout() {
         headerStyle: { backgroundColor: colors.surface, borderBottomWidth: 0, boxShadow: 'none' },
         headerShadowVisible: false,
         headerRight: () => (
-          <View style={styles.toggle}>
-            <ThemeToggle />
-          </View>
+          <InertUnlessFocused>
+            <View style={styles.toggle}>
+              <ThemeToggle />
+            </View>
+          </InertUnlessFocused>
         ),
       }}
     >

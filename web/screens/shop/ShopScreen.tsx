@@ -1,6 +1,7 @@
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { useFocusFirstAdded } from '@/components/a11y/useFocusFirstAdded';
 import { EmptyView } from '@/components/EmptyView';
 import { ErrorView } from '@/components/ErrorView';
@@ -139,6 +140,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
       <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
         <Ionicons name="search-outline" size={18} color={colors.muted} />
         <TextInput
+          {...KEEP_FOCUS_ON_ENTER}
           value={shop.typedQuery}
           onChangeText={shop.setTypedQuery}
           placeholder="جستوجوی نام محصول یا برند"
