@@ -18,6 +18,8 @@ const LOADING = '[role="progressbar"]';
 
 // How long a new view may take to load before the wait is given up.
 const SETTLE_LIMIT_MS = 10_000;
+// How long the control that started a change may keep the focus while its screen goes.
+const LEAVING_LIMIT_MS = 1_500;
 
 function shown(element: Element): boolean {
   if (element.closest(HIDDEN)) return false;
@@ -30,11 +32,12 @@ function firstShown(root: ParentNode, selector: string): HTMLElement | null {
   return null;
 }
 
-// The place to land in `root`: nothing while the view still loads; then its marked target,
-// its main heading, or its first control.
+// The place to land in `root`: its marked target, its main heading, or once it has loaded,
+// its first control.
 export function arrivalTarget(root: ParentNode): HTMLElement | null {
-  if (firstShown(root, LOADING)) return null;
-  return firstShown(root, ARRIVAL_TARGET) ?? firstShown(root, HEADING) ?? firstShown(root, CONTROL);
+  const named = firstShown(root, ARRIVAL_TARGET) ?? firstShown(root, HEADING);
+  if (named || firstShown(root, LOADING)) return named;
+  return firstShown(root, CONTROL);
 }
 
 // True when nothing the user can see holds the focus: the page itself, or a control that is
@@ -46,22 +49,40 @@ export function focusIsLost(): boolean {
   return !active.isConnected || active.closest(HIDDEN) !== null;
 }
 
+// Where the last arrival put the focus: a view that appears a moment later (a screen's result
+// after its heading) may take it from there, as long as the user has not moved it.
+let landedOn: Element | null = null;
+
+function focusIsFree(): boolean {
+  return focusIsLost() || (landedOn !== null && document.activeElement === landedOn);
+}
+
 function land(target: HTMLElement) {
   // A heading is not focusable by itself; -1 lets a script focus it without adding a Tab stop.
   if (!target.matches(CONTROL) && !target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
   target.focus();
+  landedOn = target;
 }
 
 let stopWaiting: (() => void) | null = null;
 
 // Waits for the current view to settle and moves the focus there, unless the focus turns up
-// somewhere else first (the user or the view itself placed it). One wait at a time.
-export function requestArrivalFocus(): void {
+// somewhere else first (the user or the view itself placed it). `leaving` is the control that
+// still has the focus while its screen goes (hidden or removed a moment later). One wait at
+// a time.
+export function requestArrivalFocus(leaving: Element | null = null): void {
   if (typeof document === 'undefined' || typeof MutationObserver === 'undefined' || stopWaiting) return;
+  const started = Date.now();
   let frame = 0;
   const check = () => {
     frame = 0;
-    if (!focusIsLost()) return stop();
+    if (!focusIsFree()) {
+      const stillLeaving = document.activeElement === leaving && Date.now() - started < LEAVING_LIMIT_MS;
+      // Its going may move nothing in the page that is watched: look again next frame.
+      if (stillLeaving) schedule();
+      else stop();
+      return;
+    }
     const target = arrivalTarget(document.body);
     if (!target) return;
     stop();
@@ -96,13 +117,14 @@ export function expectArrival(): void {
 export function screenChanged(userWasFocusing: boolean): void {
   const expected = arrivalExpected;
   arrivalExpected = false;
-  if ((expected || userWasFocusing) && focusIsLost()) requestArrivalFocus();
+  if (!expected && !userWasFocusing) return;
+  requestArrivalFocus(focusIsFree() ? null : document.activeElement);
 }
 
 // For a view that replaces another within one screen (a form giving way to its result): when
 // it appears with the focus lost, the focus goes to it.
 export function useArrivalFocusOnShow(): void {
   useEffect(() => {
-    if (focusIsLost()) requestArrivalFocus();
+    if (focusIsFree()) requestArrivalFocus();
   }, []);
 }
