@@ -24,3 +24,13 @@ export async function expectFocusOn(target: Locator) {
     )
     .toBe('the target');
 }
+
+// The password sign-in form filled and sent with the keyboard alone (the form in password mode).
+export async function signInByKeyboard(page: Page, phone: string, password: string) {
+  await tabTo(page, page.getByRole('textbox', { name: 'شماره موبایل', exact: true }));
+  await page.keyboard.type(phone);
+  await tabTo(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }));
+  await page.keyboard.type(password);
+  await tabTo(page, page.getByRole('button', { name: 'ورود با رمز عبور' }));
+  await page.keyboard.press('Enter');
+}

@@ -7,7 +7,7 @@ import { addFault, getOtp, getRequests, resetBackend, SEEDED_USER } from '../sup
 import { signInContext } from '../support/courses';
 import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
-import { expectFocusOn, tabTo } from '../support/keyboard';
+import { expectFocusOn, signInByKeyboard, tabTo } from '../support/keyboard';
 import { signInLearner } from '../support/learning';
 import { asUser } from '../support/shop';
 
@@ -154,12 +154,7 @@ test.describe('Persian audience', () => {
     await page.keyboard.press('Space');
     await expect(password).toHaveAttribute('aria-selected', 'true');
 
-    await tabTo(page, page.getByRole('textbox', { name: /موبایل/ }).first());
-    await page.keyboard.type(SEEDED_USER.phone);
-    await tabTo(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }));
-    await page.keyboard.type(SEEDED_USER.password);
-    await tabTo(page, page.getByRole('button', { name: 'ورود با رمز عبور' }));
-    await page.keyboard.press('Enter');
+    await signInByKeyboard(page, SEEDED_USER.phone, SEEDED_USER.password);
     await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
     const logins = await getRequests({ method: 'POST', path: '/api/auth/token/' });
     expect(logins.map((entry) => entry.status)).toEqual([200]);

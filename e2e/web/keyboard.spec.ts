@@ -7,7 +7,7 @@ import { resetBackend, SEEDED_USER } from '../support/backend';
 import { addShellBridge, signInContext } from '../support/courses';
 import { ENGLISH, expect as englishExpect, test as englishTest } from '../support/foreign-fixtures';
 import { expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
-import { expectFocusOn, tabTo } from '../support/keyboard';
+import { expectFocusOn, signInByKeyboard, tabTo } from '../support/keyboard';
 import { asUser } from '../support/shop';
 
 const WIDE = { width: 1280, height: 900 };
@@ -93,12 +93,7 @@ test.describe('Persian audience', () => {
 
   test('after a sign-in and a checkout by keyboard the focus lands on the new view', async ({ page }) => {
     await page.goto('/auth/sign-in?mode=password');
-    await tabTo(page, page.getByRole('textbox', { name: 'شماره موبایل', exact: true }));
-    await page.keyboard.type(SEEDED_USER.phone);
-    await tabTo(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }));
-    await page.keyboard.type(SEEDED_USER.password);
-    await tabTo(page, page.getByRole('button', { name: 'ورود با رمز عبور' }));
-    await page.keyboard.press('Enter');
+    await signInByKeyboard(page, SEEDED_USER.phone, SEEDED_USER.password);
     await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
     await expectFocusOn(page.getByRole('heading', { name: 'خانه', level: 1 }));
     // The next Tab goes on into the home screen, not back to the top of the page.

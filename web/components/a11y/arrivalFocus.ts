@@ -57,36 +57,47 @@ function focusIsFree(): boolean {
   return focusIsLost() || (landedOn !== null && document.activeElement === landedOn);
 }
 
-function land(target: HTMLElement) {
+function land(target: HTMLElement): HTMLElement {
   // A heading is not focusable by itself; -1 lets a script focus it without adding a Tab stop.
   if (!target.matches(CONTROL) && !target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
   target.focus();
   landedOn = target;
+  return target;
 }
 
 let stopWaiting: (() => void) | null = null;
 
 // Waits for the current view to settle and moves the focus there, unless the focus turns up
 // somewhere else first (the user or the view itself placed it). `leaving` is the control that
-// still has the focus while its screen goes (hidden or removed a moment later). One wait at
-// a time.
+// still has the focus while its screen goes (hidden or removed a moment later). The wait goes
+// on for a while after landing: a screen that was still on its way out when the focus landed
+// in it gives the focus on when it goes, and a view's marked target that appears later takes
+// it from the heading. A new wait ends the one before.
 export function requestArrivalFocus(leaving: Element | null = null): void {
-  if (typeof document === 'undefined' || typeof MutationObserver === 'undefined' || stopWaiting) return;
+  if (typeof document === 'undefined' || typeof MutationObserver === 'undefined') return;
+  stopWaiting?.();
   const started = Date.now();
+  let landed: HTMLElement | null = null;
   let frame = 0;
   const check = () => {
     frame = 0;
+    const active = document.activeElement;
+    if (landed && landed.isConnected && shown(landed)) {
+      // Still where it landed: only a marked target that turned up takes it on.
+      if (active !== landed) return stop();
+      const marked = firstShown(document.body, ARRIVAL_TARGET);
+      if (marked && marked !== landed) landed = land(marked);
+      return;
+    }
     if (!focusIsFree()) {
-      const stillLeaving = document.activeElement === leaving && Date.now() - started < LEAVING_LIMIT_MS;
       // Its going may move nothing in the page that is watched: look again next frame.
+      const stillLeaving = active === leaving && Date.now() - started < LEAVING_LIMIT_MS;
       if (stillLeaving) schedule();
       else stop();
       return;
     }
     const target = arrivalTarget(document.body);
-    if (!target) return;
-    stop();
-    land(target);
+    if (target) landed = land(target);
   };
   const schedule = () => {
     if (!frame) frame = requestAnimationFrame(check);
