@@ -1,4 +1,4 @@
-import { arrivalTarget, focusIsLost } from './arrivalFocus';
+import { arrivalTarget, focusIsLost, requestArrivalFocus } from './arrivalFocus';
 import { scrollToClear } from './useFocusClearOf';
 import { shownRouteKey } from './useArrivalFocusOnNavigation';
 
@@ -29,6 +29,40 @@ describe('where the focus lands on a new view', () => {
     // jsdom focuses inside an inert subtree; the browser moves the focus off it a moment later.
     document.getElementById('behind')!.focus();
     expect(focusIsLost()).toBe(true);
+  });
+});
+
+describe('moving the focus onto a new view', () => {
+  const settle = () => new Promise((resolve) => setTimeout(resolve, 60));
+  const focused = () => document.activeElement?.textContent;
+
+  it('waits while the pressed control goes, lands on the new heading, and hands it to a marked target', async () => {
+    document.body.innerHTML = '<div id="old"><h1>Sign in</h1><button id="go">Go</button></div>';
+    document.getElementById('go')!.focus();
+    requestArrivalFocus(document.activeElement);
+    await settle();
+    // The old screen is still shown with its control focused: nothing moves yet.
+    expect(focused()).toBe('Go');
+    document.getElementById('old')!.remove();
+    document.body.insertAdjacentHTML('beforeend', '<main><h1>Home</h1><button>Card</button></main>');
+    await settle();
+    expect(focused()).toBe('Home');
+    expect(document.activeElement?.getAttribute('tabindex')).toBe('-1');
+    document.querySelector('main')!.insertAdjacentHTML('beforeend', '<p data-arrival-focus="true">Saved</p>');
+    await settle();
+    expect(focused()).toBe('Saved');
+  });
+
+  it('stops once the user moves the focus', async () => {
+    document.body.innerHTML = '<h1>Home</h1><button id="card">Card</button>';
+    (document.activeElement as HTMLElement | null)?.blur();
+    requestArrivalFocus();
+    await settle();
+    expect(focused()).toBe('Home');
+    document.getElementById('card')!.focus();
+    document.body.insertAdjacentHTML('beforeend', '<p data-arrival-focus="true">Later</p>');
+    await settle();
+    expect(focused()).toBe('Card');
   });
 });
 
