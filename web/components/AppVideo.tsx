@@ -87,6 +87,14 @@ function engine() {
   return engineMedia;
 }
 
+function keyboardFocus(element: Element): boolean {
+  try {
+    return element.matches(':focus-visible');
+  } catch {
+    return false;
+  }
+}
+
 export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVideo(
   {
     source,
@@ -133,7 +141,8 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const [volume, setVolume] = useState(1);
   const [muted, setMuted] = useState(false);
   const [barVisible, setBarVisible] = useState(true);
-  // A keyboard user in the bar keeps it shown: a focused control never fades away.
+  // A keyboard user in the bar keeps it shown: a focused control never fades away. (A
+  // pointer user's focus there, shown by no ring, lets it hide as before.)
   const [focusInBar, setFocusInBar] = useState(false);
   const playToggleRef = useRef<HTMLButtonElement | null>(null);
   const hadControls = useRef(controls);
@@ -385,8 +394,10 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             data-testid="video-controls"
             style={{ ...barStyle, opacity: showBar ? 1 : 0, pointerEvents: showBar ? 'auto' : 'none' }}
             onClick={(event) => event.stopPropagation()}
-            onFocus={() => setFocusInBar(true)}
-            onBlur={(event) => setFocusInBar(event.currentTarget.contains(event.relatedTarget as Node | null))}
+            onFocus={(event) => setFocusInBar(keyboardFocus(event.target))}
+            onBlur={(event) => {
+              if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setFocusInBar(false);
+            }}
             onDoubleClick={(event) => {
               // A double click on a control only does what the control does; the bar's
               // empty parts and its time text belong to the container.
