@@ -7,6 +7,7 @@ import { addFault, getOtp, getRequests, resetBackend, SEEDED_USER } from '../sup
 import { signInContext } from '../support/courses';
 import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
+import { expectFocusOn, signInByKeyboard, tabTo } from '../support/keyboard';
 import { signInLearner } from '../support/learning';
 import { asUser } from '../support/shop';
 
@@ -15,30 +16,6 @@ const WIDE = { width: 1280, height: 900 };
 test.beforeEach(async () => {
   await resetBackend();
 });
-
-// Presses Tab (or Shift+Tab) until `target` has the focus, as a keyboard user walks the page.
-async function tabTo(page: Page, target: Locator, key: 'Tab' | 'Shift+Tab' = 'Tab') {
-  for (let presses = 0; presses < 60; presses += 1) {
-    if (await target.evaluate((el) => el === document.activeElement || el.contains(document.activeElement))) return;
-    await page.keyboard.press(key);
-  }
-  throw new Error(`${target} never took the focus`);
-}
-
-// Waits until `target` is the page's focused element (document.activeElement); when it is not,
-// the failure names the element that has the focus instead.
-async function expectFocusOn(target: Locator) {
-  await expect
-    .poll(() =>
-      target.evaluate((el) => {
-        const active = document.activeElement;
-        if (active === el) return 'the target';
-        if (!active || active === document.body) return 'nothing';
-        return `${active.tagName.toLowerCase()} ${active.getAttribute('aria-label') ?? (active.textContent ?? '').slice(0, 40)}`;
-      }),
-    )
-    .toBe('the target');
-}
 
 // Pixels that differ by more than anti-aliasing noise between two screenshots of one size,
 // counted by the page itself so the pictures need not cross back.
@@ -177,12 +154,7 @@ test.describe('Persian audience', () => {
     await page.keyboard.press('Space');
     await expect(password).toHaveAttribute('aria-selected', 'true');
 
-    await tabTo(page, page.getByRole('textbox', { name: /موبایل/ }).first());
-    await page.keyboard.type(SEEDED_USER.phone);
-    await tabTo(page, page.getByRole('textbox', { name: 'رمز عبور', exact: true }));
-    await page.keyboard.type(SEEDED_USER.password);
-    await tabTo(page, page.getByRole('button', { name: 'ورود با رمز عبور' }));
-    await page.keyboard.press('Enter');
+    await signInByKeyboard(page, SEEDED_USER.phone, SEEDED_USER.password);
     await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
     const logins = await getRequests({ method: 'POST', path: '/api/auth/token/' });
     expect(logins.map((entry) => entry.status)).toEqual([200]);

@@ -151,20 +151,18 @@ test('a contact send answered with a proxy page says it failed and keeps the for
   await expect(name).toHaveValue('علی');
 });
 
-test('Enter in the message field sends as the button does, each time; Shift+Enter starts a line', async ({ page }) => {
+test('Enter in the message field starts a new line; the button sends the lines', async ({ page }) => {
   await page.goto('/info/contact');
   const message = page.getByRole('textbox', { name: 'پیام شما' });
-  const status = page.getByTestId('contact-status');
   await message.fill('خط اول');
   await message.press('Shift+Enter');
   await message.pressSequentially('خط دوم');
   await message.press('Enter');
-  await expect(status).toHaveText('پیام شما با موفقیت ثبت شد.');
-  await expect(message).toHaveValue('');
+  await message.pressSequentially('خط سوم');
+  await expect(message).toHaveValue('خط اول\nخط دوم\nخط سوم');
   await expect(message).toBeFocused();
-  // Each Enter sends again: the now empty message is refused and the refusal replaces the line.
-  await message.press('Enter');
-  await expect(status).toHaveText('متن پیام را وارد کنید.');
+  await page.getByRole('button', { name: 'ارسال پیام' }).click();
+  await expect(page.getByTestId('contact-status')).toHaveText('پیام شما با موفقیت ثبت شد.');
   const posts = await getRequests({ method: 'POST', path: '/api/contact/' });
-  expect(posts.map((p) => (p.body as { message: string }).message)).toEqual(['خط اول\nخط دوم', '']);
+  expect(posts.map((p) => (p.body as { message: string }).message)).toEqual(['خط اول\nخط دوم\nخط سوم']);
 });

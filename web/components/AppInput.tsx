@@ -9,10 +9,15 @@ export type AppInputProps = TextInputProps & {
   onSubmit?: () => void;
 };
 
-// Enter in a field runs the form's main action, as in a web form. The field keeps the focus
-// (React Native for Web would blur it), so the keyboard user stays where a message appears.
+// React Native for Web blurs a one-line field on Enter, dropping a keyboard user's focus onto
+// the page. Every field keeps it; spread this into a plain TextInput (AppInput does it itself).
+export const KEEP_FOCUS_ON_ENTER = { blurOnSubmit: false } as const;
+
+// Enter in a field runs the form's main action, as in a web form. The field keeps the focus,
+// so the keyboard user stays where a message appears. A multi-line field ignores this: there
+// Enter starts a new line.
 export function submitOnEnter(onSubmit: () => void, returnKeyType: ReturnKeyTypeOptions = 'go') {
-  return { onSubmitEditing: () => onSubmit(), blurOnSubmit: false, returnKeyType } as const;
+  return { onSubmitEditing: () => onSubmit(), ...KEEP_FOCUS_ON_ENTER, returnKeyType } as const;
 }
 
 export function AppInput({ label, onFocus, onBlur, onSubmit, style, ...field }: AppInputProps) {
@@ -33,6 +38,7 @@ export function AppInput({ label, onFocus, onBlur, onSubmit, style, ...field }: 
       <TextInput
         placeholderTextColor={colors.muted}
         selectionColor={colors.primaryDark}
+        {...KEEP_FOCUS_ON_ENTER}
         {...(onSubmit ? submitOnEnter(onSubmit) : null)}
         {...field}
         onFocus={(event) => {

@@ -14,6 +14,7 @@ import { useTheme } from '@/theme/ThemeProvider';
 import { clampSeekTime, formatVideoTime, isHlsAddress, needsStreamPlayer, objectFitFor, type VideoResizeMode } from './appVideoLogic';
 import { emptyMediaElement } from '@/hooks/emptyMediaElement';
 import { borrowVideoElement, returnVideoElement } from './videoElementPool';
+import { focusIsLost } from './a11y/arrivalFocus';
 
 export type AppVideoHandle = {
   seek: (seconds: number) => void;
@@ -86,6 +87,14 @@ function engine() {
   return engineMedia;
 }
 
+function keyboardFocus(element: Element): boolean {
+  try {
+    return element.matches(':focus-visible');
+  } catch {
+    return false;
+  }
+}
+
 export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVideo(
   {
     source,
@@ -132,6 +141,11 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
   const [volume, setVolume] = useState(1);
   const [muted, setMuted] = useState(false);
   const [barVisible, setBarVisible] = useState(true);
+  // A keyboard user in the bar keeps it shown: a focused control never fades away. (A
+  // pointer user's focus there, shown by no ring, lets it hide as before.)
+  const [focusInBar, setFocusInBar] = useState(false);
+  const playToggleRef = useRef<HTMLButtonElement | null>(null);
+  const hadControls = useRef(controls);
 
   const uri = source?.uri ?? undefined;
   const streamed = typeof window !== 'undefined' && needsStreamPlayer(uri, engine());
@@ -293,6 +307,14 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     return () => clearTimeout(timer);
   }, [controls, currentTime, playing]);
 
+  // The controls replace the owner's start button, which took the focus with it: the user
+  // stays on the player, where Space pauses and Tab goes on through its controls.
+  useEffect(() => {
+    const appeared = controls && !hadControls.current;
+    hadControls.current = controls;
+    if (appeared && focusIsLost()) playToggleRef.current?.focus();
+  }, [controls]);
+
   const togglePlay = () => (playing ? pause() : play());
 
   const toggleFullscreen = () => {
@@ -345,7 +367,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
     error: (event) => onError?.(event),
   };
 
-  const showBar = barVisible || !playing;
+  const showBar = barVisible || !playing || focusInBar;
   const positionMax = Number.isFinite(duration) ? duration : 0;
   const silent = muted || volume === 0;
 
@@ -372,6 +394,10 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             data-testid="video-controls"
             style={{ ...barStyle, opacity: showBar ? 1 : 0, pointerEvents: showBar ? 'auto' : 'none' }}
             onClick={(event) => event.stopPropagation()}
+            onFocus={(event) => setFocusInBar(keyboardFocus(event.target))}
+            onBlur={(event) => {
+              if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setFocusInBar(false);
+            }}
             onDoubleClick={(event) => {
               // A double click on a control only does what the control does; the bar's
               // empty parts and its time text belong to the container.
@@ -379,6 +405,7 @@ export const AppVideo = forwardRef<AppVideoHandle, AppVideoProps>(function AppVi
             }}
           >
             <button
+              ref={playToggleRef}
               type="button"
               style={buttonStyle}
               aria-label={playing ? 'توقف ویدیو' : 'پخش ویدیو'}

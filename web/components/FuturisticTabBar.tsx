@@ -1,8 +1,10 @@
 import type { BottomTabBarProps } from 'expo-router/js-tabs';
+import { useRef, type RefObject } from 'react';
 import { StyleSheet, View, useWindowDimensions } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { getWebContentWidth, isDesktopWidth, WEB_TAB_BAR_MAX_WIDTH } from '@/theme/metrics';
 import { useTheme } from '@/theme/ThemeProvider';
+import { useFocusClearOf } from './a11y/useFocusClearOf';
 import { AmbientTraces } from './AmbientTraces';
 import { FuturisticTabItem } from './FuturisticTabItem';
 import { FOREIGN_TABS, IRANIAN_TABS } from './tabTables';
@@ -19,6 +21,8 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
   const foreign = variant === 'foreign';
   const table = foreign ? FOREIGN_TABS : IRANIAN_TABS;
   const focusedKey = state.routes[state.index]?.key;
+  const shellRef = useRef<View>(null);
+  useFocusClearOf(shellRef as unknown as RefObject<Element | null>);
 
   const buttons = table.flatMap((entry) => {
     const route = state.routes.find((candidate) => candidate.name === entry.route);
@@ -39,6 +43,7 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
       ]}
     >
       <View
+        ref={shellRef}
         testID="tab-bar-shell"
         role="navigation"
         aria-label={foreign ? 'Main navigation' : 'پیمایش اصلی'}

@@ -4,6 +4,7 @@ import { useEffect } from 'react';
 
 import { isShellRuntime } from '@/shell';
 import { parsePaymentReturn } from '@/shell/paymentReturn';
+import { expectArrival } from './a11y/arrivalFocus';
 
 // Read as the script starts, before the router rewrites the address bar.
 const STARTUP_ADDRESS = typeof window !== 'undefined' ? window.location.href : '';
@@ -15,7 +16,10 @@ function handleAddress(address: string | null | undefined): void {
     // Drop the query so a reload does not replay the return.
     window.history.replaceState(window.history.state, '', window.location.pathname);
   }
-  if (result.route) router.replace(result.route);
+  if (!result.route) return;
+  // The window comes back from the gateway as a fresh page: its result screen takes the focus.
+  expectArrival();
+  router.replace(result.route);
 }
 
 // Turns a payment gateway's way back into the course page or the checkout.

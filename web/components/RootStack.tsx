@@ -1,6 +1,8 @@
 import { Stack, useRouter, type Href } from 'expo-router';
 import { StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
+import { InertUnlessFocused } from './a11y/InertUnlessFocused';
+import { useArrivalFocusOnNavigation } from './a11y/useArrivalFocusOnNavigation';
 import { isEnglishRoute, useDocumentLanguage } from './documentLanguage';
 import { PaymentReturnHandler } from './PaymentReturnHandler';
 import { ScreenErrorBoundary } from './ScreenErrorBoundary';
@@ -11,15 +13,18 @@ export function RootStack() {
   const { colors } = useTheme();
   const router = useRouter();
   useDocumentLanguage();
+  useArrivalFocusOnNavigation();
 
   return (
     <View style={[styles.fill, { backgroundColor: colors.background }]}>
       <PaymentReturnHandler />
       <Stack
         screenLayout={({ children, route }) => (
-          <ScreenErrorBoundary english={isEnglishRoute(route.name)} landmark={!NAVIGATOR_STACK_SCREENS.has(route.name)}>
-            {children}
-          </ScreenErrorBoundary>
+          <InertUnlessFocused fill>
+            <ScreenErrorBoundary english={isEnglishRoute(route.name)} landmark={!NAVIGATOR_STACK_SCREENS.has(route.name)}>
+              {children}
+            </ScreenErrorBoundary>
+          </InertUnlessFocused>
         )}
         screenOptions={({ route, navigation }) => ({
           contentStyle: { backgroundColor: colors.background },
@@ -27,15 +32,17 @@ export function RootStack() {
             const fallback = STACK_BACK_FALLBACKS[route.name];
             const stackHasEarlier = navigation.canGoBack();
             return (
-              <WebStackHeader
-                title={stackTitle(route.name)}
-                useSystemFont={route.name.startsWith('foreign-')}
-                canGoBack={stackHasEarlier || Boolean(fallback)}
-                onBack={() => {
-                  if (navigation.canGoBack()) navigation.goBack();
-                  else if (fallback) router.replace(fallback as Href);
-                }}
-              />
+              <InertUnlessFocused>
+                <WebStackHeader
+                  title={stackTitle(route.name)}
+                  useSystemFont={route.name.startsWith('foreign-')}
+                  canGoBack={stackHasEarlier || Boolean(fallback)}
+                  onBack={() => {
+                    if (navigation.canGoBack()) navigation.goBack();
+                    else if (fallback) router.replace(fallback as Href);
+                  }}
+                />
+              </InertUnlessFocused>
             );
           },
         })}

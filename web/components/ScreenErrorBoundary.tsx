@@ -3,6 +3,7 @@ import { StyleSheet, View } from 'react-native';
 
 import { isUserIranian } from '@/theme/audience';
 import { ThemeProvider } from '@/theme/ThemeProvider';
+import { InertUnlessFocused } from './a11y/InertUnlessFocused';
 import { ErrorView } from './ErrorView';
 
 export const RENDER_ERROR_TEXT = 'نمایش این صفحه با خطا مواجه شد. دوباره تلاش کنید.';
@@ -56,7 +57,11 @@ const styles = StyleSheet.create({
 // For a navigator's `screenLayout`: every screen of the group in its own boundary.
 export function screenInBoundary(english = false) {
   function ScreenLayout({ children }: { children: ReactNode }) {
-    return <ScreenErrorBoundary english={english}>{children}</ScreenErrorBoundary>;
+    return (
+      <InertUnlessFocused fill>
+        <ScreenErrorBoundary english={english}>{children}</ScreenErrorBoundary>
+      </InertUnlessFocused>
+    );
   }
   return ScreenLayout;
 }

@@ -1,6 +1,7 @@
 import { Ionicons } from '@/components/icons';
 import { Pressable, StyleSheet, TextInput, View, type StyleProp, type ViewStyle } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from './AppInput';
 import { fonts, useTheme } from '@/theme';
 
 interface Props {
@@ -30,6 +31,7 @@ export function SearchField({
     <View style={[styles.box, { backgroundColor: colors[background], borderColor: colors.border }, style]}>
       <Ionicons name="search-outline" size={18} color={colors.muted} />
       <TextInput
+        {...KEEP_FOCUS_ON_ENTER}
         value={value}
         onChangeText={onChangeText}
         placeholder={placeholder}

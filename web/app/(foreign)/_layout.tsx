@@ -1,6 +1,7 @@
 import { Header, getHeaderTitle } from 'expo-router/build/react-navigation/elements';
 import { Tabs } from 'expo-router/js-tabs';
 import { StyleSheet, View } from 'react-native';
+import { InertUnlessFocused } from '@/components/a11y/InertUnlessFocused';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
 import { screenInBoundary } from '@/components/ScreenErrorBoundary';
 import { ThemeToggle } from '@/components/ThemeToggle';
@@ -34,9 +35,11 @@ export default function ForeignLayout() {
           </View>
         ),
         headerRight: () => (
-          <View style={styles.toggle}>
-            <ThemeToggle />
-          </View>
+          <InertUnlessFocused>
+            <View style={styles.toggle}>
+              <ThemeToggle />
+            </View>
+          </InertUnlessFocused>
         ),
       }}
     >

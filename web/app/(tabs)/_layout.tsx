@@ -1,5 +1,6 @@
 import { Tabs } from 'expo-router/js-tabs';
 import { useEffect } from 'react';
+import { InertUnlessFocused } from '@/components/a11y/InertUnlessFocused';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
 import { PersianOnly } from '@/components/PersianOnly';
 import { screenInBoundary } from '@/components/ScreenErrorBoundary';
@@ -40,7 +41,15 @@ function PersianTabs() {
           key={name}
           name={name}
           options={
-            title ? { header: () => <TabScreenHeader title={title} subTitle={subTitle} /> } : { headerShown: false }
+            title
+              ? {
+                  header: () => (
+                    <InertUnlessFocused>
+                      <TabScreenHeader title={title} subTitle={subTitle} />
+                    </InertUnlessFocused>
+                  ),
+                }
+              : { headerShown: false }
           }
         />
       ))}

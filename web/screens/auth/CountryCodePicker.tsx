@@ -2,6 +2,7 @@ import { Ionicons } from '@/components/icons';
 import { useMemo, useState } from 'react';
 import { FlatList, Modal, Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import type { CountryCallingCode } from '@/screens/auth/countries';
 import { searchCountries } from '@/screens/auth/phone';
 import { useTheme } from '@/theme/ThemeProvider';
@@ -60,6 +61,7 @@ export function CountryCodePicker({ value, onChange }: Props) {
           </View>
           <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
             <TextInput
+              {...KEEP_FOCUS_ON_ENTER}
               value={query}
               onChangeText={setQuery}
               placeholder="جستجوی نام کشور یا کد"

@@ -4,6 +4,7 @@ import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { AppInput } from '@/components/AppInput';
+import { arrivalTargetProps, useArrivalFocusOnShow } from '@/components/a11y/arrivalFocus';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { Screen } from '@/components/Screen';
@@ -41,6 +42,8 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
   const ordered = draft.is_ordered === true;
   const failed = draft.payment_status === 'failed';
   const number = formatPersianNumber(draft.id);
+  // After the form's submit or the gateway's return the focus lands on the result's title.
+  useArrivalFocusOnShow();
   return (
     <Screen>
       <View style={[styles.draftCard, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="draft-view">
@@ -54,7 +57,7 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
         <Text style={[styles.small, { color: colors.muted }]} testID="draft-number">
           {ordered ? `سفارش ${draft.order_code || number}` : `پیشسفارش شماره ${number}`}
         </Text>
-        <Text style={[styles.title, { color: colors.text }]} testID="draft-title">
+        <Text style={[styles.title, { color: colors.text }]} testID="draft-title" {...arrivalTargetProps}>
           {ordered ? 'سفارش با موفقیت ثبت شد' : 'اطلاعات تحویل ثبت شد'}
         </Text>
         <Text style={[styles.body, { color: colors.muted }]}>

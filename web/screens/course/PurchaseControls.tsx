@@ -1,5 +1,6 @@
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { OwnDirection } from '@/components/OwnDirection';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { formatToman } from '@/format';
@@ -39,6 +40,7 @@ export function PurchaseControls({ course, purchase }: { course: CourseDetail; p
           <Text style={[styles.label, { color: colors.text }]}>کد تخفیف دارید؟</Text>
           <View style={styles.discountRow}>
             <TextInput
+              {...KEEP_FOCUS_ON_ENTER}
               value={purchase.code}
               onChangeText={purchase.changeCode}
               placeholder="کد تخفیف"

@@ -2,6 +2,7 @@ import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { OwnDirection } from '@/components/OwnDirection';
 import { useAuth } from '@/providers/AuthProvider';
 import { submitInPersonRegistration } from '@/services/courses';
@@ -51,6 +52,7 @@ export function RegistrationRequestForm({ courseId }: { courseId: number }) {
       {user ? (
         <>
           <TextInput
+            {...KEEP_FOCUS_ON_ENTER}
             value={name}
             onChangeText={setName}
             placeholder="نام و نام خانوادگی"
@@ -59,6 +61,7 @@ export function RegistrationRequestForm({ courseId }: { courseId: number }) {
             style={inputStyle}
           />
           <TextInput
+            {...KEEP_FOCUS_ON_ENTER}
             value={phone}
             onChangeText={setPhone}
             placeholder="شماره تماس"

@@ -1,4 +1,5 @@
 import { StyleSheet, Text, TextInput, View, type KeyboardTypeOptions } from 'react-native';
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import type { ThemePalette } from '@/theme';
 import { foreignText } from './foreignStyle';
 
@@ -17,6 +18,7 @@ export function RequestFormField({ label, value, onChangeText, placeholder, mult
     <View>
       <Text style={[foreignText.bold, styles.label, { color: colors.text }]}>{label}</Text>
       <TextInput
+        {...KEEP_FOCUS_ON_ENTER}
         accessibilityLabel={label}
         value={value}
         onChangeText={onChangeText}

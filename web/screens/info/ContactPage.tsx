@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { OwnDirection } from '@/components/OwnDirection';
 import { AnimatedCard } from '@/components/AnimatedCard';
 import { AppButton } from '@/components/AppButton';
@@ -8,7 +9,7 @@ import { Screen } from '@/components/Screen';
 import { getContactChannels, sendContactMessage, type ContactChannel, type ContactMessage } from '@/services/contact';
 import { plainApiError } from '@/services/plainApiError';
 import { fonts, useTheme } from '@/theme';
-import { clearSentFields, EMPTY_CONTACT_FORM, isSendKey } from './contactForm';
+import { clearSentFields, EMPTY_CONTACT_FORM } from './contactForm';
 import { InfoHero } from './InfoHero';
 
 const SENT_TEXT = 'پیام شما با موفقیت ثبت شد.';
@@ -71,6 +72,7 @@ export function ContactPage() {
         <Text style={[styles.heading, { color: colors.text }]}>ارسال پیام</Text>
         {ONE_LINE_FIELDS.map(({ key, placeholder }) => (
           <TextInput
+            {...KEEP_FOCUS_ON_ENTER}
             key={key}
             accessibilityLabel={placeholder}
             placeholder={placeholder}
@@ -87,12 +89,6 @@ export function ContactPage() {
           multiline
           value={form.message}
           onChangeText={(text) => setForm((current) => ({ ...current, message: text }))}
-          onKeyPress={(event) => {
-            // Enter in the last field sends, as the button does; Shift+Enter starts a new line.
-            if (!isSendKey(event.nativeEvent)) return;
-            event.preventDefault();
-            void send();
-          }}
           style={[fieldStyle, styles.multiline]}
         />
         <AppButton title="ارسال پیام" onPress={() => void send()} />

@@ -11,11 +11,3 @@ export function clearSentFields(current: ContactMessage, sent: ContactMessage): 
     message: current.message === sent.message ? '' : current.message,
   };
 }
-
-type KeyPress = { key?: string; shiftKey?: boolean; isComposing?: boolean; keyCode?: number };
-
-// Enter sends the message; Shift+Enter is a new line, and an Enter that ends a composition
-// (an input method) belongs to the composition.
-export function isSendKey(event: KeyPress): boolean {
-  return event.key === 'Enter' && !event.shiftKey && !event.isComposing && event.keyCode !== 229;
-}

@@ -1,4 +1,4 @@
-import { clearSentFields, EMPTY_CONTACT_FORM, isSendKey } from './contactForm';
+import { clearSentFields, EMPTY_CONTACT_FORM } from './contactForm';
 import { FALLBACK_INFO_PAGE, INFO_PAGES, infoPageFor } from './infoPages';
 
 describe('information page lookup', () => {
@@ -37,18 +37,5 @@ describe('contact form after a successful send', () => {
 
   it('keeps an empty form empty', () => {
     expect(clearSentFields(EMPTY_CONTACT_FORM, EMPTY_CONTACT_FORM)).toEqual(EMPTY_CONTACT_FORM);
-  });
-});
-
-describe('keys in the message field', () => {
-  it.each([
-    [{ key: 'Enter' }, true],
-    [{ key: 'Enter', shiftKey: true }, false],
-    // An Enter that ends an input method's composition belongs to the composition.
-    [{ key: 'Enter', isComposing: true }, false],
-    [{ key: 'Enter', keyCode: 229 }, false],
-    [{ key: 'a' }, false],
-  ])('%j sends: %p', (event, sends) => {
-    expect(isSendKey(event)).toBe(sends);
   });
 });

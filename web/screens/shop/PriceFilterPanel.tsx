@@ -1,5 +1,6 @@
 import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { fonts, useTheme } from '@/theme';
 
@@ -19,6 +20,7 @@ export function PriceFilterPanel({ minText, maxText, onChangeMin, onChangeMax, o
     <View style={[styles.panel, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="price-panel">
       <Text style={[styles.title, { color: colors.text }]}>محدوده قیمت (تومان)</Text>
       <TextInput
+        {...KEEP_FOCUS_ON_ENTER}
         value={minText}
         onChangeText={onChangeMin}
         placeholder="حداقل قیمت"
@@ -27,6 +29,7 @@ export function PriceFilterPanel({ minText, maxText, onChangeMin, onChangeMax, o
         style={input}
       />
       <TextInput
+        {...KEEP_FOCUS_ON_ENTER}
         value={maxText}
         onChangeText={onChangeMax}
         placeholder="حداکثر قیمت"

@@ -2,6 +2,7 @@ import { OwnDirection } from '@/components/OwnDirection';
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
 
+import { KEEP_FOCUS_ON_ENTER } from '@/components/AppInput';
 import { useFocusFirstAdded } from '@/components/a11y/useFocusFirstAdded';
 import { EmptyView } from '@/components/EmptyView';
 import { ErrorView } from '@/components/ErrorView';
@@ -140,6 +141,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
       <View style={[styles.search, { backgroundColor: colors.surfaceSoft, borderColor: colors.border }]}>
         <Ionicons name="search-outline" size={18} color={colors.muted} />
         <TextInput
+          {...KEEP_FOCUS_ON_ENTER}
           value={shop.typedQuery}
           onChangeText={shop.setTypedQuery}
           placeholder="جستوجوی نام محصول یا برند"

@@ -1,0 +1,244 @@
+// Where the keyboard focus goes: never into a screen that is not shown, onto the new view when
+// the old one goes, onto the player a lesson starts in, clear of the floating tab bar, and it
+// stays in a field on Enter; Enter in a multi-line field writes a line and sends nothing.
+import type { BrowserContext, Page } from '@playwright/test';
+
+import { resetBackend, SEEDED_USER } from '../support/backend';
+import { addShellBridge, signInContext } from '../support/courses';
+import { ENGLISH, expect as englishExpect, test as englishTest } from '../support/foreign-fixtures';
+import { expect, PERSIAN, tabBarShell, test } from '../support/foundation-fixtures';
+import { expectFocusOn, signInByKeyboard, tabTo } from '../support/keyboard';
+import { asUser } from '../support/shop';
+
+const WIDE = { width: 1280, height: 900 };
+
+test.beforeEach(async () => {
+  await resetBackend();
+});
+
+// The focused element when it lies in a part of the page hidden from the user (aria-hidden
+// or inert), described; '' otherwise.
+function focusInHidden(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const active = document.activeElement;
+    if (!active || !active.closest('[aria-hidden="true"], [inert]')) return '';
+    return `${active.tagName.toLowerCase()} "${active.getAttribute('aria-label') ?? (active.textContent ?? '').slice(0, 30)}"`;
+  });
+}
+
+async function hiddenStopsOver40Tabs(page: Page): Promise<string[]> {
+  const found: string[] = [];
+  for (let presses = 0; presses < 40; presses += 1) {
+    await page.keyboard.press('Tab');
+    const hidden = await focusInHidden(page);
+    if (hidden) found.push(hidden);
+  }
+  return found;
+}
+
+// Sending requests (anything but GET) to the API while `act` runs, once the page has had a
+// moment to answer the keys.
+async function writesDuring(page: Page, act: () => Promise<void>): Promise<string[]> {
+  const writes: string[] = [];
+  const listen = (request: { method: () => string; url: () => string }) => {
+    if (request.method() !== 'GET' && request.url().includes('/api/')) writes.push(`${request.method()} ${request.url()}`);
+  };
+  page.on('request', listen);
+  await act();
+  // A blur or a send that the key starts happens within a frame or a timer's turn.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100))));
+  page.off('request', listen);
+  return writes;
+}
+
+test.describe('Persian audience', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('a screen not shown takes no focus: 40 Tabs after a tab switch and after opening a course', async ({ page }) => {
+    await page.goto('/');
+    await expect(page.getByTestId('home-category')).toHaveCount(8);
+    const coursesTab = tabBarShell(page).getByRole('button', { name: 'دورهها', exact: true });
+    await tabTo(page, coursesTab);
+    await page.keyboard.press('Enter');
+    await expect(coursesTab).toHaveAttribute('aria-current', 'page');
+    await expect(page.getByTestId('catalog-count')).toBeVisible();
+    expect(await hiddenStopsOver40Tabs(page), 'after switching to the courses tab').toEqual([]);
+
+    // A course opened over the tabs: the tabs, their bar and headers are behind it.
+    const card = page.getByRole('button', { name: /عیب‌یابی پیشرفته ECU/ }).first();
+    await tabTo(page, card);
+    await page.keyboard.press('Enter');
+    await expect(page).toHaveURL(/\/course\/\d+/);
+    await expect(page.getByTestId('course-title')).toBeVisible();
+    expect(await hiddenStopsOver40Tabs(page), 'on a course opened over the tabs').toEqual([]);
+  });
+
+  test('a lesson started from the keyboard leaves the focus on the player, where Space pauses', async ({ page, context }) => {
+    await signInContext(context);
+    await page.goto('/session/605?courseId=6');
+    const player = page.getByTestId('session-video');
+    await tabTo(page, player.getByRole('button', { name: 'پخش ویدیو' }));
+    await page.keyboard.press('Enter');
+    const toggle = player.getByTestId('video-controls').getByRole('button').first();
+    await expectFocusOn(toggle);
+    await expect(toggle).toHaveAccessibleName('توقف ویدیو');
+    await page.keyboard.press('Space');
+    await expect(toggle).toHaveAccessibleName('پخش ویدیو');
+    expect(await player.locator('video').evaluate((video: HTMLVideoElement) => video.paused)).toBe(true);
+    await expectFocusOn(toggle);
+    // Tab goes on through the player's own controls.
+    await page.keyboard.press('Tab');
+    await expectFocusOn(player.getByRole('slider', { name: 'موقعیت ویدیو' }));
+  });
+
+  test('after a sign-in and a checkout by keyboard the focus lands on the new view', async ({ page }) => {
+    await page.goto('/auth/sign-in?mode=password');
+    await signInByKeyboard(page, SEEDED_USER.phone, SEEDED_USER.password);
+    await expect(tabBarShell(page).getByRole('button', { name: 'خانه' })).toHaveAttribute('aria-current', 'page');
+    await expectFocusOn(page.getByRole('heading', { name: 'خانه', level: 1 }));
+    // The next Tab goes on into the home screen, not back to the top of the page.
+    await page.keyboard.press('Tab');
+    expect(await page.evaluate(() => !!document.activeElement?.closest('main'))).toBe(true);
+
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    await page.goto('/checkout');
+    await tabTo(page, page.getByTestId('checkout-submit'));
+    await page.keyboard.press('Enter');
+    await expectFocusOn(page.getByTestId('draft-title'));
+    await expect(page.getByTestId('draft-title')).toHaveText('اطلاعات تحویل ثبت شد');
+  });
+
+  test('back from the payment gateway, the focus lands on the result screen', async ({ page, context }) => {
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    const info = await call<{ defaults: Record<string, unknown> }>('GET', '/checkout/');
+    const draft = await call<{ id: number }>('POST', '/checkout/', { ...info.defaults, send_id: 1, description: '' });
+    await signInContext(context);
+    await addShellBridge(context);
+
+    await page.goto(`/?qv_shop_draft_id=${draft.id}&payment_status=failed`);
+    await expect.poll(() => new URL(page.url()).pathname).toBe('/checkout');
+    await expectFocusOn(page.getByTestId('draft-title'));
+
+    await page.goto('/?qv_course_id=1&payment_status=failed');
+    await expect(page.getByTestId('course-title')).toBeVisible();
+    await expect
+      .poll(() =>
+        page.evaluate(() => {
+          const active = document.activeElement;
+          return active?.matches('h1, [role="heading"]') && active.checkVisibility() ? 'a heading' : active?.tagName;
+        }),
+      )
+      .toBe('a heading');
+  });
+
+  test('a control reached by Tab stands clear of the floating tab bar: the home category tiles', async ({ page }) => {
+    for (const viewport of [WIDE, { width: 800, height: 600 }]) {
+      await page.setViewportSize(viewport);
+      await page.goto('/');
+      const tiles = page.getByTestId('home-category');
+      await expect(tiles).toHaveCount(8);
+      const bar = tabBarShell(page);
+      await tabTo(page, tiles.first());
+      for (let index = 0; index < 8; index += 1) {
+        const tile = tiles.nth(index);
+        await expectFocusOn(tile);
+        await expect
+          .poll(async () => {
+            const [tileBox, barBox] = await Promise.all([tile.boundingBox(), bar.boundingBox()]);
+            const acrossBar = tileBox!.x + tileBox!.width > barBox!.x && tileBox!.x < barBox!.x + barBox!.width;
+            // Beside the bar nothing can be under it.
+            return acrossBar ? barBox!.y - (tileBox!.y + tileBox!.height) : Number.POSITIVE_INFINITY;
+          }, { message: `tile ${index + 1} at ${viewport.width}x${viewport.height}` })
+          .not.toBeLessThan(0);
+        await page.keyboard.press('Tab');
+      }
+    }
+  });
+
+  // Fields of forms whose Enter sends nothing (or that are not the form's last field).
+  const ONE_LINE_FIELDS: { path: string; name: string; signedIn: boolean; cart?: boolean }[] = [
+    { path: '/auth/sign-up', name: 'نام', signedIn: false },
+    { path: '/auth/sign-up', name: 'کد ملی', signedIn: false },
+    { path: '/account/change-password', name: 'رمز فعلی', signedIn: true },
+    { path: '/account/edit-profile', name: 'نام', signedIn: true },
+    { path: '/info/contact', name: 'نام', signedIn: false },
+    { path: '/checkout', name: 'نام', signedIn: true, cart: true },
+    { path: '/course/1', name: 'کد تخفیف', signedIn: true },
+  ];
+
+  test('Enter in a one-line field that sends nothing leaves the focus in the field', async ({ browser }) => {
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    const contexts: Record<string, BrowserContext> = {};
+    for (const { path, name, signedIn } of ONE_LINE_FIELDS) {
+      const kind = signedIn ? 'signed in' : 'signed out';
+      if (!contexts[kind]) {
+        contexts[kind] = await browser.newContext({ ...PERSIAN, viewport: WIDE });
+        if (signedIn) await signInContext(contexts[kind]);
+      }
+      const page = await contexts[kind].newPage();
+      await page.goto(path);
+      const field = page.getByRole('textbox', { name, exact: true });
+      await field.focus();
+      await page.keyboard.type('۱۲');
+      const writes = await writesDuring(page, () => page.keyboard.press('Enter'));
+      expect.soft(writes, `${path} "${name}"`).toEqual([]);
+      expect.soft(await field.evaluate((el) => el === document.activeElement), `${path} "${name}" keeps the focus`).toBe(true);
+      await page.close();
+    }
+    for (const context of Object.values(contexts)) await context.close();
+  });
+
+  const MULTI_LINE_FIELDS: { path: string; name: string }[] = [
+    { path: '/info/contact', name: 'پیام شما' },
+    { path: '/account/tickets/new', name: 'شرح درخواست' },
+    { path: '/account/tickets/1', name: 'ارسال پیام جدید' },
+    { path: '/course/201?type=in_person', name: 'نظر خود را بنویسید' },
+    { path: '/course/201?type=in_person', name: 'توضیحات (اختیاری)' },
+  ];
+
+  test('Enter in a multi-line field starts a new line and sends nothing', async ({ page, context }) => {
+    await signInContext(context);
+    for (const { path, name } of MULTI_LINE_FIELDS) {
+      await page.goto(path);
+      const field = page.getByRole('textbox', { name, exact: true });
+      await field.focus();
+      await page.keyboard.type('سطر اول');
+      const writes = await writesDuring(page, () => page.keyboard.press('Enter'));
+      await page.keyboard.type('سطر دوم');
+      expect.soft(writes, `${path} "${name}"`).toEqual([]);
+      await expect.soft(field, `${path} "${name}"`).toHaveValue('سطر اول\nسطر دوم');
+      await expect.soft(field).toBeFocused();
+    }
+  });
+});
+
+englishTest.describe('English audience', () => {
+  englishTest.use({ ...ENGLISH, viewport: WIDE });
+
+  englishTest('the request form: Enter keeps the focus in a one-line field and writes a line in the details', async ({ page }) => {
+    await page.goto('/contact');
+    const name = page.getByRole('textbox', { name: 'Your name' });
+    await name.focus();
+    await page.keyboard.type('Sam');
+    englishExpect(await writesDuring(page, () => page.keyboard.press('Enter'))).toEqual([]);
+    await englishExpect(name).toBeFocused();
+
+    const details = page.getByRole('textbox', { name: 'What should the course cover?' });
+    await details.focus();
+    await page.keyboard.type('ABS');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('CAN bus');
+    await englishExpect(details).toHaveValue('ABS\nCAN bus');
+    await englishExpect(details).toBeFocused();
+  });
+
+  englishTest('a lesson started from the keyboard leaves the focus on the player', async ({ page }) => {
+    await page.goto('/foreign-session/electrical-foundations__step-001');
+    await tabTo(page, page.getByRole('button', { name: 'Play video lesson' }));
+    await page.keyboard.press('Enter');
+    await expectFocusOn(page.getByTestId('video-controls').getByRole('button').first());
+  });
+});
