@@ -59,3 +59,59 @@ export async function fetchApi<T>(path: string): Promise<T> {
   if (!response.ok) throw new Error(`${path} answered ${response.status}`);
   return (await response.json()) as T;
 }
+
+// Where a course page's section and the floating tabs' bottom stand in the window, and whether
+// the page is scrolled to its end.
+async function sectionPlace(page: Page, key: string) {
+  return page.evaluate((sectionKey) => {
+    const section = document.querySelector(`[data-testid="section-${sectionKey}"]`)!;
+    const tabs = document.querySelector('[data-testid="course-tabs-floating"]');
+    let scroller = section.parentElement!;
+    while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+    return {
+      top: Math.round(section.getBoundingClientRect().top),
+      tabsBottom: tabs ? Math.round(tabs.getBoundingClientRect().bottom) : null,
+      end: scroller.scrollTop >= scroller.scrollHeight - scroller.clientHeight - 1,
+    };
+  }, key);
+}
+
+// Waits until the page's scroll has come to rest: the section stays put over 150 ms.
+async function restingPlace(page: Page, key: string) {
+  let place = await sectionPlace(page, key);
+  await expect
+    .poll(async () => {
+      const before = place;
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      place = await sectionPlace(page, key);
+      return place.top === before.top && place.tabsBottom !== null;
+    })
+    .toBe(true);
+  return place;
+}
+
+/**
+ * Chooses each section by its tab: once the page rests, the section's top (and so its heading)
+ * stands just below the floating tabs, unless the page ends first, and its tab is the active one.
+ */
+export async function expectChosenSectionsBelowTabs(page: Page, keys: string[]): Promise<void> {
+  for (const key of keys) {
+    await page.getByRole('tablist').getByTestId(new RegExp(`^course-tabs(-floating)?-${key}$`)).click();
+    const { top, tabsBottom, end } = await restingPlace(page, key);
+    expect(top, `"${key}" below the floating tabs`).toBeGreaterThanOrEqual(tabsBottom!);
+    if (!end) expect(top - tabsBottom!, `"${key}" just below the floating tabs`).toBeLessThanOrEqual(30);
+    await expect(page.getByTestId(`course-tabs-floating-${key}`)).toHaveAttribute('aria-selected', 'true');
+  }
+}
+
+/** Scrolled by hand until the section's top stands just below the floating tabs, its tab is the active one. */
+export async function expectActiveWhenScrolledTo(page: Page, key: string): Promise<void> {
+  const { top, tabsBottom } = await sectionPlace(page, key);
+  await page.getByTestId(`section-${key}`).evaluate((section, by) => {
+    let scroller = section.parentElement!;
+    while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+    scroller.scrollBy({ top: by });
+  }, top - tabsBottom! - 10);
+  await restingPlace(page, key);
+  await expect(page.getByTestId(`course-tabs-floating-${key}`)).toHaveAttribute('aria-selected', 'true');
+}
