@@ -6,8 +6,7 @@ import {
   PERSIAN,
   addShellBridge,
   catalogQueries,
-  expectActiveWhenScrolledTo,
-  expectChosenSectionsBelowTabs,
+  expectSectionsLandBelowTabs,
   fetchApi,
   openCoursesTab,
   signInContext,
@@ -196,14 +195,11 @@ test.describe('course page', () => {
   });
 
   test('a chosen section stands just below the floating tabs at 800x600 and 1280x900', async ({ page }) => {
-    for (const size of [{ width: 800, height: 600 }, { width: 1280, height: 900 }]) {
-      await page.setViewportSize(size);
-      // Clipping the long description moves every section below it.
-      await page.goto('/course/1?type=online');
-      await expect(page.getByRole('button', { name: 'مشاهده بیشتر' })).toBeVisible();
-      await expectChosenSectionsBelowTabs(page, ['syllabus', 'overview', 'downloads', 'prerequisites', 'reviews']);
-      await expectActiveWhenScrolledTo(page, 'downloads');
-    }
+    // Clipping the long description moves every section below it.
+    await expectSectionsLandBelowTabs(page, '/course/1?type=online', {
+      keys: ['syllabus', 'overview', 'downloads', 'prerequisites', 'reviews'],
+      scrolledTo: 'downloads',
+    });
   });
 
   test('a failed reload replaces a shown course with the error view, whose retry loads again', async ({

@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 
 import { addFault, getRequests, resetBackend } from '../support/backend';
-import { PERSIAN, expectActiveWhenScrolledTo, expectChosenSectionsBelowTabs, fetchApi } from '../support/courses';
+import { PERSIAN, expectSectionsLandBelowTabs, fetchApi } from '../support/courses';
 import { signInLearner } from '../support/learning';
 
 test.use({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
@@ -64,13 +64,10 @@ test('a chosen section stands just below the floating tabs at 800x600 and 1280x9
   const course = await fetchApi<Record<string, unknown>>('/in-person-courses/201/');
   const description = `<p>${'کار با دستگاه دیاگ و نقشه‌خوانی. '.repeat(150)}</p>`;
   await addFault({ method: 'GET', path: '/in-person-courses/201/', status: 200, body: { ...course, description } });
-  for (const size of [{ width: 800, height: 600 }, { width: 1280, height: 900 }]) {
-    await page.setViewportSize(size);
-    await page.goto('/course/201?type=in_person');
-    await expect(page.getByRole('button', { name: 'مشاهده بیشتر' })).toBeVisible();
-    await expectChosenSectionsBelowTabs(page, ['syllabus', 'summaries', 'faq', 'related', 'registration']);
-    await expectActiveWhenScrolledTo(page, 'faq');
-  }
+  await expectSectionsLandBelowTabs(page, '/course/201?type=in_person', {
+    keys: ['syllabus', 'summaries', 'faq', 'related', 'registration'],
+    scrolledTo: 'faq',
+  });
 });
 
 test('a bare in-person course has three tabs, each a third of the bar', async ({ page }) => {
