@@ -581,29 +581,29 @@ test.describe('keyboard alone: focus stays with the user', () => {
   test('Tab from a chosen section tab goes to the first control from that section on; Shift+Tab comes back', async ({
     page,
   }) => {
-    // In person, the summaries hold no control: Tab goes on to the syllabus' link.
-    await page.goto('/course/201?type=in_person');
-    await expect(page.getByTestId('course-title')).toBeVisible();
-    await tabTo(page, page.getByTestId('course-tabs-overview'));
-    await page.keyboard.press('ArrowLeft');
-    const summaries = page.getByTestId('course-tabs-floating-summaries');
-    await expectFocusOn(summaries);
-    await expect(summaries).toHaveAttribute('aria-selected', 'true');
-    await page.keyboard.press('Tab');
-    await expectFocusOn(page.getByTestId('syllabus-link-2'));
-    await page.keyboard.press('Shift+Tab');
-    await expectFocusOn(summaries);
-
-    // Online, the reviews end the page after the suggested products: Tab goes into the reviews.
-    await page.goto('/course/1?type=online');
-    await expect(page.getByTestId('course-title')).toBeVisible();
-    await tabTo(page, page.getByTestId('course-tabs-overview'));
-    await page.keyboard.press('End');
-    const reviews = page.getByTestId('course-tabs-floating-reviews');
-    await expectFocusOn(reviews);
-    await page.keyboard.press('Tab');
-    await expectFocusOn(page.getByTestId('section-reviews').locator('[tabindex="0"], a[href], button, textarea, input').first());
-    await page.keyboard.press('Shift+Tab');
-    await expectFocusOn(reviews);
+    const cases = [
+      // In person, the summaries hold no control: Tab goes on to the syllabus' link.
+      { path: '/course/201?type=in_person', key: 'ArrowLeft', chosen: 'summaries', first: page.getByTestId('syllabus-link-2') },
+      // Online, the reviews end the page after the suggested products: Tab goes into the reviews.
+      {
+        path: '/course/1?type=online',
+        key: 'End',
+        chosen: 'reviews',
+        first: page.getByTestId('section-reviews').locator('[tabindex="0"], a[href], button, textarea, input').first(),
+      },
+    ];
+    for (const { path, key, chosen, first } of cases) {
+      await page.goto(path);
+      await expect(page.getByTestId('course-title')).toBeVisible();
+      await tabTo(page, page.getByTestId('course-tabs-overview'));
+      await page.keyboard.press(key);
+      const tab = page.getByTestId(`course-tabs-floating-${chosen}`);
+      await expectFocusOn(tab);
+      await expect(tab).toHaveAttribute('aria-selected', 'true');
+      await page.keyboard.press('Tab');
+      await expectFocusOn(first);
+      await page.keyboard.press('Shift+Tab');
+      await expectFocusOn(tab);
+    }
   });
 });
