@@ -95,6 +95,25 @@ function driverScript(): string {
       });
     });
   }
+  // The course page's section tabs, after the video's error row has grown the card above them:
+  // shows the inline syllabus tab for the test to press, then reports where the section stands.
+  function chooseSyllabus() {
+    var tab = byTestId('course-tabs-syllabus');
+    tab.scrollIntoView({ block: 'center' });
+    return sleep(400).then(function () { return report({ step: 'tabs', press: rect(tab) }); }).then(function () {
+      var last = null;
+      return until('the page at rest on the syllabus', function () {
+        var chosen = byTestId('course-tabs-floating-syllabus');
+        var top = byTestId('section-syllabus').getBoundingClientRect().top;
+        var still = top === last;
+        last = top;
+        return still && chosen && chosen.getAttribute('aria-selected') === 'true';
+      }, 20000);
+    }).then(function () {
+      return report({ step: 'tabs-landed', top: rect(byTestId('section-syllabus')).top,
+        tabsBottom: rect(byTestId('course-tabs-floating')).bottom });
+    });
+  }
   function fail(stage) {
     return function (error) {
       report({ step: 'failed', stage: stage, error: String(error && error.message || error), at: location.href,
@@ -266,7 +285,7 @@ function driverScript(): string {
         var last = stage === 'broken';
         localStorage.setItem('fixture-stage', 'broken');
         return report({ step: stage + '-error', after: Date.now() - pressedAt }).then(function () {
-          if (last) return;
+          if (last) return chooseSyllabus();
           return report({ step: 'broken-ready' }).then(function () { return sleep(2000); }).then(function () { location.reload(); });
         });
       }).catch(fail(stage));
@@ -314,7 +333,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('every kind of lesson plays in the host, offline too; a stalled, silent or unreadable one says so, a slow one does not', async () => {
+test('every kind of lesson plays in the host, offline too; a stalled, silent or unreadable one says so, a slow one does not; a course section lands below its tabs', async () => {
   test.setTimeout(600_000);
   const { host: binary, x11Close } = await buildFixtureHost(`lesson-media-${BACKEND_PORT}`, SITE);
   const home = freshHome();
@@ -418,6 +437,12 @@ test('every kind of lesson plays in the host, offline too; a stalled, silent or 
     await press(await next('broken'));
     expect((await next('broken-error')).after).toBeLessThan(20_000);
     await clearFaults();
+
+    // A section chosen on its tab stands just below the floating tabs, heading and all.
+    await press(await next('tabs'));
+    const landed = await next('tabs-landed');
+    expect(landed.top).toBeGreaterThanOrEqual(landed.tabsBottom);
+    expect(landed.top - landed.tabsBottom).toBeLessThanOrEqual(30);
 
     // The English lesson's video (H.264/AAC MP4 from the media host), in a fresh English window.
     await closeWindow(x11Close, display.env, 'quorvane');

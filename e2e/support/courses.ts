@@ -59,3 +59,66 @@ export async function fetchApi<T>(path: string): Promise<T> {
   if (!response.ok) throw new Error(`${path} answered ${response.status}`);
   return (await response.json()) as T;
 }
+
+// Where a course page's section and the floating tabs' bottom stand in the window, and whether
+// the page is scrolled to its end; first scrolls the page by `scrollBy`, as a hand would.
+async function sectionPlace(page: Page, key: string, scrollBy = 0) {
+  return page.evaluate(([sectionKey, by]) => {
+    const section = document.querySelector(`[data-testid="section-${sectionKey}"]`)!;
+    const tabs = document.querySelector('[data-testid="course-tabs-floating"]');
+    let scroller = section.parentElement!;
+    while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+    if (by) scroller.scrollBy({ top: Number(by) });
+    return {
+      top: Math.round(section.getBoundingClientRect().top),
+      tabsBottom: tabs ? Math.round(tabs.getBoundingClientRect().bottom) : null,
+      end: scroller.scrollTop >= scroller.scrollHeight - scroller.clientHeight - 1,
+    };
+  }, [key, scrollBy] as const);
+}
+
+// Waits until the page's scroll has come to rest: the section stays put over 150 ms.
+async function restingPlace(page: Page, key: string) {
+  let place = await sectionPlace(page, key);
+  await expect
+    .poll(async () => {
+      const before = place;
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      place = await sectionPlace(page, key);
+      return place.top === before.top && place.tabsBottom !== null;
+    })
+    .toBe(true);
+  return place;
+}
+
+/**
+ * At 800x600 and 1280x900, with the course's long description clipped: scrolled by hand until
+ * `scrolledTo` stands just below the floating tabs, its tab is the active one; each section
+ * chosen by its tab stands just below the floating tabs once the page rests (unless the page
+ * ends first), heading and all, with its tab active.
+ */
+export async function expectSectionsLandBelowTabs(
+  page: Page,
+  path: string,
+  { keys, scrolledTo }: { keys: string[]; scrolledTo: string },
+): Promise<void> {
+  for (const size of [{ width: 800, height: 600 }, { width: 1280, height: 900 }]) {
+    await page.setViewportSize(size);
+    await page.goto(path);
+    await expect(page.getByRole('button', { name: 'مشاهده بیشتر' })).toBeVisible();
+    // By hand: first roughly there, with the tabs floating, then just below them.
+    await sectionPlace(page, scrolledTo, (await sectionPlace(page, scrolledTo)).top - 300);
+    const { top, tabsBottom } = await restingPlace(page, scrolledTo);
+    await sectionPlace(page, scrolledTo, top - tabsBottom! - 10);
+    await restingPlace(page, scrolledTo);
+    await expect(page.getByTestId(`course-tabs-floating-${scrolledTo}`)).toHaveAttribute('aria-selected', 'true');
+    for (const key of keys) {
+      await page.getByRole('tablist').getByTestId(new RegExp(`^course-tabs(-floating)?-${key}$`)).click();
+      const { top, tabsBottom, end } = await restingPlace(page, key);
+      const where = `${size.width}x${size.height}, "${key}"`;
+      expect(top, `${where} below the floating tabs`).toBeGreaterThanOrEqual(tabsBottom!);
+      if (!end) expect(top - tabsBottom!, `${where} just below the floating tabs`).toBeLessThanOrEqual(30);
+      await expect(page.getByTestId(`course-tabs-floating-${key}`)).toHaveAttribute('aria-selected', 'true');
+    }
+  }
+}

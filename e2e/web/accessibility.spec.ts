@@ -574,4 +574,73 @@ test.describe('keyboard alone: focus stays with the user', () => {
     await expectFocusOn(page.getByTestId('course-tabs-prerequisites'));
     await expect(inline).not.toHaveAttribute('aria-hidden', /./);
   });
+
+  // One Tab on a course page, seen from the page: "outside" when the focus is not in it, else
+  // whether the focus moved on in the page's order, the floating tabs standing where the
+  // inline ones do.
+  async function tabOnCoursePage(page: Page) {
+    await page.keyboard.press('Tab');
+    return page.evaluate(() => {
+      const seen = window as unknown as { lastPlace?: Element };
+      let scroller = document.querySelector('[data-testid="section-overview"]')!.parentElement!;
+      while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+      const coursePage = scroller.parentElement!;
+      const active = document.activeElement;
+      if (!active || !coursePage.contains(active)) return 'outside';
+      const inline = document.querySelector('[data-testid="course-tabs"]')!;
+      const floating = document.querySelector('[data-testid="course-tabs-floating"]');
+      const place = inline.contains(active) || floating?.contains(active) ? inline : active;
+      const last = seen.lastPlace;
+      seen.lastPlace = place;
+      if (!last || last.compareDocumentPosition(place) & Node.DOCUMENT_POSITION_FOLLOWING) return 'on';
+      return `back to ${active.getAttribute('aria-label') ?? (active.textContent ?? '').slice(0, 40)}`;
+    });
+  }
+
+  test('Tab walks a course page in its order and leaves it after the last control', async ({ page }) => {
+    for (const path of ['/course/1?type=online', '/course/201?type=in_person']) {
+      await page.goto(path);
+      await expect(page.getByTestId('section-reviews')).toBeVisible();
+      let entered = false;
+      let left = false;
+      for (let presses = 0; presses < 150 && !left; presses += 1) {
+        const step = await tabOnCoursePage(page);
+        if (step === 'outside') left = entered;
+        else {
+          entered = true;
+          expect(step, `${path}, Tab ${presses + 1}`).toBe('on');
+        }
+      }
+      expect(left, `${path}: the focus left the page`).toBe(true);
+    }
+  });
+
+  test('Tab from a chosen section tab goes to the first control from that section on; Shift+Tab comes back', async ({
+    page,
+  }) => {
+    const cases = [
+      // In person, the summaries hold no control: Tab goes on to the syllabus' link.
+      { path: '/course/201?type=in_person', key: 'ArrowLeft', chosen: 'summaries', first: page.getByTestId('syllabus-link-2') },
+      // Online, the reviews end the page after the suggested products: Tab goes into the reviews.
+      {
+        path: '/course/1?type=online',
+        key: 'End',
+        chosen: 'reviews',
+        first: page.getByTestId('section-reviews').locator('[tabindex="0"], a[href], button, textarea, input').first(),
+      },
+    ];
+    for (const { path, key, chosen, first } of cases) {
+      await page.goto(path);
+      await expect(page.getByTestId('course-title')).toBeVisible();
+      await tabTo(page, page.getByTestId('course-tabs-overview'));
+      await page.keyboard.press(key);
+      const tab = page.getByTestId(`course-tabs-floating-${chosen}`);
+      await expectFocusOn(tab);
+      await expect(tab).toHaveAttribute('aria-selected', 'true');
+      await page.keyboard.press('Tab');
+      await expectFocusOn(first);
+      await page.keyboard.press('Shift+Tab');
+      await expectFocusOn(tab);
+    }
+  });
 });

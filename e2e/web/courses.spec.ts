@@ -6,6 +6,7 @@ import {
   PERSIAN,
   addShellBridge,
   catalogQueries,
+  expectSectionsLandBelowTabs,
   fetchApi,
   openCoursesTab,
   signInContext,
@@ -191,6 +192,14 @@ test.describe('course page', () => {
     await expect(page.getByText('سرفصلهای دوره', { exact: true })).toBeVisible();
     await expect(page.getByTestId('course-reviews')).toBeVisible();
     await expect(page.getByRole('button', { name: 'مشاهده بیشتر' })).toHaveCount(0);
+  });
+
+  test('a chosen section stands just below the floating tabs at 800x600 and 1280x900', async ({ page }) => {
+    // Clipping the long description moves every section below it.
+    await expectSectionsLandBelowTabs(page, '/course/1?type=online', {
+      keys: ['syllabus', 'overview', 'downloads', 'prerequisites', 'reviews'],
+      scrolledTo: 'downloads',
+    });
   });
 
   test('a failed reload replaces a shown course with the error view, whose retry loads again', async ({

@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 
 import { addFault, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
-import { PERSIAN } from '../support/courses';
+import { PERSIAN, expectSectionsLandBelowTabs, fetchApi } from '../support/courses';
 import { signInLearner } from '../support/learning';
 
 test.use({ ...PERSIAN, viewport: { width: 1280, height: 900 } });
@@ -57,6 +57,17 @@ test('a full in-person course shows its seven tabs, facts, blocks, videos and re
   // the one tab list that assistive technology sees is the floating copy.
   await page.getByRole('tablist').getByRole('tab', { name: 'ثبتنام' }).click();
   await expect(page.getByTestId('course-tabs-floating').getByRole('tab', { name: 'ثبتنام' })).toHaveAttribute('aria-selected', 'true');
+});
+
+test('a chosen section stands just below the floating tabs at 800x600 and 1280x900', async ({ page }) => {
+  // A description long enough to be clipped: the clip moves every section below it.
+  const course = await fetchApi<Record<string, unknown>>('/in-person-courses/201/');
+  const description = `<p>${'کار با دستگاه دیاگ و نقشه‌خوانی. '.repeat(150)}</p>`;
+  await addFault({ method: 'GET', path: '/in-person-courses/201/', status: 200, body: { ...course, description } });
+  await expectSectionsLandBelowTabs(page, '/course/201?type=in_person', {
+    keys: ['syllabus', 'summaries', 'faq', 'related', 'registration'],
+    scrolledTo: 'faq',
+  });
 });
 
 test('a bare in-person course has three tabs, each a third of the bar', async ({ page }) => {

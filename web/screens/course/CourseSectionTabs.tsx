@@ -52,9 +52,10 @@ interface Props {
   // The copy covered by the floating one: hidden from assistive technology and out of the Tab
   // order, so the two read as one tab list.
   covered?: boolean;
+  // The floating copy, drawn after the page's content: out of the browser's Tab order, since the
+  // page leads Tab into it where the inline copy stands.
+  floating?: boolean;
   handle?: Ref<SectionTabsHandle>;
-  // Tab or Shift+Tab (forward false) leaving the list; true when the page moved the focus.
-  onTabAway?: (forward: boolean) => boolean;
 }
 
 export function CourseSectionTabs({
@@ -64,8 +65,8 @@ export function CourseSectionTabs({
   inPerson = false,
   testID,
   covered = false,
+  floating = false,
   handle,
-  onTabAway,
 }: Props) {
   const { colors } = useTheme();
   const deviceWidth = Number(legacyStyles.deviceWidth.width) || MAX_BAR_WIDTH;
@@ -90,20 +91,11 @@ export function CourseSectionTabs({
     >
       {sections.map((section) => {
         const active = section.key === activeKey;
-        const item = tabs.itemProps(section.key);
-        const itemProps = {
-          ...item,
-          // Web key events: Tab may leave a floating list for its place in the page.
-          onKeyDown: (event: Parameters<typeof item.onKeyDown>[0] & { shiftKey?: boolean }) => {
-            if (event.key === 'Tab' && onTabAway?.(!event.shiftKey)) event.preventDefault?.();
-            else item.onKeyDown(event);
-          },
-        };
         return (
           <Pressable
             key={section.key}
-            {...itemProps}
-            {...(covered ? { tabIndex: -1 as const } : null)}
+            {...tabs.itemProps(section.key)}
+            {...(covered || floating ? { tabIndex: -1 as const } : null)}
             accessibilityLabel={section.label}
             testID={`${testID ?? 'course-tabs'}-${section.key}`}
             style={[styles.tab, { width: tabWidth }]}

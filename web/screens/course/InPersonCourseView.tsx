@@ -1,7 +1,7 @@
 import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
-import { useMemo, type ReactNode } from 'react';
-import { Pressable, StyleSheet, Text, View, type LayoutChangeEvent } from 'react-native';
+import { useMemo, type ReactNode, type Ref } from 'react';
+import { Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -44,7 +44,7 @@ const HTML_BLOCKS: [keyof InPersonCourseDetail, string][] = [
 
 export function InPersonCourseView({ course, courseId }: { course: InPersonCourseDetail; courseId: number }) {
   const { colors } = useTheme();
-  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies } =
+  const { scrollRef, activeKey, floatingTabs, sectionRef, tabBarRef, onScrollY, selectTab, ...tabCopies } =
     useCourseSectionTabs(END_KEYS);
   const rich = useRichColors();
 
@@ -74,7 +74,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
               inPerson
               testID="course-tabs-floating"
               handle={tabCopies.floatingTabsHandle}
-              onTabAway={tabCopies.leaveFloatingTabs}
+              floating
             />
           </View>
         ) : undefined
@@ -112,11 +112,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
           <IntroVideoPlayer video={course.intro_video} sources={course.intro_video_sources} cover={course.intro_video_cover} />
         </DetailCard>
       ) : null}
-      <View
-        onLayout={(event) => {
-          tabBarY.current = event.nativeEvent.layout.y;
-        }}
-      >
+      <View ref={tabBarRef}>
         <CourseSectionTabs
           sections={sections}
           activeKey={activeKey}
@@ -128,7 +124,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
         />
       </View>
 
-      <Section onLayout={record('overview')} testID="section-overview">
+      <Section ref={sectionRef('overview')} testID="section-overview">
         <DetailCard title="معرفی دوره">
           <ExpandableDescription html={course.description} />
         </DetailCard>
@@ -143,7 +139,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       </Section>
 
       {summaries.length > 0 ? (
-        <Section onLayout={record('summaries')} testID="section-summaries">
+        <Section ref={sectionRef('summaries')} testID="section-summaries">
           <Text style={[styles.heading, { color: colors.text }]}>خلاصههای دوره</Text>
           {summaries.map((item) => {
             const image = resolveMediaUrl(item.image);
@@ -167,7 +163,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       ) : null}
 
       {syllabus.length > 0 ? (
-        <Section onLayout={record('syllabus')} testID="section-syllabus">
+        <Section ref={sectionRef('syllabus')} testID="section-syllabus">
           <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
           {syllabus.map((item, index) => {
             const image = resolveMediaUrl(item.image);
@@ -201,7 +197,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       ) : null}
 
       {faqs.length > 0 ? (
-        <Section onLayout={record('faq')} testID="section-faq">
+        <Section ref={sectionRef('faq')} testID="section-faq">
           <Text style={[styles.heading, { color: colors.text }]}>پرسشهای متداول</Text>
           {faqs.map((item) => (
             <DetailCard key={item.id} title={textOr(item.question)}>
@@ -231,7 +227,7 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
       ) : null}
 
       {linked.length > 0 ? (
-        <Section onLayout={record('related')} testID="section-related">
+        <Section ref={sectionRef('related')} testID="section-related">
           <Text style={[styles.heading, { color: colors.text }]}>دورههای مرتبط</Text>
           {linked.map((item) => (
             <LinkedCourseRow key={item.id} course={item} />
@@ -241,27 +237,19 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
 
       <ProductShowcase products={course.related_products} />
 
-      <Section onLayout={record('reviews')} testID="section-reviews">
+      <Section ref={sectionRef('reviews')} testID="section-reviews">
         <CourseReviews courseId={courseId} inPerson />
       </Section>
-      <Section onLayout={record('registration')} testID="section-registration">
+      <Section ref={sectionRef('registration')} testID="section-registration">
         <RegistrationRequestForm courseId={courseId} />
       </Section>
     </Screen>
   );
 }
 
-function Section({
-  children,
-  onLayout,
-  testID,
-}: {
-  children: ReactNode;
-  onLayout?: (event: LayoutChangeEvent) => void;
-  testID: string;
-}) {
+function Section({ children, ref, testID }: { children: ReactNode; ref?: Ref<View>; testID: string }) {
   return (
-    <View onLayout={onLayout} style={styles.section} testID={testID}>
+    <View ref={ref} style={styles.section} testID={testID}>
       {children}
     </View>
   );

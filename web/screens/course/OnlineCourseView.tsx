@@ -1,4 +1,4 @@
-import { useMemo, useRef } from 'react';
+import { useMemo } from 'react';
 import { StyleSheet, Text, View } from 'react-native';
 
 import { Screen } from '@/components/Screen';
@@ -29,11 +29,9 @@ interface Props {
 
 export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
   const { colors } = useTheme();
-  const { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies } =
+  const { scrollRef, activeKey, floatingTabs, sectionRef, tabBarRef, onScrollY, selectTab, ...tabCopies } =
     useCourseSectionTabs();
   const purchase = useCoursePurchase({ course, courseId, paymentStatus });
-  const syllabusBlockY = useRef(0);
-  const syllabusTreeY = useRef(0);
 
   const prerequisites = Array.isArray(course.prerequisite_courses) ? course.prerequisite_courses : [];
   const sections = useMemo<CourseSection[]>(
@@ -46,10 +44,6 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
     ],
     [prerequisites.length],
   );
-
-  const recordSyllabus = () => {
-    positions.current.syllabus = syllabusBlockY.current + syllabusTreeY.current;
-  };
 
   const hasIntro = Boolean(resolveMediaUrl(course.intro_video));
   const progress = course.progress;
@@ -68,7 +62,7 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
               onSelect={selectTab}
               testID="course-tabs-floating"
               handle={tabCopies.floatingTabsHandle}
-              onTabAway={tabCopies.leaveFloatingTabs}
+              floating
             />
           </View>
         ) : undefined
@@ -116,11 +110,7 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
           />
         </DetailCard>
       ) : null}
-      <View
-        onLayout={(event) => {
-          tabBarY.current = event.nativeEvent.layout.y;
-        }}
-      >
+      <View ref={tabBarRef}>
         <CourseSectionTabs
           sections={sections}
           activeKey={activeKey}
@@ -130,16 +120,16 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
           handle={tabCopies.inlineTabs}
         />
       </View>
-      <View onLayout={record('overview')} testID="section-overview">
+      <View ref={sectionRef('overview')} testID="section-overview">
         <DetailCard title="درباره این دوره">
           <ExpandableDescription html={course.description} />
         </DetailCard>
       </View>
-      <View onLayout={record('downloads')} testID="section-downloads">
+      <View ref={sectionRef('downloads')} testID="section-downloads">
         <CourseAttachments attachments={course.attachments} courseId={courseId} />
       </View>
       {prerequisites.length > 0 ? (
-        <View onLayout={record('prerequisites')} style={styles.prerequisites} testID="section-prerequisites">
+        <View ref={sectionRef('prerequisites')} style={styles.prerequisites} testID="section-prerequisites">
           <Text style={[styles.heading, { color: colors.text }]}>دورههای پیشنیاز</Text>
           <Text style={[styles.note, { color: colors.muted }]}>
             پیشنهاد میکنیم پیش از شروع این دوره، دورههای زیر را بگذرانید.
@@ -149,28 +139,15 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
           ))}
         </View>
       ) : null}
-      <View
-        onLayout={(event) => {
-          syllabusBlockY.current = event.nativeEvent.layout.y;
-          recordSyllabus();
-        }}
-        style={styles.syllabus}
-        testID="section-syllabus"
-      >
+      {/* The section starts at its heading, so choosing it shows the heading too. */}
+      <View ref={sectionRef('syllabus')} style={styles.syllabus} testID="section-syllabus">
         <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
-        <View
-          onLayout={(event) => {
-            syllabusTreeY.current = event.nativeEvent.layout.y;
-            recordSyllabus();
-          }}
-        >
-          <SyllabusTree sections={course.sections} courseId={courseId} enrolled={Boolean(course.is_enrolled)} />
-        </View>
+        <SyllabusTree sections={course.sections} courseId={courseId} enrolled={Boolean(course.is_enrolled)} />
       </View>
       {course.exam ? <CourseExamCard exam={course.exam} enrolled={Boolean(course.is_enrolled)} /> : null}
       {course.certificate ? <CourseCertificateCard certificate={course.certificate} /> : null}
       <ProductShowcase products={course.related_products} />
-      <View onLayout={record('reviews')} testID="section-reviews">
+      <View ref={sectionRef('reviews')} testID="section-reviews">
         <CourseReviews courseId={courseId} inPerson={false} />
       </View>
     </Screen>

@@ -1,8 +1,14 @@
-// The floating tab list is drawn after the page's content, so the browser's own Tab order would
-// leave it for the end of the page and then the top. It stands in for the inline list that it
-// covers: Tab goes on to the first control after the inline list that the floating one does not
-// cover (the chosen section, as the page shows it), Shift+Tab goes back to the control before the
-// inline list, and Shift+Tab from that first control comes back to the floating list.
+// The Tab order of a course page around its section tabs. The page draws the tab list twice:
+// inline, and floating over the page once the inline copy has scrolled away. The floating copy
+// is drawn after the page's content, so the browser's own order would reach it after the last
+// control and then go back up; it stands where the inline copy stands instead, out of the
+// browser's order, and the page leads Tab into and out of it:
+// - Tab from the tabs goes to the first control of the chosen section (or of the next section
+//   that has one), never to an earlier one; Shift+Tab from the floating copy goes back to the
+//   control before the inline copy.
+// - While the floating copy shows, Tab from the control before the inline copy and Shift+Tab
+//   from the first control after it go to the tabs.
+// Everywhere else the browser's own order holds, so Tab leaves the page after its last control.
 
 const FOCUSABLE = 'a[href], button, input, select, textarea, [tabindex]';
 
@@ -12,47 +18,41 @@ function reachableByTab(element: HTMLElement): boolean {
   return element.getClientRects().length > 0;
 }
 
-function pageControls(inline: Element, floating: Element): HTMLElement[] {
+/** The controls that Tab reaches, in document order, leaving out those inside `lists`. */
+export function tabStops(lists: readonly Element[]): HTMLElement[] {
   return Array.from(document.querySelectorAll<HTMLElement>(FOCUSABLE)).filter(
-    (element) => !inline.contains(element) && !floating.contains(element) && reachableByTab(element),
+    (element) => !lists.some((list) => list.contains(element)) && reachableByTab(element),
   );
 }
 
-// The part of an element that shows, after the boxes around it that clip their content (a
-// collapsed description, a sideways rail, the page's scroller); null when none does.
-function shownPart(element: Element): { top: number; bottom: number } | null {
-  let { top, bottom, left, right } = element.getBoundingClientRect();
-  for (let parent = element.parentElement; parent; parent = parent.parentElement) {
-    const style = getComputedStyle(parent);
-    if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
-    const clip = parent.getBoundingClientRect();
-    top = Math.max(top, clip.top);
-    bottom = Math.min(bottom, clip.bottom);
-    left = Math.max(left, clip.left);
-    right = Math.min(right, clip.right);
-    if (top >= bottom || left >= right) return null;
+const before = (element: Element, anchor: Element) =>
+  !anchor.contains(element) && Boolean(element.compareDocumentPosition(anchor) & Node.DOCUMENT_POSITION_FOLLOWING);
+
+export interface TabsPlace {
+  inline: Element;
+  // The floating copy while it shows.
+  floating: Element | null;
+  // The chosen section's block.
+  section: Element | null;
+}
+
+export type TabDestination = HTMLElement | 'tabs' | null;
+
+/**
+ * Where Tab (`forward`) or Shift+Tab from `from` takes the focus on a course page: a control,
+ * the tabs (the copy that shows), or null for the browser's own order.
+ */
+export function tabDestination(from: Element, forward: boolean, { inline, floating, section }: TabsPlace): TabDestination {
+  const lists = floating ? [inline, floating] : [inline];
+  const stops = tabStops(lists);
+  if (lists.some((list) => list.contains(from))) {
+    if (forward) return section ? (stops.find((stop) => !before(stop, section)) ?? null) : null;
+    return floating?.contains(from) ? (stops.filter((stop) => before(stop, inline)).pop() ?? null) : null;
   }
-  return { top, bottom };
-}
-
-const follows = (anchor: Element, element: Element) =>
-  Boolean(anchor.compareDocumentPosition(element) & Node.DOCUMENT_POSITION_FOLLOWING);
-
-/** The first control of the page's content after the inline list that shows below the floating one. */
-export function firstControlBelowTabs(inline: Element, floating: Element): HTMLElement | undefined {
-  const coveredBottom = floating.getBoundingClientRect().bottom;
-  return pageControls(inline, floating).find(
-    (element) =>
-      follows(inline, element) &&
-      // The page's content comes before the floating list in the document.
-      follows(element, floating) &&
-      (shownPart(element)?.bottom ?? 0) > coveredBottom,
-  );
-}
-
-/** The last control before the inline list. */
-export function lastControlBeforeTabs(inline: Element, floating: Element): HTMLElement | undefined {
-  return pageControls(inline, floating)
-    .filter((element) => follows(element, inline))
-    .pop();
+  if (!floating) return null;
+  const at = stops.indexOf(from as HTMLElement);
+  if (at < 0) return null;
+  const next = stops[at + (forward ? 1 : -1)];
+  if (forward) return before(from, inline) && (!next || !before(next, inline)) ? 'tabs' : null;
+  return !before(from, inline) && (!next || before(next, inline)) ? 'tabs' : null;
 }

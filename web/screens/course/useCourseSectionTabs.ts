@@ -1,11 +1,11 @@
 import { useCallback, useRef, useState } from 'react';
-import { useWindowDimensions, type LayoutChangeEvent, type ScrollView } from 'react-native';
+import { useWindowDimensions, type ScrollView } from 'react-native';
 
+import { blockTop, elementOf, measureBlocks, sectionScrollTarget } from './sectionPositions';
 import { resolveActiveSection, useSectionScrollSync } from './useSectionScrollSync';
 import { useTabCopiesFocus } from './useTabCopiesFocus';
 
 const FLOATING_TABS_SLACK = 8;
-const SECTION_SCROLL_OFFSET = 66;
 
 // The section tabs of a course page: which tab is active as the page scrolls, when
 // the tabs float over the page, and scrolling to a chosen tab's section.
@@ -14,24 +14,39 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const { height: windowHeight } = useWindowDimensions();
   const sync = useSectionScrollSync();
   const scrollRef = useRef<ScrollView>(null);
-  // Layout positions change on every pass; keeping them out of state avoids re-renders.
-  const positions = useRef<Record<string, number | undefined>>({});
-  const tabBarY = useRef(Number.POSITIVE_INFINITY);
+  // The section blocks and the inline tab bar, measured where they stand whenever a position
+  // is needed; kept out of state, so layout passes cause no re-render.
+  const blocks = useRef(new Map<string, Element>());
+  const tabBar = useRef<Element | null>(null);
   const [activeKey, setActiveKey] = useState('overview');
   const [floatingTabs, setFloatingTabs] = useState(false);
-  const { noteFloating, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, scrollRef);
+  const { noteFloating, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, blocks, scrollRef);
 
-  const record = (key: string) => (event: LayoutChangeEvent) => {
-    positions.current[key] = event.nativeEvent.layout.y;
-  };
+  // One ref callback per key, so React does not detach and attach the blocks on every render.
+  const sectionRefs = useRef(new Map<string, (node: unknown) => void>());
+  const sectionRef = useCallback((key: string) => {
+    let ref = sectionRefs.current.get(key);
+    if (!ref) {
+      ref = (node: unknown) => {
+        const element = elementOf(node);
+        if (element) blocks.current.set(key, element);
+        else blocks.current.delete(key);
+      };
+      sectionRefs.current.set(key, ref);
+    }
+    return ref;
+  }, []);
+  const tabBarRef = useCallback((node: unknown) => {
+    tabBar.current = elementOf(node);
+  }, []);
 
   const onScrollY = useCallback(
     (y: number) => {
-      const floating = y >= tabBarY.current - FLOATING_TABS_SLACK;
+      const floating = y >= (blockTop(tabBar.current) ?? Number.POSITIVE_INFINITY) - FLOATING_TABS_SLACK;
       noteFloating(floating);
       setFloatingTabs(floating);
       if (sync.shouldIgnoreScrollForTabSync(y)) return;
-      setActiveKey(resolveActiveSection({ y, positions: positions.current, windowHeight, endKeys }));
+      setActiveKey(resolveActiveSection({ y, positions: measureBlocks(blocks.current), windowHeight, endKeys }));
     },
     [sync, windowHeight, endKeys, noteFloating],
   );
@@ -41,13 +56,11 @@ export function useCourseSectionTabs(endKeys?: string[]) {
       sync.startProgrammaticScroll(key);
       setActiveKey(key);
       requestAnimationFrame(() => {
-        const position = positions.current[key];
-        const target = typeof position === 'number' ? Math.max(0, position - SECTION_SCROLL_OFFSET) : 0;
-        scrollRef.current?.scrollTo({ y: target, animated: true });
+        scrollRef.current?.scrollTo({ y: sectionScrollTarget(blockTop(blocks.current.get(key))), animated: true });
       });
     },
     [sync],
   );
 
-  return { scrollRef, positions, tabBarY, activeKey, floatingTabs, record, onScrollY, selectTab, ...tabCopies };
+  return { scrollRef, activeKey, floatingTabs, sectionRef, tabBarRef, onScrollY, selectTab, ...tabCopies };
 }

@@ -4,20 +4,24 @@ describe('programmatic scroll guard', () => {
   beforeEach(() => jest.useFakeTimers());
   afterEach(() => jest.useRealTimers());
 
-  it('ignores positions until 500 ms after the start, then around the settled position', () => {
+  it('ignores positions until the scroll has not moved for 500 ms, then around the settled position', () => {
     const sync = createSectionScrollSync();
     expect(sync.shouldIgnoreScrollForTabSync(0)).toBe(false);
     sync.startProgrammaticScroll('reviews');
+    jest.advanceTimersByTime(100);
     expect(sync.shouldIgnoreScrollForTabSync(300)).toBe(true);
+    // Still moving 500 ms after the start: a long animated scroll.
     jest.advanceTimersByTime(499);
     expect(sync.shouldIgnoreScrollForTabSync(800)).toBe(true);
-    jest.advanceTimersByTime(1);
-    // Settled at the last reported 800: small jitter is still ignored ...
-    expect(sync.shouldIgnoreScrollForTabSync(806)).toBe(true);
-    expect(sync.shouldIgnoreScrollForTabSync(794)).toBe(true);
+    jest.advanceTimersByTime(499);
+    expect(sync.shouldIgnoreScrollForTabSync(803)).toBe(true);
+    jest.advanceTimersByTime(500);
+    // Settled at the last reported 803: small jitter is still ignored ...
+    expect(sync.shouldIgnoreScrollForTabSync(809)).toBe(true);
+    expect(sync.shouldIgnoreScrollForTabSync(797)).toBe(true);
     // ... a real move ends the guard for good.
-    expect(sync.shouldIgnoreScrollForTabSync(807)).toBe(false);
-    expect(sync.shouldIgnoreScrollForTabSync(800)).toBe(false);
+    expect(sync.shouldIgnoreScrollForTabSync(810)).toBe(false);
+    expect(sync.shouldIgnoreScrollForTabSync(803)).toBe(false);
   });
 
   it('restarts the timer for a second tab and stops it on dispose', () => {
@@ -27,7 +31,7 @@ describe('programmatic scroll guard', () => {
     sync.startProgrammaticScroll('syllabus');
     jest.advanceTimersByTime(400);
     expect(sync.shouldIgnoreScrollForTabSync(50)).toBe(true);
-    jest.advanceTimersByTime(100);
+    jest.advanceTimersByTime(500);
     expect(sync.shouldIgnoreScrollForTabSync(200)).toBe(false);
 
     sync.startProgrammaticScroll('overview');

@@ -2,12 +2,18 @@ import { useCallback, useEffect, useRef, type RefObject } from 'react';
 import type { ScrollView } from 'react-native';
 
 import type { SectionTabsHandle } from './CourseSectionTabs';
-import { firstControlBelowTabs, lastControlBeforeTabs } from './sectionTabsFocus';
+import { tabDestination } from './sectionTabsFocus';
 
 // A course page draws its section tabs twice: inline, and floating over the page once the inline
-// copy has scrolled away under it. For a keyboard user the two are one tab list: the focus
-// follows the copy that shows, and Tab moves on from the floating copy as from the inline one.
-export function useTabCopiesFocus(floatingTabs: boolean, activeKey: string, scrollRef: RefObject<ScrollView | null>) {
+// copy has scrolled away under it. For a keyboard user the two are one tab list where the inline
+// copy stands: the focus follows the copy that shows, and Tab moves on from either copy into the
+// chosen section (the order itself is in sectionTabsFocus).
+export function useTabCopiesFocus(
+  floatingTabs: boolean,
+  activeKey: string,
+  blocks: RefObject<ReadonlyMap<string, Element>>,
+  scrollRef: RefObject<ScrollView | null>,
+) {
   const inlineTabs = useRef<SectionTabsHandle>(null);
   const floatingTabsHandle = useRef<SectionTabsHandle>(null);
   const floatingShown = useRef(false);
@@ -15,14 +21,14 @@ export function useTabCopiesFocus(floatingTabs: boolean, activeKey: string, scro
   const focusToMove = useRef<string | null>(null);
   const activeKeyRef = useRef(activeKey);
   activeKeyRef.current = activeKey;
-  // The tab that Tab left the floating copy from: Shift+Tab comes back to it.
-  const leftFrom = useRef<string | null>(null);
+  // The control that Tab from the tabs went to, and the tab it left: Shift+Tab from that control
+  // comes back to the tab, until the focus moves elsewhere.
+  const entered = useRef<{ control: Element; key: string } | null>(null);
 
   // Called with each scroll's floating flag while both copies are still drawn.
   const noteFloating = useCallback((floating: boolean) => {
     if (floating === floatingShown.current) return;
     floatingShown.current = floating;
-    leftFrom.current = null;
     focusToMove.current = (floating ? inlineTabs : floatingTabsHandle).current?.focusedKey() ?? null;
   }, []);
 
@@ -46,33 +52,43 @@ export function useTabCopiesFocus(floatingTabs: boolean, activeKey: string, scro
     (floatingTabs ? floatingTabsHandle : inlineTabs).current?.focus(key);
   }, [floatingTabs]);
 
-  // Tab or Shift+Tab in the floating copy: on to the page around the inline copy.
-  const leaveFloatingTabs = useCallback((forward: boolean) => {
-    const inline = inlineTabs.current?.root();
-    const floating = floatingTabsHandle.current?.root();
-    if (!inline || !floating || typeof document === 'undefined') return false;
-    const from = floatingTabsHandle.current?.focusedKey() ?? null;
-    const target = forward ? firstControlBelowTabs(inline, floating) : lastControlBeforeTabs(inline, floating);
-    target?.focus();
-    if (!target || document.activeElement !== target) return false;
-    leftFrom.current = from;
-    return true;
-  }, []);
-
-  // Shift+Tab from the first control below the floating copy comes back to it.
   useEffect(() => {
-    if (!floatingTabs || typeof document === 'undefined') return undefined;
-    const backToTabs = (event: KeyboardEvent) => {
-      if (event.key !== 'Tab' || !event.shiftKey) return;
+    if (typeof document === 'undefined') return undefined;
+    const shownCopy = () => (floatingShown.current ? floatingTabsHandle : inlineTabs).current;
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
       const inline = inlineTabs.current?.root();
-      const floating = floatingTabsHandle.current?.root();
-      if (!inline || !floating || firstControlBelowTabs(inline, floating) !== document.activeElement) return;
+      const from = document.activeElement;
+      // A page covered by another screen leaves the keys to that screen.
+      if (!inline || !from || inline.parentElement?.closest('[aria-hidden="true"], [inert]')) return;
+      const floating = floatingShown.current ? (floatingTabsHandle.current?.root() ?? null) : null;
+      const back = event.shiftKey && entered.current?.control === from ? entered.current.key : null;
+      const leftTab = (floating?.contains(from) ? floatingTabsHandle : inlineTabs).current?.focusedKey() ?? null;
+      const target =
+        back !== null
+          ? 'tabs'
+          : tabDestination(from, !event.shiftKey, {
+              inline,
+              floating,
+              section: blocks.current?.get(activeKeyRef.current) ?? null,
+            });
+      if (target === null) return;
+      if (target === 'tabs') shownCopy()?.focus(back ?? activeKeyRef.current);
+      else target.focus();
+      if (document.activeElement === from) return;
       event.preventDefault();
-      floatingTabsHandle.current?.focus(leftFrom.current ?? activeKeyRef.current);
+      if (target !== 'tabs' && leftTab !== null) entered.current = { control: target, key: leftTab };
     };
-    document.addEventListener('keydown', backToTabs, true);
-    return () => document.removeEventListener('keydown', backToTabs, true);
-  }, [floatingTabs]);
+    const onFocusIn = (event: FocusEvent) => {
+      if (event.target !== entered.current?.control) entered.current = null;
+    };
+    document.addEventListener('keydown', onKeyDown, true);
+    document.addEventListener('focusin', onFocusIn, true);
+    return () => {
+      document.removeEventListener('keydown', onKeyDown, true);
+      document.removeEventListener('focusin', onFocusIn, true);
+    };
+  }, [blocks]);
 
-  return { inlineTabs, floatingTabsHandle, noteFloating, leaveFloatingTabs };
+  return { inlineTabs, floatingTabsHandle, noteFloating };
 }
