@@ -53,13 +53,12 @@ function driverScript(): string {
         return until(step + ' press', function () { var el = video(); return el && !el.paused; }, 30000);
       })
       .then(function () {
-        var pressed = Date.now(), moving = 0, seeks = 0, seeking = false;
+        var pressed = Date.now(), moving = 0, seeks = 0;
+        // Seeks asked (hls.js jumps the gap before the stream's first frame; a stuck one is asked again).
+        document.addEventListener('seeking', function (event) { if (event.target === video()) seeks += 1; }, true);
         return until(step + ' playing', function () {
           var el = video();
           if (!moving && el && el.currentTime > 0) moving = Date.now();
-          // Seeks seen (hls.js jumps the gap before the stream's first frame; a stuck one is asked again).
-          if (el && el.seeking && !seeking) seeks += 1;
-          seeking = !!(el && el.seeking);
           return failedShown() || (el && el.currentTime >= ${PLAYED_S});
         }, 60000).catch(function () { return null; }).then(function () {
           var el = video();
