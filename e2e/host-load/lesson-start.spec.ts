@@ -5,14 +5,14 @@ import { cpus } from 'node:os';
 import { join } from 'node:path';
 
 import { attachWindowOnFailure } from '../support/app-host';
-import { resetBackend, SEEDED_USER } from '../support/backend';
-import { buildDriverSite, driverPrelude } from '../support/driver-site';
+import { resetBackend } from '../support/backend';
+import { buildDriverSite, seededDriverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, startReportServer,
   type Display, type HostRun,
 } from '../support/host';
 import { XWindow, centre, type Box } from '../support/host-input';
-import { BACKEND_PORT, BACKEND_URL, shiftedPort } from '../support/ports';
+import { BACKEND_PORT, shiftedPort } from '../support/ports';
 
 // The first play of a lesson in the real host while every core is busy: an MP4 and an HLS
 // lesson must each play at least three seconds on every one of five fresh starts. Run alone
@@ -25,12 +25,7 @@ const STARTS = 5;
 const PLAYED_S = 3;
 
 function driverScript(): string {
-  const prelude = driverPrelude({
-    api: `${BACKEND_URL}/api`,
-    report: `http://127.0.0.1:${REPORT_PORT}/`,
-    phone: SEEDED_USER.phone,
-    password: SEEDED_USER.password,
-  });
+  const prelude = seededDriverPrelude(REPORT_PORT);
   return `<script>(function () {${prelude}
   var KIT = '/session/605?courseId=6';
   var FAILED = 'پخش ویدیو ممکن نشد';
