@@ -46,4 +46,5 @@ step "run.sh: a first start builds only the host and serves the English lessons'
 scripts/tests/run-sh.sh
 
 step "end-to-end: browser and host"
-(cd e2e && npx tsc --noEmit && npx playwright test)
+# The lessons under load (project host-load) keep every core busy: run by hand, alone.
+(cd e2e && npx tsc --noEmit && npx playwright test --project web --project host)

@@ -40,6 +40,8 @@ export default defineConfig({
     { name: 'web', testDir: './web' },
     // Tests that start the real desktop host under Xvfb; they drive no browser of their own.
     { name: 'host', testDir: './host', timeout: 60_000 },
+    // The host's lessons with every core kept busy: run alone (`--project host-load`).
+    { name: 'host-load', testDir: './host-load', timeout: 60_000, retries: 0 },
   ],
   webServer: [
     {

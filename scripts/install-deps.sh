@@ -13,8 +13,9 @@ packages=(
   libwebkit2gtk-4.1-dev libbrotli-dev brotli nlohmann-json3-dev
   xvfb xauth x11-utils imagemagick xdotool
   chromium nodejs npm
-  # The web view's H.264 and AAC decoders (WebKitGTK only recommends them).
-  gstreamer1.0-libav
+  # The web view's H.264 and AAC decoders, and the H.264 parser its media-source path (HLS
+  # lessons through hls.js) builds into each stream (WebKitGTK only recommends them).
+  gstreamer1.0-libav gstreamer1.0-plugins-bad
   # A session bus for the host's single-instance and notification tests.
   dbus dbus-x11
   # Checks of the Linux package: its desktop entry, metainfo and library dependencies.

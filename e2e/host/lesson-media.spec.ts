@@ -3,15 +3,15 @@ import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { attachWindowOnFailure } from '../support/app-host';
-import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
-import { buildDriverSite, driverPrelude } from '../support/driver-site';
+import { addFault, clearFaults, resetBackend } from '../support/backend';
+import { buildDriverSite, seededDriverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, closeWindow, freshHome, startDisplay, startHost, startReportServer,
   type Display, type HostRun,
 } from '../support/host';
 import { XWindow, centre, pixel, type Box, type Shot } from '../support/host-input';
 import { startMediaHost } from '../support/media-host';
-import { BACKEND_PORT, BACKEND_URL, MEDIA_PORT, shiftedPort } from '../support/ports';
+import { BACKEND_PORT, MEDIA_PORT, shiftedPort } from '../support/ports';
 
 // Every kind of lesson in the real host: the web export with one script put in front of
 // the app that walks the screens and reports where to press; the test presses there with
@@ -23,12 +23,7 @@ const SITE = join(REPO_ROOT, 'build-fixtures', `lesson-media-site-${BACKEND_PORT
 const LESSON = '/media/videos/intro-360.mp4';
 
 function driverScript(): string {
-  const prelude = driverPrelude({
-    api: `${BACKEND_URL}/api`,
-    report: `http://127.0.0.1:${REPORT_PORT}/`,
-    phone: SEEDED_USER.phone,
-    password: SEEDED_USER.password,
-  });
+  const prelude = seededDriverPrelude(REPORT_PORT);
   return `<script>(function () {${prelude}
   var KIT = '/session/605?courseId=6';
   var COURSE = '/course/1?type=online';

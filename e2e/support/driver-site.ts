@@ -4,7 +4,9 @@
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
+import { SEEDED_USER } from './backend';
 import { REPO_ROOT } from './host';
+import { BACKEND_URL } from './ports';
 
 export interface DriverSettings {
   api: string;
@@ -49,6 +51,16 @@ export function driverPrelude(settings: DriverSettings): string {
       }, onError);
   }
 `;
+}
+
+/** The prelude for a driver that signs the seeded user in to the sample backend and reports to `reportPort`. */
+export function seededDriverPrelude(reportPort: number): string {
+  return driverPrelude({
+    api: `${BACKEND_URL}/api`,
+    report: `http://127.0.0.1:${reportPort}/`,
+    phone: SEEDED_USER.phone,
+    password: SEEDED_USER.password,
+  });
 }
 
 /** Copies the web export to site with the driver script at the start of its root page. */

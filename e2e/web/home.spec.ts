@@ -108,25 +108,38 @@ test.describe('ECU model', () => {
 test('the carousel moves 0 → 1 → 2 → 0 every 5200 ms; one banner shows no dots; a failed model leaves the home usable', async ({ page }) => {
   // Without the model no frames are drawn, so the fake clock runs fast; the home must
   // stay usable without it.
-  await page.route('**/*.glb', (route) => route.abort());
+  let modelRefused!: () => void;
+  const refused = new Promise<void>((done) => (modelRefused = done));
+  await page.route('**/*.glb', (route) => {
+    modelRefused();
+    return route.abort();
+  });
   await page.clock.install();
   await page.goto('/');
   await expect(page.getByTestId('banner-card')).toHaveCount(3);
   await expect(page.getByTestId('home-ecu')).toBeVisible();
-  await expect(model(page).locator('canvas')).toHaveCount(0);
+  // The software renderer starts before the model is asked for and is given up after it
+  // fails: seconds on a busy machine.
+  await refused;
+  await expect(model(page).locator('canvas')).toHaveCount(0, { timeout: 20_000 });
 
   const dots = page.getByTestId('banner-dot');
   const active = async () => {
     const states = await dots.evaluateAll((list) => list.map((d) => d.getAttribute('data-shown')));
     return states.indexOf('true');
   };
+  // From here on only the test moves the clock, so a slow step of the test on a busy machine
+  // lets no extra tick through: each 5200 ms run is exactly one step of the carousel, from
+  // wherever the slower start left it.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
   const seen = [await active()];
   for (let tick = 0; tick < 3; tick += 1) {
     await page.clock.runFor(5200);
-    await expect.poll(active).not.toBe(seen[seen.length - 1]);
+    await expect.poll(active).toBe((seen[seen.length - 1] + 1) % 3);
     seen.push(await active());
   }
-  expect(seen).toEqual([0, 1, 2, 0]);
+  expect(seen).toEqual([0, 1, 2, 0].map((step) => (step + seen[0]) % 3));
+  await page.clock.resume();
 
   await setBackendConfig({ appBannerCount: 1 });
   await page.reload();

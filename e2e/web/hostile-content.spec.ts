@@ -179,13 +179,15 @@ test('a link sized to the window stays one line inside the description', async (
   await page.goto('/course/2');
   const description = page.getByTestId('course-description');
   await expect(description.getByText(MARKER)).toBeVisible();
-  const box = (selector: string) =>
-    description.locator(selector).evaluate((element) => {
-      const { x, y, width, height } = element.getBoundingClientRect();
+  // Both boxes from one frame: the page may still be settling (sections above the description
+  // loading) on a busy machine, which moves both but never one inside the other.
+  const { link, block } = await description.evaluate((element) => {
+    const box = (selector: string) => {
+      const { x, y, width, height } = element.querySelector(selector)!.getBoundingClientRect();
       return { x, y, width, height };
-    });
-  const link = await box('a[href="https://example.test/phish"]');
-  const block = await box('.qv-rich-content');
+    };
+    return { link: box('a[href="https://example.test/phish"]'), block: box('.qv-rich-content') };
+  });
   expect(link.height).toBeLessThan(60);
   expect(link.width).toBeLessThanOrEqual(block.width + 1);
   expect(link.y).toBeGreaterThanOrEqual(block.y);

@@ -46,8 +46,9 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${QUORVANE_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # The Debian package: quorvane_<version>_<arch>.deb under /usr. Its library dependencies are
-# read from the binary; the decoders that WebKitGTK loads as plug-ins are invisible there, so the
-# one the lessons' H.264/AAC media need is named by hand.
+# read from the binary; the GStreamer plug-ins that WebKitGTK loads are invisible there, so the
+# ones the lessons need are named by hand: the H.264/AAC decoders, and the H.264 parser of the
+# media-source path that HLS lessons take.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR vantor)
@@ -60,6 +61,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER vantor)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-libav")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-libav, gstreamer1.0-plugins-bad")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/package")
 include(CPack)

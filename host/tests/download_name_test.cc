@@ -75,6 +75,23 @@ TEST(DownloadName, StaysWithin255BytesKeepingTheExtension) {
   EXPECT_EQ(safe_download_name("x." + std::string(300, 'e')), "x." + std::string(253, 'e'));
 }
 
+TEST(DownloadName, TheCutNeverEndsTheNameWithASpaceOrADot) {
+  const std::string a254(254, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {a254 + " b", a254},                             // the cut falls after a space
+      {a254 + "." + std::string(240, 'e'), a254},       // after the dot of an extension too long to keep
+      {std::string(249, 'a') + ". bb.pdf", std::string(249, 'a') + ".pdf"},  // the stem's cut before a kept extension
+  };
+  for (const auto& [suggested, expected] : cases) {
+    EXPECT_EQ(safe_download_name(suggested), expected) << suggested;
+    EXPECT_EQ(safe_download_name(expected), expected) << suggested;
+  }
+  // With a number, the cut stem loses its trailing spaces before the number.
+  const std::string spaced = std::string(246, 'a') + " b.pdf";
+  EXPECT_EQ(unique_download_name(spaced, [&](const std::string& n) { return n == spaced; }),
+            std::string(246, 'a') + " (1).pdf");
+}
+
 TEST(DownloadName, CutsMultibyteNamesOnACharacterBoundary) {
   std::string stem;
   for (int i = 0; i < 130; ++i) stem += "ف";  // two bytes each: 260 in all
@@ -126,14 +143,26 @@ TEST(DownloadName, PutsTheNumberBeforeAKeptLongExtensionOrAfterACutOne) {
   const auto free_after = [](const std::string& first) {
     return [first](const std::string& n) { return n == first; };
   };
-  // Extensions that are kept whole, up to the longest, stay after the number.
-  for (std::size_t extension_bytes = 230; extension_bytes <= 239; ++extension_bytes) {
+  // Extensions that are kept whole, up to the longest that leaves room for one letter and the
+  // number, stay after the number.
+  for (std::size_t extension_bytes = 230; extension_bytes <= 250; ++extension_bytes) {
     const std::string extension = extension_of(extension_bytes);
     const std::string name = "x" + extension;
     ASSERT_EQ(safe_download_name(name), name);
     const std::string next = unique_download_name(name, free_after(name));
     EXPECT_EQ(next, "x (1)" + extension) << extension_bytes;
   }
+  // A name kept whole keeps its extension whole with the number too, giving up its stem for it.
+  const std::string near_full = std::string(10, 's') + extension_of(244);
+  ASSERT_EQ(safe_download_name(near_full), near_full);
+  EXPECT_EQ(unique_download_name(near_full, free_after(near_full)), std::string(7, 's') + " (1)" + extension_of(244));
+  // Only when no letter of the stem would be left is the extension cut and numbered at its end.
+  const std::string longest = extension_of(250);
+  const std::string no_room = "x" + longest;
+  std::set<std::string> first_nine{no_room};
+  for (char n = '1'; n <= '9'; ++n) first_nine.insert(std::string("x (") + n + ")" + longest);
+  EXPECT_EQ(unique_download_name(no_room, [&](const std::string& n) { return first_nine.contains(n); }),
+            no_room.substr(0, 250) + " (10)");
   // A long stem gives way to the number and the extension.
   const std::string long_extension = extension_of(239);
   const std::string crowded = std::string(40, 's') + long_extension;
@@ -174,7 +203,7 @@ TEST(DownloadName, AnyBytesGiveAShownNameWithin255Bytes) {
   // control bytes, stray and cut UTF-8, whole multi-byte letters and long extensions.
   const std::string pieces[] = {".", " ", "/", "\\", "\n", std::string(1, '\0'), "a", "pdf",
                                 "\x80", "\xc3", "\xe2\x82", "\xf0\x9f", "\xff", "\xd9\x81",
-                                "\xf0\x9f\x93\x84", extension_of(121)};
+                                "\xf0\x9f\x93\x84", extension_of(121), extension_of(245)};
   std::mt19937 random(20261214);
   for (int run = 0; run < 20000; ++run) {
     std::string suggested;
@@ -198,6 +227,8 @@ TEST(DownloadName, AnyBytesGiveAShownNameWithin255Bytes) {
     ASSERT_TRUE(is_utf8(name)) << testing::PrintToString(name);
     ASSERT_EQ(name.find_first_of(std::string("/\\\0", 3)), std::string::npos);
     ASSERT_FALSE(seen.contains(name));
+    // Saved names go through the rule again (a file downloaded twice, a name read back).
+    ASSERT_EQ(safe_download_name(name), name);
   }
 }
 

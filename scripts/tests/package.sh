@@ -24,7 +24,7 @@ trap cleanup EXIT
 # Control fields: the version from the project, computed library dependencies, the decoders.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libwebkit2gtk-4.1-0 libgtk-3-0 libbrotli1 gstreamer1.0-libav; do
+for dep in libwebkit2gtk-4.1-0 libgtk-3-0 libbrotli1 gstreamer1.0-libav gstreamer1.0-plugins-bad; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"

@@ -1,4 +1,6 @@
-import { endedEarly, isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent } from './mediaSilence';
+import {
+  endedEarly, isSilent, RESTING, seekIsStuck, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent,
+} from './mediaSilence';
 
 const play = (now: number): SilenceEvent => ({ type: 'play', now });
 const data = (now: number): SilenceEvent => ({ type: 'data', now });
@@ -49,5 +51,16 @@ describe('an early end', () => {
     ['no position', { at: 0, position: 0, rate: 1 }, 100, Number.NaN, false],
   ])('%s', (_name, span, now, position, expected) => {
     expect(endedEarly(span, now, position)).toBe(expected);
+  });
+});
+
+describe('a stuck seek', () => {
+  it.each<[string, number | null, number, boolean, boolean]>([
+    ['not seeking', null, 10_000, true, false],
+    ['a seek just begun', 1_000, 2_000, true, false],
+    ['a seek unfinished for 3 s with its target buffered', 1_000, 4_000, true, true],
+    ['a seek that waits for data is no engine fault', 1_000, 60_000, false, false],
+  ])('%s', (_name, since, now, buffered, expected) => {
+    expect(seekIsStuck(since, now, buffered)).toBe(expected);
   });
 });

@@ -70,3 +70,16 @@ export function endedEarly(span: PlaySpan | null, now: number, position: number)
   const reachable = ((now - span.at) / 1000) * Math.max(span.rate, 0) + EARLY_END_SLACK_S;
   return position - span.position > reachable;
 }
+
+/** How long a seek may go unfinished, with its target already buffered, before it is asked again. */
+export const STUCK_SEEK_MS = 3_000;
+
+/**
+ * Whether a seek should be asked again. WebKitGTK's media-source player can leave a seek made
+ * while it is still starting up (hls.js jumps the gap before a stream's first frame) unfinished
+ * for good, all of the stream buffered; the same seek asked again completes. `since` is when
+ * the element was first seen seeking (ms), `buffered` whether its position lies in its data.
+ */
+export function seekIsStuck(since: number | null, now: number, buffered: boolean, limitMs: number = STUCK_SEEK_MS): boolean {
+  return since !== null && buffered && now - since >= limitMs;
+}

@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useRef, type RefObject } from 'react';
 
 import {
-  endedEarly, isSilent, RESTING, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent, type SilenceState,
+  endedEarly, isSilent, RESTING, seekIsStuck, SILENCE_LIMIT_MS, watchSilence, type PlaySpan, type SilenceEvent,
+  type SilenceState,
 } from './mediaSilence';
 
 const SAMPLE_MS = 1_000;
@@ -13,6 +14,18 @@ function bufferedEnd(media: HTMLMediaElement): number {
   } catch {
     return 0;
   }
+}
+
+function holdsPosition(media: HTMLMediaElement): boolean {
+  try {
+    const ranges = media.buffered;
+    for (let i = 0; i < ranges.length; i += 1) {
+      if (media.currentTime >= ranges.start(i) && media.currentTime < ranges.end(i)) return true;
+    }
+  } catch {
+    // An element without ranges holds nothing.
+  }
+  return false;
 }
 
 export type MediaSilence = {
@@ -39,6 +52,8 @@ export function useMediaSilence(
   const state = useRef<SilenceState>(RESTING);
   const span = useRef<PlaySpan | null>(null);
   const timer = useRef<ReturnType<typeof setInterval> | null>(null);
+  // When the element was first seen seeking in the current seek (ms), or null.
+  const seekingSince = useRef<number | null>(null);
   const silentRef = useRef(onSilent);
   silentRef.current = onSilent;
 
@@ -58,6 +73,13 @@ export function useMediaSilence(
       const media = mediaRef.current;
       const now = Date.now();
       if (media) {
+        // A stuck seek is asked again at the same place; the silence rule still counts meanwhile.
+        seekingSince.current = media.seeking ? (seekingSince.current ?? now) : null;
+        if (seekIsStuck(seekingSince.current, now, holdsPosition(media))) {
+          seekingSince.current = now;
+          const target = media.currentTime;
+          media.currentTime = target;
+        }
         state.current = watchSilence(state.current, {
           type: 'sample',
           now,

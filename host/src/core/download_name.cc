@@ -64,7 +64,7 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
 }
 
 // A name as saved: the stem is what gets cut; the extension (with its dot, or empty) is kept
-// whole. An extension too long to leave the stem room is part of the stem instead.
+// whole where it can be (see fitted).
 struct NameParts {
   std::string stem;
   std::string extension;
@@ -89,20 +89,36 @@ NameParts clean_parts(std::string_view suggested) {
   // Leading dots would hide the file or name a folder ("." and "..").
   name.erase(0, std::min(name.find_first_not_of(". "), name.size()));
   parts.stem = name.empty() ? std::string(kFallbackStem) : std::move(name);
-  if (parts.extension.size() + kMinStemBytes > kMaxNameBytes) {
-    parts.stem += parts.extension;
-    parts.extension.clear();
-  }
   return parts;
 }
 
-// The stem, `tag` (" (2)" or nothing) and the extension, in at most 255 bytes: only the stem
-// is cut, so the tag always stands right before the kept extension.
+// `text` cut to at most `bytes` bytes at a character boundary, without the spaces and dots
+// the cut may leave at its end ("a b" cut after the space): a saved name never ends so, and
+// the rule applied to its own result finds nothing more to strip.
+std::string cut(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return std::string(text);
+  std::string_view kept = utf8_prefix(text, bytes);
+  while (!kept.empty() && (kept.back() == ' ' || kept.back() == '.')) kept.remove_suffix(1);
+  return std::string(kept);
+}
+
+// The stem, `tag` (" (2)" or nothing) and the extension, in at most 255 bytes. The extension
+// is kept whole when the name fits without a cut, or when it leaves the stem room enough to
+// stay recognisable; the tag then stands right before it, the stem giving way as long as one
+// letter of it is left. Otherwise the extension is cut with the name and the tag ends it.
 std::string fitted(const NameParts& parts, std::string_view tag) {
-  const std::size_t room = kMaxNameBytes - tag.size() - parts.extension.size();
-  std::string name(utf8_prefix(parts.stem, room));
+  const std::size_t whole = parts.stem.size() + parts.extension.size();
+  const bool keeps_extension = !parts.extension.empty() &&
+                               (whole <= kMaxNameBytes || parts.extension.size() + kMinStemBytes <= kMaxNameBytes);
+  const std::size_t first_letter = utf8_character_length(parts.stem);
+  if (keeps_extension && tag.size() + parts.extension.size() + first_letter <= kMaxNameBytes) {
+    std::string name = cut(parts.stem, kMaxNameBytes - tag.size() - parts.extension.size());
+    name += tag;
+    name += parts.extension;
+    return name;
+  }
+  std::string name = cut(parts.stem + parts.extension, kMaxNameBytes - tag.size());
   name += tag;
-  name += parts.extension;
   return name;
 }
 

@@ -9,7 +9,8 @@ namespace quorvane {
 // The file name a page's download is saved under: the suggested name reduced to one safe
 // path component of valid UTF-8 (bytes that are no UTF-8 are dropped first) that never starts
 // with a dot ("download" when nothing is left before the extension, as in "download.pdf"), cut
-// to 255 bytes at a character boundary with its extension kept.
+// to 255 bytes at a character boundary with its extension kept, and never ending in a space or
+// a dot. A name this gives is given back unchanged.
 std::string safe_download_name(std::string_view suggested);
 
 // The first name that `taken` does not claim: the name itself, then the name with " (1)",

@@ -4,7 +4,9 @@ import { useGLTF } from '@react-three/drei/core/Gltf';
 import { OrbitControls } from '@react-three/drei/core/OrbitControls';
 import { createRoot, extend, useFrame, type ReconcilerRoot } from '@react-three/fiber';
 import { Asset } from 'expo-asset';
-import { Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject } from 'react';
+import {
+  Component, Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject, type ReactNode,
+} from 'react';
 import { AmbientLight, Box3, DirectionalLight, Group, type Object3D } from 'three';
 
 import { MODEL_SCALE, MODEL_TILT_X, boundingRadius, centringOffset, turnAngle } from './ecuMotion';
@@ -122,6 +124,24 @@ function giveBack(view: ModelView) {
   idleViews.push(view);
 }
 
+// The scene renders in a root of its own, whose errors (a model file that failed to load)
+// never reach the page's boundaries: this one hands them over, so the model is removed.
+class SceneErrorBoundary extends Component<{ onError: (error: unknown) => void; children: ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+
+  static getDerivedStateFromError() {
+    return { failed: true };
+  }
+
+  componentDidCatch(error: unknown) {
+    this.props.onError(error);
+  }
+
+  render() {
+    return this.state.failed ? null : this.props.children;
+  }
+}
+
 type ModelSceneProps = { url: string; primary: string; active: boolean; running: boolean; frames: TurnFrames };
 
 function ModelScene({ url, primary, active, running, frames }: ModelSceneProps) {
@@ -207,7 +227,11 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
           },
         })
         .then(undefined, fail);
-      view.root.render(<ModelScene url={url} primary={primary} active={active} running={active && inView} frames={frames} />);
+      view.root.render(
+        <SceneErrorBoundary onError={fail}>
+          <ModelScene url={url} primary={primary} active={active} running={active && inView} frames={frames} />
+        </SceneErrorBoundary>,
+      );
     } catch (error) {
       fail(error);
     }

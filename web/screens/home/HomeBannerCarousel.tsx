@@ -19,8 +19,8 @@ import { openExternalUrl } from '@/shell';
 import { colors as tokens, fonts, radius, useTheme } from '@/theme';
 import {
   BANNER_INTERVAL_MS,
+  bannerAtRest,
   bannerAutoAdvances,
-  bannerIndexAtOffset,
   bannerLinkTarget,
   nextBannerIndex,
 } from './homeRules';
@@ -56,7 +56,12 @@ export function HomeBannerCarousel({ banners }: { banners: AppBanner[] }) {
     if (restTimer.current) clearTimeout(restTimer.current);
   }, []);
 
-  const settle = (offset: number) => show(bannerIndexAtOffset(offset, width, count));
+  // Only a list resting on a page moves the dot: the timed step has already moved it, and a
+  // long frame half-way through its slide must not send it back.
+  const settle = (offset: number) => {
+    const index = bannerAtRest(offset, width, count);
+    if (index !== null) show(index);
+  };
   const onScroll = (event: NativeSyntheticEvent<NativeScrollEvent>) => {
     const offset = event.nativeEvent.contentOffset.x;
     if (restTimer.current) clearTimeout(restTimer.current);

@@ -1,5 +1,6 @@
 import {
   bannerAutoAdvances,
+  bannerAtRest,
   bannerIndexAtOffset,
   bannerLinkTarget,
   libraryProgress,
@@ -26,6 +27,15 @@ describe('carousel index', () => {
     [Number.NaN, 300, 3, 0],
   ])('a swipe resting at %d on pages %d wide of %d banners shows banner %d', (offset, width, count, index) => {
     expect(bannerIndexAtOffset(offset, width, count)).toBe(index);
+  });
+
+  it.each<[string, number, number | null]>([
+    ['on the second page', 300, 1],
+    ['a pixel off a page, as a scroll position rounds', 601, 2],
+    ['a third of the way into a slide', 100, null],
+    ['half-way between two pages', 450, null],
+  ])('a list at rest %s shows banner %s', (_name, offset, expected) => {
+    expect(bannerAtRest(offset, 300, 3)).toBe(expected);
   });
 
   it('after a swipe to the last banner the next tick goes to the first', () => {

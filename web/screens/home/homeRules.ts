@@ -16,6 +16,20 @@ export function bannerIndexAtOffset(offset: number, width: number, count: number
   return Math.min(Math.max(Math.round(offset / width), 0), count - 1);
 }
 
+// How far from a page's edge a list still counts as resting on that page (rounding of the
+// scroll position).
+const PAGE_REST_TOLERANCE_PX = 2;
+
+/**
+ * The banner a list at rest shows, or null while it stands between two pages: a slide the
+ * carousel started itself, paused by a long frame on a busy machine, has not come to rest.
+ */
+export function bannerAtRest(offset: number, width: number, count: number): number | null {
+  const index = bannerIndexAtOffset(offset, width, count);
+  if (!(width > 0) || !Number.isFinite(offset)) return index;
+  return Math.abs(offset - Math.round(offset / width) * width) <= PAGE_REST_TOLERANCE_PX ? index : null;
+}
+
 /** The auto-advance runs only with two or more banners and a measured width. */
 export function bannerAutoAdvances(count: number, width: number): boolean {
   return count >= 2 && width > 0;
