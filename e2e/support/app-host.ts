@@ -35,7 +35,8 @@ export async function stopAppHost(
     if (!exited) host.child.kill();
   }
   display?.stop();
-  if (home) rmSync(home.HOME, { recursive: true, force: true });
+  // The web engine's storage process may still be writing its last files as the host ends.
+  if (home) rmSync(home.HOME, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
 // A failed test keeps a picture of the window and what the host wrote to standard error.
