@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Reads the host window's page the way a screen reader does, through AT-SPI.
+
+  host-a11y.py focused        the accessible that holds the keyboard focus (the document
+                              itself when no control of it does), or null
+  host-a11y.py nodes          every named or texted accessible of the page, in tree order
+
+Prints JSON: {role, name, text, box: {left, top, right, bottom} in screen pixels}.
+An element inside an inert or aria-hidden subtree has no accessible: the web engine leaves
+it out of the tree, so nothing reads as focused when the focus sits there.
+"""
+import json
+import sys
+
+import gi
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi  # noqa: E402
+
+
+def document():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == 'quorvane':
+            return find_role(app, 'document web')
+    return None
+
+
+def find_role(node, role):
+    if node.get_role_name() == role:
+        return node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        found = child and find_role(child, role)
+        if found:
+            return found
+    return None
+
+
+def describe(node):
+    text = ''
+    iface = node.get_text_iface()
+    if iface is not None:
+        text = iface.get_text(0, iface.get_character_count()) or ''
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return {
+        'role': node.get_role_name(),
+        'name': node.get_name() or '',
+        'text': text.replace('\ufffc', '').strip(),
+        'box': {'left': extents.x, 'top': extents.y,
+                'right': extents.x + extents.width, 'bottom': extents.y + extents.height},
+    }
+
+
+def focused(doc):
+    # One call answered by the web process, instead of a walk over the tree.
+    rule = Atspi.MatchRule.new(Atspi.StateSet.new([Atspi.StateType.FOCUSED]), Atspi.CollectionMatchType.ALL,
+                               {}, Atspi.CollectionMatchType.ALL, [], Atspi.CollectionMatchType.ALL,
+                               [], Atspi.CollectionMatchType.ALL, False)
+    matches = doc.get_collection_iface().get_matches(rule, Atspi.CollectionSortOrder.CANONICAL, 0, True)
+    if matches:
+        return describe(matches[0])
+    # Past the page's last control the focus rests on the page itself.
+    return describe(doc) if doc.get_state_set().contains(Atspi.StateType.FOCUSED) else None
+
+
+def nodes(doc):
+    seen = []
+
+    def walk(node):
+        entry = describe(node)
+        if entry['name'] or entry['text']:
+            seen.append(entry)
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is not None:
+                walk(child)
+
+    walk(doc)
+    return seen
+
+
+def main():
+    doc = document()
+    if doc is None:
+        print('null')
+        return
+    print(json.dumps(focused(doc) if sys.argv[1] == 'focused' else nodes(doc), ensure_ascii=False))
+
+
+main()
