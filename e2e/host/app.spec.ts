@@ -419,7 +419,13 @@ async function pressNode(matches: (node: A11yNode) => boolean, what: string, cle
   const node = await poll(async () => {
     const found = (await pageNodes(a11yEnv())).find(matches);
     if (found && inside(found.box)) return found;
-    if (found) await win.wheel({ x: win.width / 2, y: 300 }, found.box.top < win.origin.y + clear.top ? -1 : 1);
+    if (found) {
+      // A notch moves the page some 50 px: most of the way at once, the last stretch notch by notch.
+      const below = found.box.bottom - (win.origin.y + win.height - clear.bottom);
+      const above = win.origin.y + clear.top - found.box.top;
+      const notches = Math.max(1, Math.min(10, Math.floor(Math.max(below, above) / 150)));
+      await win.wheel({ x: win.width / 2, y: 300 }, above > 0 ? -notches : notches);
+    }
     return null;
   }, 30_000, what, 250);
   const { x, y } = centre(node.box);
@@ -442,6 +448,15 @@ async function openTab(tab: string) {
 
 const OUT_OF_TREE = '(nothing in the tree)';
 
+/** Presses Tab and gives the control the focus moves to; null when none of the tree takes it. */
+async function nextFocus(before: A11yNode | null) {
+  await win.key('Tab');
+  return poll(async () => {
+    const now = await focusedNode(a11yEnv());
+    return now && JSON.stringify(now) !== JSON.stringify(before) ? now : null;
+  }, 2_000, 'the focus to move', 100).catch(() => null);
+}
+
 // The home is still there behind the courses tab; were its controls not inert, Tab would
 // reach them and nothing of the tree would hold the focus (the hidden screen is out of it).
 test('after a tab switch, every Tab lands on a control of the tab shown', async () => {
@@ -456,12 +471,7 @@ test('after a tab switch, every Tab lands on a control of the tab shown', async 
   let last = await focusedNode(a11yEnv());
   const reached: string[] = [];
   for (let step = 1; step <= 30; step += 1) {
-    await win.key('Tab');
-    const before = last;
-    last = await poll(async () => {
-      const now = await focusedNode(a11yEnv());
-      return now && JSON.stringify(now) !== JSON.stringify(before) ? now : null;
-    }, 2_000, `Tab ${step} to move the focus`, 100).catch(() => null);
+    last = await nextFocus(last);
     reached.push(last ? `${last.role} "${last.name}"` : OUT_OF_TREE);
   }
   const order = reached.join('\n');
@@ -516,4 +526,43 @@ test('the contact form by keyboard: Enter keeps the focus, starts a new line, an
     [200, expect.objectContaining({ name: 'AliReza', message: 'line one\nline two' })],
     [201, expect.objectContaining({ name: 'AliReza', message: 'line one\nline two' })],
   ]);
+});
+
+/** Presses Tab until the focus is on a control that `matches`, at most `limit` times. */
+async function tabTo(matches: (node: A11yNode) => boolean, what: string, limit = 20) {
+  let now = await focusedNode(a11yEnv());
+  for (let step = 0; step < limit; step += 1) {
+    now = await nextFocus(now);
+    if (now && matches(now)) return now;
+  }
+  throw new Error(`${limit} Tabs never reached ${what}`);
+}
+
+/** Waits for the focus to stand on a control that `matches`. */
+const focusOn = (matches: (node: A11yNode) => boolean, what: string) => poll(async () => {
+  const now = await focusedNode(a11yEnv());
+  return now && matches(now) ? now : null;
+}, 10_000, what);
+
+// The web view starts media only on a user's gesture: the Enter here is a real key press.
+test('a lesson started by keyboard leaves the focus on the player\'s play/pause control', async () => {
+  test.setTimeout(120_000);
+  await openTab('دورهها');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('عیب‌یابی پیشرفته ECU خودروهای انژکتوری'), 'course 1');
+  // Its first lesson is open to everyone.
+  await pressNode((node) => node.role === BUTTON && node.name.includes('بسته اول: مبانی ECU'), 'the first pack');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('فصل ۱: معرفی ECU'), 'its first section');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('ECU چیست؟'), 'the first lesson');
+  await shown(named('پخش ویدیو', BUTTON), 'the lesson\'s player');
+
+  const overlay = await tabTo(named('پخش ویدیو', BUTTON), 'the player\'s start button');
+  await win.key('Return');
+  const toggle = await focusOn(named('توقف ویدیو', BUTTON), 'the focus on the playing video\'s pause button');
+  expect(toggle.box.bottom - toggle.box.top).toBeLessThan(overlay.box.bottom - overlay.box.top);
+  // Space answers the control, not the page: the video pauses and the focus stays.
+  await win.key('space');
+  const paused = await focusOn(named('پخش ویدیو', BUTTON), 'the paused video\'s play button');
+  expect(paused.box).toEqual(toggle.box);
+  await win.key('Tab');
+  await focusOn(named('موقعیت ویدیو'), 'the player\'s position slider');
 });

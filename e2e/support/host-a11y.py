@@ -40,9 +40,8 @@ def find_role(node, role):
 
 def describe(node):
     text = ''
-    iface = node.get_text_iface()
-    if iface is not None:
-        text = iface.get_text(0, iface.get_character_count()) or ''
+    if 'Text' in node.get_interfaces():
+        text = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) or ''
     extents = node.get_extents(Atspi.CoordType.SCREEN)
     return {
         'role': node.get_role_name(),
@@ -58,7 +57,7 @@ def focused(doc):
     rule = Atspi.MatchRule.new(Atspi.StateSet.new([Atspi.StateType.FOCUSED]), Atspi.CollectionMatchType.ALL,
                                {}, Atspi.CollectionMatchType.ALL, [], Atspi.CollectionMatchType.ALL,
                                [], Atspi.CollectionMatchType.ALL, False)
-    matches = doc.get_collection_iface().get_matches(rule, Atspi.CollectionSortOrder.CANONICAL, 0, True)
+    matches = Atspi.Collection.get_matches(doc, rule, Atspi.CollectionSortOrder.CANONICAL, 0, True)
     if matches:
         return describe(matches[0])
     # Past the page's last control the focus rests on the page itself.
