@@ -7,7 +7,7 @@ import {
   API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, proxyPageOnce, getRequests, headerOf, resetBackend,
   type LoggedRequest,
 } from '../support/backend';
-import { focusedNode, pageNodes, type A11yNode } from '../support/host-a11y';
+import { focusedNode, pageNodes, sameNode, type A11yNode } from '../support/host-a11y';
 import {
   freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
 } from '../support/host';
@@ -453,12 +453,12 @@ async function nextFocus(before: A11yNode | null) {
   await win.key('Tab');
   return poll(async () => {
     const now = await focusedNode(a11yEnv());
-    return now && JSON.stringify(now) !== JSON.stringify(before) ? now : null;
+    return now && !sameNode(now, before) ? now : null;
   }, 2_000, 'the focus to move', 100).catch(() => null);
 }
 
-// The home is still there behind the courses tab; were its controls not inert, Tab would
-// reach them and nothing of the tree would hold the focus (the hidden screen is out of it).
+// The home is still there behind the courses tab; were its controls not inert, Tab would go
+// round from the bar into them (its search button and cards), out of sight.
 test('after a tab switch, every Tab lands on a control of the tab shown', async () => {
   test.setTimeout(120_000);
   await openTab('خانه');
@@ -544,6 +544,8 @@ const focusOn = (matches: (node: A11yNode) => boolean, what: string) => poll(asy
   return now && matches(now) ? now : null;
 }, 10_000, what);
 
+const POSITION = 'موقعیت ویدیو';
+
 // The web view starts media only on a user's gesture: the Enter here is a real key press.
 test('a lesson started by keyboard leaves the focus on the player\'s play/pause control', async () => {
   test.setTimeout(120_000);
@@ -559,10 +561,12 @@ test('a lesson started by keyboard leaves the focus on the player\'s play/pause 
   await win.key('Return');
   const toggle = await focusOn(named('توقف ویدیو', BUTTON), 'the focus on the playing video\'s pause button');
   expect(toggle.box.bottom - toggle.box.top).toBeLessThan(overlay.box.bottom - overlay.box.top);
+  // The key counted as the user's gesture: the video runs.
+  await shown((node) => node.name === POSITION && (node.value ?? 0) >= 1, 'the video to play a second');
   // Space answers the control, not the page: the video pauses and the focus stays.
   await win.key('space');
   const paused = await focusOn(named('پخش ویدیو', BUTTON), 'the paused video\'s play button');
   expect(paused.box).toEqual(toggle.box);
   await win.key('Tab');
-  await focusOn(named('موقعیت ویدیو'), 'the player\'s position slider');
+  await focusOn(named(POSITION), 'the player\'s position slider');
 });

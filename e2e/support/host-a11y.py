@@ -5,7 +5,8 @@
                               itself when no control of it does), or null
   host-a11y.py nodes          every named or texted accessible of the page, in tree order
 
-Prints JSON: {role, name, text, box: {left, top, right, bottom} in screen pixels}.
+Prints JSON: {role, name, text, value (of a slider or the like, else null),
+box: {left, top, right, bottom} in screen pixels}.
 An element inside an inert or aria-hidden subtree has no accessible: the web engine leaves
 it out of the tree, so nothing reads as focused when the focus sits there.
 """
@@ -15,7 +16,7 @@ import sys
 import gi
 
 gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def document():
@@ -39,14 +40,16 @@ def find_role(node, role):
 
 
 def describe(node):
+    interfaces = node.get_interfaces()
     text = ''
-    if 'Text' in node.get_interfaces():
+    if 'Text' in interfaces:
         text = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) or ''
     extents = node.get_extents(Atspi.CoordType.SCREEN)
     return {
         'role': node.get_role_name(),
         'name': node.get_name() or '',
         'text': text.replace('\ufffc', '').strip(),
+        'value': Atspi.Value.get_current_value(node) if 'Value' in interfaces else None,
         'box': {'left': extents.x, 'top': extents.y,
                 'right': extents.x + extents.width, 'bottom': extents.y + extents.height},
     }
@@ -68,11 +71,14 @@ def nodes(doc):
     seen = []
 
     def walk(node):
-        entry = describe(node)
+        try:
+            entry = describe(node)
+            children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        except GLib.Error:
+            return  # taken out of the page while it was read
         if entry['name'] or entry['text']:
             seen.append(entry)
-        for i in range(node.get_child_count()):
-            child = node.get_child_at_index(i)
+        for child in children:
             if child is not None:
                 walk(child)
 

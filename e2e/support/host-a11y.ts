@@ -9,13 +9,19 @@ import type { Box } from './host-input';
 const run = promisify(execFile);
 const READER = join(__dirname, 'host-a11y.py');
 
-export type A11yNode = { role: string; name: string; text: string; box: Box };
+export type A11yNode = { role: string; name: string; text: string; value: number | null; box: Box };
 
-async function read<T>(env: NodeJS.ProcessEnv, what: 'focused' | 'nodes'): Promise<T> {
-  const { stdout } = await run('/usr/bin/python3', [READER, what], {
-    env: { ...process.env, ...env }, maxBuffer: 16 * 1024 * 1024, timeout: 20_000,
-  });
-  return JSON.parse(stdout) as T;
+// A read can fail while the page swaps the very accessible it asks about: it is tried again.
+async function read<T>(env: NodeJS.ProcessEnv, what: 'focused' | 'nodes', attempts = 3): Promise<T> {
+  try {
+    const { stdout } = await run('/usr/bin/python3', [READER, what], {
+      env: { ...process.env, ...env }, maxBuffer: 16 * 1024 * 1024, timeout: 20_000,
+    });
+    return JSON.parse(stdout) as T;
+  } catch (error) {
+    if (attempts <= 1) throw error;
+    return read(env, what, attempts - 1);
+  }
 }
 
 /** The accessible holding the focus; null when the focus sits where the tree has nothing. */
@@ -24,6 +30,6 @@ export const focusedNode = (env: NodeJS.ProcessEnv) => read<A11yNode | null>(env
 /** Every accessible of the page with a name or a text, in tree order (none while no page shows). */
 export const pageNodes = async (env: NodeJS.ProcessEnv) => (await read<A11yNode[] | null>(env, 'nodes')) ?? [];
 
-/** The same control: same role and name at the same place. */
+/** The same accessible as read before: same role, name and text at the same place. */
 export const sameNode = (a: A11yNode | null, b: A11yNode | null) =>
   JSON.stringify(a) === JSON.stringify(b);
