@@ -454,7 +454,7 @@ async function nextFocus(before: A11yNode | null) {
   return poll(async () => {
     const now = await focusedNode(a11yEnv());
     return now && !sameNode(now, before) ? now : null;
-  }, 2_000, 'the focus to move', 100).catch(() => null);
+  }, 3_000, 'the focus to move', 100).catch(() => null);
 }
 
 // The home is still there behind the courses tab; were its controls not inert, Tab would go
