@@ -18,6 +18,8 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-plugins-bad
   # A session bus for the host's single-instance and notification tests.
   dbus dbus-x11
+  # The accessibility bus and its Python reader, through which host tests see the focus.
+  at-spi2-core python3-gi gir1.2-atspi-2.0
   # Checks of the Linux package: its desktop entry, metainfo and library dependencies.
   desktop-file-utils appstream file dpkg-dev
 )

@@ -4,15 +4,17 @@ import { promisify } from 'node:util';
 
 import { APP_HOST as HOST, X11_CLOSE, attachWindowOnFailure, ensureAppHost, stopAppHost } from '../support/app-host';
 import {
-  API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, getRequests, headerOf, resetBackend,
+  API_ROOT, BACKEND_ORIGIN, addFault, clearFaults, getOtp, proxyPageOnce, getRequests, headerOf, resetBackend,
   type LoggedRequest,
 } from '../support/backend';
+import { focusedNode, pageNodes, sameNode, type A11yNode } from '../support/host-a11y';
 import {
   freshHome, listWindows, recordingDesktop, startDisplay, startHost, type Display, type HostRun,
 } from '../support/host';
 import {
   XWindow, centre, findGradientBar, findPixels, hexColour, near, poll, type Box, type Point, type Shot,
 } from '../support/host-input';
+import { startSessionBus, type SessionBus } from '../support/session-bus';
 
 // The real host with the real web export embedded, driven with X pointer and keyboard
 // events the way a user would, checked through the sample backend's request log.
@@ -37,6 +39,8 @@ let host: HostRun;
 let home: ReturnType<typeof freshHome>;
 let desktop: ReturnType<typeof recordingDesktop>;
 let win: XWindow;
+// The session bus carries the accessibility bus that the keyboard tests read the page through.
+let bus: SessionBus;
 
 test.describe.configure({ mode: 'serial' });
 
@@ -45,14 +49,16 @@ test.beforeAll(async () => {
   await ensureAppHost();
   await resetBackend();
   display = await startDisplay();
+  bus = await startSessionBus();
   home = freshHome();
   desktop = recordingDesktop(home.HOME);
-  host = startHost(HOST, { ...display.env, ...home, ...desktop.env, TZ: 'Asia/Tehran' });
+  host = startHost(HOST, { ...display.env, ...bus.env, ...home, ...desktop.env, TZ: 'Asia/Tehran' });
   win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
 });
 
 test.afterAll(async () => {
   await stopAppHost({ host, display, home }, X11_CLOSE);
+  bus?.stop();
 });
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
@@ -389,4 +395,178 @@ test('after a return from the gateway, Alt+Left and the back button never show t
   expect(await seesGateway()).toBe(false);
   await run('xdotool', ['click', '8'], { env: { ...process.env, ...display.env } });
   expect(await seesGateway()).toBe(false);
+});
+
+// ---- the keyboard, read back as a screen reader reads the page ----
+
+const a11yEnv = () => ({ ...display.env, ...bus.env });
+
+/** The first accessible of the page that matches, once there is one. */
+function shown(matches: (node: A11yNode) => boolean, what: string, timeoutMs = 15_000) {
+  return poll(async () => (await pageNodes(a11yEnv())).find(matches), timeoutMs, what);
+}
+
+const named = (name: string, role?: string) => (node: A11yNode) =>
+  node.name === name && (role === undefined || node.role === role);
+
+/**
+ * Scrolls until the matching control stands inside the window, clear of the header and of the
+ * tab bar by `clear` pixels (the header and the bar themselves clear nothing), and presses it.
+ */
+async function pressNode(matches: (node: A11yNode) => boolean, what: string, clear = { top: 60, bottom: 90 }) {
+  const inside = (box: Box) => box.top >= win.origin.y + clear.top && box.bottom <= win.origin.y + win.height - clear.bottom
+    && box.left >= win.origin.x && box.right <= win.origin.x + win.width;
+  const node = await poll(async () => {
+    const found = (await pageNodes(a11yEnv())).find(matches);
+    if (found && inside(found.box)) return found;
+    if (found) {
+      // A notch moves the page some 50 px: most of the way at once, the last stretch notch by notch.
+      const below = found.box.bottom - (win.origin.y + win.height - clear.bottom);
+      const above = win.origin.y + clear.top - found.box.top;
+      const notches = Math.max(1, Math.min(10, Math.floor(Math.max(below, above) / 150)));
+      await win.wheel({ x: win.width / 2, y: 300 }, above > 0 ? -notches : notches);
+    }
+    return null;
+  }, 30_000, what, 250);
+  const { x, y } = centre(node.box);
+  await win.click({ x: x - win.origin.x, y: y - win.origin.y });
+}
+
+const BUTTON = 'push button';
+const WHOLE_WINDOW = { top: 0, bottom: 0 };
+
+/** Goes back with the screens' back buttons until the tab group's bar shows, then opens `tab`. */
+async function openTab(tab: string) {
+  await poll(async () => {
+    const nodes = await pageNodes(a11yEnv());
+    if (nodes.some(named(tab, BUTTON))) return true;
+    if (nodes.some(named('بازگشت', BUTTON))) await pressNode(named('بازگشت', BUTTON), 'the back button', WHOLE_WINDOW);
+    return false;
+  }, 30_000, 'the tab bar', 1_000);
+  await pressNode(named(tab, BUTTON), `the "${tab}" tab`, WHOLE_WINDOW);
+}
+
+const OUT_OF_TREE = '(nothing in the tree)';
+
+/** Presses Tab and gives the control the focus moves to; null when none of the tree takes it. */
+async function nextFocus(before: A11yNode | null) {
+  await win.key('Tab');
+  return poll(async () => {
+    const now = await focusedNode(a11yEnv());
+    return now && !sameNode(now, before) ? now : null;
+  }, 3_000, 'the focus to move', 100).catch(() => null);
+}
+
+// The home is still there behind the courses tab; were its controls not inert, Tab would go
+// round from the bar into them (its search button and cards), out of sight.
+test('after a tab switch, every Tab lands on a control of the tab shown', async () => {
+  test.setTimeout(120_000);
+  await openTab('خانه');
+  await shown(named('مدل سهبعدی ECU'), 'the home');
+  await openTab('دورهها');
+  await poll(async () => !(await pageNodes(a11yEnv())).some(named('مدل سهبعدی ECU')), 15_000, 'the home to leave the tree');
+
+  // Past the page's last control (the bar's last tab) the focus leaves the page for one
+  // step, then comes round to the courses tab's first control.
+  let last = await focusedNode(a11yEnv());
+  const reached: string[] = [];
+  for (let step = 1; step <= 30; step += 1) {
+    last = await nextFocus(last);
+    reached.push(last ? `${last.role} "${last.name}"` : OUT_OF_TREE);
+  }
+  const order = reached.join('\n');
+  const gaps = reached.flatMap((seen, at) => (seen === OUT_OF_TREE ? [reached[at - 1]] : []));
+  expect(gaps, order).toEqual(['push button "پروفایل"']);
+  expect(order).toContain('entry "جستوجوی دوره"');
+  expect(order).not.toContain('جستوجوی دورهها');
+});
+
+const CONTACT_SENT = 'پیام شما با موفقیت ثبت شد.';
+const CONTACT_FAILED = 'ارسال پیام انجام نشد.';
+
+test('the contact form by keyboard: Enter keeps the focus, starts a new line, and a proxy page keeps the text', async () => {
+  test.setTimeout(120_000);
+  await openTab('پروفایل');
+  await pressNode((node) => node.role === BUTTON && node.name.startsWith('تماس با ما'), 'the contact row');
+  await shown(named('پیام شما'), 'the contact form');
+  const fieldText = async (name: string) => (await shown(named(name), name)).text;
+
+  startLog();
+  // Enter in a one-line field sends nothing and leaves the focus there: the next keys go on.
+  await pressNode(named('نام'), 'the name field');
+  await win.type('Ali');
+  await win.key('Return');
+  await win.type('Reza');
+  await poll(async () => (await fieldText('نام')) === 'AliReza', 5_000, 'the name typed on after Enter');
+  expect((await focusedNode(a11yEnv()))?.name).toBe('نام');
+
+  // Enter in the message writes a new line and sends nothing.
+  await pressNode(named('پیام شما'), 'the message field');
+  await win.type('line one');
+  await win.key('Return');
+  await win.type('line two');
+  await poll(async () => (await fieldText('پیام شما')).replace(/\s+/g, ' ') === 'line one line two', 5_000,
+    'the message on two lines');
+  expect((await focusedNode(a11yEnv()))?.name).toBe('پیام شما');
+  expect((await fromWindow()).filter(isCall('POST', '/api/contact/'))).toEqual([]);
+
+  // A proxy page in the server's place: the failure text, and the form as typed.
+  await proxyPageOnce('POST', '/contact/');
+  await pressNode(named('ارسال پیام', BUTTON), 'the send button');
+  await shown((node) => node.text === CONTACT_FAILED || node.name === CONTACT_FAILED, 'the failure text');
+  expect(await fieldText('نام')).toBe('AliReza');
+  expect((await fieldText('پیام شما')).replace(/\s+/g, ' ')).toBe('line one line two');
+  expect((await pageNodes(a11yEnv())).some((node) => node.text === CONTACT_SENT)).toBe(false);
+
+  // The server's own answer: sent, with the text that stayed.
+  await pressNode(named('ارسال پیام', BUTTON), 'the send button');
+  await shown((node) => node.text === CONTACT_SENT || node.name === CONTACT_SENT, 'the sent text');
+  const posts = (await logged(isCall('POST', '/api/contact/'), 'the sends')).map((e) => [e.status, e.body]);
+  expect(posts).toEqual([
+    [200, expect.objectContaining({ name: 'AliReza', message: 'line one\nline two' })],
+    [201, expect.objectContaining({ name: 'AliReza', message: 'line one\nline two' })],
+  ]);
+});
+
+/** Presses Tab until the focus is on a control that `matches`, at most `limit` times. */
+async function tabTo(matches: (node: A11yNode) => boolean, what: string, limit = 20) {
+  let now = await focusedNode(a11yEnv());
+  for (let step = 0; step < limit; step += 1) {
+    now = await nextFocus(now);
+    if (now && matches(now)) return now;
+  }
+  throw new Error(`${limit} Tabs never reached ${what}`);
+}
+
+/** Waits for the focus to stand on a control that `matches`. */
+const focusOn = (matches: (node: A11yNode) => boolean, what: string) => poll(async () => {
+  const now = await focusedNode(a11yEnv());
+  return now && matches(now) ? now : null;
+}, 10_000, what);
+
+const POSITION = 'موقعیت ویدیو';
+
+// The web view starts media only on a user's gesture: the Enter here is a real key press.
+test('a lesson started by keyboard leaves the focus on the player\'s play/pause control', async () => {
+  test.setTimeout(120_000);
+  await openTab('دورهها');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('عیب‌یابی پیشرفته ECU خودروهای انژکتوری'), 'course 1');
+  // Its first lesson is open to everyone.
+  await pressNode((node) => node.role === BUTTON && node.name.includes('بسته اول: مبانی ECU'), 'the first pack');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('فصل ۱: معرفی ECU'), 'its first section');
+  await pressNode((node) => node.role === BUTTON && node.name.includes('ECU چیست؟'), 'the first lesson');
+  await shown(named('پخش ویدیو', BUTTON), 'the lesson\'s player');
+
+  const overlay = await tabTo(named('پخش ویدیو', BUTTON), 'the player\'s start button');
+  await win.key('Return');
+  const toggle = await focusOn(named('توقف ویدیو', BUTTON), 'the focus on the playing video\'s pause button');
+  expect(toggle.box.bottom - toggle.box.top).toBeLessThan(overlay.box.bottom - overlay.box.top);
+  // The key counted as the user's gesture: the video runs.
+  await shown((node) => node.name === POSITION && (node.value ?? 0) >= 1, 'the video to play a second');
+  // Space answers the control, not the page: the video pauses and the focus stays.
+  await win.key('space');
+  const paused = await focusOn(named('پخش ویدیو', BUTTON), 'the paused video\'s play button');
+  expect(paused.box).toEqual(toggle.box);
+  await win.key('Tab');
+  await focusOn(named(POSITION), 'the player\'s position slider');
 });
