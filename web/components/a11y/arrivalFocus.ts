@@ -6,26 +6,20 @@
 
 import { useEffect } from 'react';
 
+import { HIDDEN_FROM_USER, isShownToUser as shown } from './shownToUser';
+
 // What a view may mark as its own landing place, in place of its heading.
 const ARRIVAL_TARGET = '[data-arrival-focus]';
 // React Native's types do not know `dataSet`; React Native for Web writes it as data-*.
 export const arrivalTargetProps: object = { dataSet: { arrivalFocus: 'true' } };
 const HEADING = 'h1, [role="heading"][aria-level="1"]';
 const CONTROL = 'button:not([disabled]), a[href], input:not([disabled]), textarea:not([disabled]), [tabindex="0"]';
-// Hidden from the user: a screen behind another, a covered copy, anything not drawn.
-const HIDDEN = '[inert], [aria-hidden="true"]';
 const LOADING = '[role="progressbar"]';
 
 // How long a new view may take to load before the wait is given up.
 const SETTLE_LIMIT_MS = 10_000;
 // How long the control that started a change may keep the focus while its screen goes.
 const LEAVING_LIMIT_MS = 1_500;
-
-function shown(element: Element): boolean {
-  if (element.closest(HIDDEN)) return false;
-  const check = (element as Element & { checkVisibility?: () => boolean }).checkVisibility;
-  return typeof check === 'function' ? check.call(element) : true;
-}
 
 function firstShown(root: ParentNode, selector: string): HTMLElement | null {
   for (const element of root.querySelectorAll<HTMLElement>(selector)) if (shown(element)) return element;
@@ -46,7 +40,7 @@ export function focusIsLost(): boolean {
   if (typeof document === 'undefined') return false;
   const active = document.activeElement;
   if (active === null || active === document.body || active === document.documentElement) return true;
-  return !active.isConnected || active.closest(HIDDEN) !== null;
+  return !active.isConnected || active.closest(HIDDEN_FROM_USER) !== null;
 }
 
 // Where the last arrival put the focus: a view that appears a moment later (a screen's result

@@ -1,5 +1,7 @@
 import { useEffect, type RefObject } from 'react';
 
+import { isShownToUser } from './shownToUser';
+
 type Box = { top: number; bottom: number; left: number; right: number };
 
 // Room kept between a focused control and a bar floating over the page's bottom edge.
@@ -23,12 +25,6 @@ function scrollerOf(element: Element): Element | null {
   return null;
 }
 
-function isShown(element: Element): boolean {
-  if (element.closest('[inert], [aria-hidden="true"]')) return false;
-  const check = (element as Element & { checkVisibility?: () => boolean }).checkVisibility;
-  return typeof check === 'function' ? check.call(element) : true;
-}
-
 // A bar that floats over the page's bottom edge would hide the control that the keyboard
 // brings to it (the browser scrolls a focused control just into the window, which is under
 // the bar): once the browser has scrolled, the page scrolls on until the control stands clear.
@@ -42,7 +38,7 @@ export function useFocusClearOf(barRef: RefObject<Element | null>) {
       if (!(target instanceof Element) || !bar || bar.contains(target)) return;
       cancelAnimationFrame(frame);
       frame = requestAnimationFrame(() => {
-        if (!isShown(bar) || document.activeElement !== target) return;
+        if (!isShownToUser(bar) || document.activeElement !== target) return;
         const distance = scrollToClear(target.getBoundingClientRect(), bar.getBoundingClientRect());
         if (distance > 0) scrollerOf(target)?.scrollBy({ top: distance });
       });
