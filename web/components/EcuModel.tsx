@@ -1,32 +1,15 @@
-import { Component, Suspense, lazy, memo, useEffect, useState, type ReactNode } from 'react';
+import { Suspense, lazy, memo, useEffect, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import { useTheme } from '@/theme/ThemeProvider';
 import { spokenIn } from './a11y/readerOnly';
 import { loadEcuModelCanvas } from './ecu/loadEcuModelCanvas';
+import { ModelErrorBoundary } from './ecu/ModelErrorBoundary';
 import { canCreateWebGlContext } from './ecu/webGl';
 
 // three.js and its loaders come in their own chunk, fetched only when a model is shown.
 const EcuModelCanvas = lazy(loadEcuModelCanvas);
-
-// A failed chunk or model load, or a renderer that cannot start, removes the model and
-// leaves the rest of the screen as it is.
-class ModelErrorBoundary extends Component<{ children: ReactNode }, { failed: boolean }> {
-  state = { failed: false };
-
-  static getDerivedStateFromError() {
-    return { failed: true };
-  }
-
-  componentDidCatch(error: unknown) {
-    console.warn('The 3D model could not be shown:', error);
-  }
-
-  render() {
-    return this.state.failed ? null : this.props.children;
-  }
-}
 
 function EcuModelView() {
   const active = usePlaybackActive();

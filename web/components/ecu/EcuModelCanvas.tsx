@@ -4,11 +4,10 @@ import { useGLTF } from '@react-three/drei/core/Gltf';
 import { OrbitControls } from '@react-three/drei/core/OrbitControls';
 import { createRoot, extend, useFrame, type ReconcilerRoot } from '@react-three/fiber';
 import { Asset } from 'expo-asset';
-import {
-  Component, Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject, type ReactNode,
-} from 'react';
+import { Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState, type MutableRefObject } from 'react';
 import { AmbientLight, Box3, DirectionalLight, Group, type Object3D } from 'three';
 
+import { ModelErrorBoundary } from './ModelErrorBoundary';
 import { MODEL_SCALE, MODEL_TILT_X, boundingRadius, centringOffset, turnAngle } from './ecuMotion';
 import { activeMs, startClock, stopClock, stoppedClock, type ActiveClock } from './ecuPacing';
 import { releaseSceneFromRenderers } from './releaseScene';
@@ -124,24 +123,6 @@ function giveBack(view: ModelView) {
   idleViews.push(view);
 }
 
-// The scene renders in a root of its own, whose errors (a model file that failed to load)
-// never reach the page's boundaries: this one hands them over, so the model is removed.
-class SceneErrorBoundary extends Component<{ onError: (error: unknown) => void; children: ReactNode }, { failed: boolean }> {
-  state = { failed: false };
-
-  static getDerivedStateFromError() {
-    return { failed: true };
-  }
-
-  componentDidCatch(error: unknown) {
-    this.props.onError(error);
-  }
-
-  render() {
-    return this.state.failed ? null : this.props.children;
-  }
-}
-
 type ModelSceneProps = { url: string; primary: string; active: boolean; running: boolean; frames: TurnFrames };
 
 function ModelScene({ url, primary, active, running, frames }: ModelSceneProps) {
@@ -227,10 +208,12 @@ export default function EcuModelCanvas({ active, primary }: EcuModelCanvasProps)
           },
         })
         .then(undefined, fail);
+      // The scene renders in a root of its own, whose errors (a model file that failed to
+      // load) never reach the page's boundaries: its own boundary hands them over.
       view.root.render(
-        <SceneErrorBoundary onError={fail}>
+        <ModelErrorBoundary onError={fail}>
           <ModelScene url={url} primary={primary} active={active} running={active && inView} frames={frames} />
-        </SceneErrorBoundary>,
+        </ModelErrorBoundary>,
       );
     } catch (error) {
       fail(error);
