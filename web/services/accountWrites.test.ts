@@ -1,7 +1,4 @@
-import type { AxiosAdapter } from 'axios';
-
-import { REPLY_KIND_NAMES, callWithReply, type ReplyKind } from '@/services/__testing__/replyKinds';
-import { api } from '@/services/api';
+import { REPLY_KIND_NAMES, callWithReply, settled, withJsonReply, type ReplyKind } from '@/services/__testing__/replyKinds';
 import {
   changePassword,
   getProfile,
@@ -57,20 +54,6 @@ const WRITES: Write[] = [
   { name: 'checkout payment start', call: () => startCheckoutPayment(5, 'quorvane://payment-result'), good: { checkout_url: 'https://gateway.test/pay/5' } },
 ];
 
-// Answers every request of `api` with `body` as the wire carries it.
-async function callWithBody(status: number, body: unknown, call: () => Promise<unknown>) {
-  const saved = api.defaults.adapter;
-  const adapter: AxiosAdapter = async (config) => ({ status, statusText: '', data: JSON.stringify(body), headers: { 'content-type': 'application/json' }, config, request: {} });
-  api.defaults.adapter = adapter;
-  try {
-    return { ok: true as const, value: await call() };
-  } catch (error) {
-    return { ok: false as const, error };
-  } finally {
-    api.defaults.adapter = saved;
-  }
-}
-
 const SUCCESS_KINDS: ReplyKind[] = ['html 200', 'cut json 200', 'wrong shape 200', 'null 200', 'empty 200', 'empty 204'];
 
 beforeEach(() => localStorage.clear());
@@ -87,8 +70,8 @@ describe.each(WRITES)('$name', ({ call, good, readsNothing }) => {
   });
 
   it('takes the server’s own reply, and one without what it reads only when it reads nothing', async () => {
-    expect((await callWithBody(200, good, call)).ok).toBe(true);
-    expect((await callWithBody(201, { detail: 'ثبت شد.' }, call)).ok).toBe(readsNothing === true);
+    expect((await settled(withJsonReply(good, call))).ok).toBe(true);
+    expect((await settled(withJsonReply({ detail: 'ثبت شد.' }, call, 201))).ok).toBe(readsNothing === true);
   });
 });
 
@@ -99,7 +82,7 @@ describe('the profile of a session check', () => {
     [{ id: null }, false],
     [USER, true],
   ])('%j is a user: %p', async (body, isUser) => {
-    const outcome = await callWithBody(200, body, getProfile);
+    const outcome = await settled(withJsonReply(body, getProfile));
     expect(outcome.ok).toBe(isUser);
     if (!outcome.ok) expect(isUnexpectedReply(outcome.error)).toBe(true);
   });

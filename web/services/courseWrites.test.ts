@@ -1,6 +1,3 @@
-import type { AxiosAdapter } from 'axios';
-
-import { api } from '@/services/api';
 import {
   deleteReview,
   enroll,
@@ -16,7 +13,7 @@ import {
   validateDiscountCode,
 } from '@/services/courses';
 import { isUnexpectedReply } from '@/services/replyShapes';
-import { REPLY_KIND_NAMES, callWithReply, type ReplyKind } from '@/services/__testing__/replyKinds';
+import { REPLY_KIND_NAMES, callWithReply, withJsonReply, type ReplyKind } from '@/services/__testing__/replyKinds';
 
 // Every call of the course service that sends something, with a reply the server really
 // gives. `readsNothing`: only the call's success counts, so an empty 204 is a success too.
@@ -50,24 +47,6 @@ async function failureOf(call: Promise<unknown>): Promise<unknown> {
   );
 }
 
-async function callWithBody(body: unknown, call: () => Promise<unknown>) {
-  const saved = api.defaults.adapter;
-  const adapter: AxiosAdapter = async (config) => ({
-    status: 200,
-    statusText: '',
-    data: JSON.stringify(body),
-    headers: { 'content-type': 'application/json' },
-    config,
-    request: {},
-  });
-  api.defaults.adapter = adapter;
-  try {
-    return await call();
-  } finally {
-    api.defaults.adapter = saved;
-  }
-}
-
 describe('course writes take only what the server took', () => {
   const rows = WRITES.flatMap((write) => REPLY_KIND_NAMES.map((kind) => [write.name, kind, write] as const));
 
@@ -83,7 +62,7 @@ describe('course writes take only what the server took', () => {
   });
 
   it.each(WRITES.map((write) => [write.name, write] as const))('%s takes a real reply', async (_name, write) => {
-    await callWithBody(write.good, write.call);
+    await withJsonReply(write.good, write.call);
   });
 });
 
@@ -93,12 +72,12 @@ describe('members the screens read', () => {
     ['one price', { code: 'OFF20', original_amount_toman: 100 }],
     ['prices that are no numbers', { code: 'OFF20', original_amount_toman: 'x', final_amount_toman: null }],
   ])('a discount reply with %s is a failed check', async (_name, body) => {
-    expect(isUnexpectedReply(await failureOf(callWithBody(body, () => validateDiscountCode(1, 'OFF20'))))).toBe(true);
+    expect(isUnexpectedReply(await failureOf(withJsonReply(body, () => validateDiscountCode(1, 'OFF20'))))).toBe(true);
   });
 
   it('a discount reply gives its prices as numbers', async () => {
     const body = { code: 'OFF20', detail: 'ok', original_amount_toman: '3900000', final_amount_toman: 3120000 };
-    await expect(callWithBody(body, () => validateDiscountCode(1, 'OFF20'))).resolves.toMatchObject({
+    await expect(withJsonReply(body, () => validateDiscountCode(1, 'OFF20'))).resolves.toMatchObject({
       original_amount_toman: 3_900_000,
       final_amount_toman: 3_120_000,
     });
@@ -108,11 +87,11 @@ describe('members the screens read', () => {
     ['no completion flag', {}],
     ['a completion flag that is no flag', { is_completed: 'true' }],
   ])('a view reply with %s is a failed record', async (_name, body) => {
-    expect(isUnexpectedReply(await failureOf(callWithBody(body, () => recordSessionResourceView(6, 605, 6054))))).toBe(true);
+    expect(isUnexpectedReply(await failureOf(withJsonReply(body, () => recordSessionResourceView(6, 605, 6054))))).toBe(true);
   });
 
   it('a registration reply without `created` is still an accepted request', async () => {
     const body = { id: 4 };
-    await expect(callWithBody(body, () => submitInPersonRegistration(203, { contact_name: 'a', contact_phone: '1', note: '' }))).resolves.toEqual(body);
+    await expect(withJsonReply(body, () => submitInPersonRegistration(203, { contact_name: 'a', contact_phone: '1', note: '' }))).resolves.toEqual(body);
   });
 });

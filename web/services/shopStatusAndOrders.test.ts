@@ -1,6 +1,5 @@
 import { isUnexpectedReply } from '@/services/replyShapes';
-import { withJsonReply } from '@/services/__testing__/jsonReply';
-import { callWithReply, REPLY_KIND_NAMES, type ReplyKind } from '@/services/__testing__/replyKinds';
+import { callWithReply, REPLY_KIND_NAMES, withJsonReply, type ReplyKind } from '@/services/__testing__/replyKinds';
 import { getShopStatus } from '@/services/shop';
 import { getShopOrders } from '@/services/shopOrders';
 

@@ -1,6 +1,5 @@
 import { apiError } from '@/services/api';
-import { withJsonReply } from '@/services/__testing__/jsonReply';
-import { callWithReply, REPLY_KIND_NAMES, REPLY_KINDS } from '@/services/__testing__/replyKinds';
+import { callWithReply, REPLY_KIND_NAMES, REPLY_KINDS, withJsonReply } from '@/services/__testing__/replyKinds';
 import { getCourseInvoiceDownloadUrl, getShopInvoiceDownloadUrl } from '@/services/invoices';
 import { resolveProductVariant } from '@/services/shop';
 

@@ -29,15 +29,36 @@ export function replyKindAdapter(kind: ReplyKind, sent: string[] = []): AxiosAda
   };
 }
 
-/** Runs `call` with every request of `api` answered by `kind`; gives what it returned or threw. */
-export async function callWithReply<T>(kind: ReplyKind, call: () => Promise<T>): Promise<{ ok: true; value: T } | { ok: false; error: unknown }> {
-  const saved = api.defaults.adapter;
-  api.defaults.adapter = replyKindAdapter(kind);
+type Outcome<T> = { ok: true; value: T } | { ok: false; error: unknown };
+
+/** What `promise` came to: its value, or what it threw. */
+export async function settled<T>(promise: Promise<T>): Promise<Outcome<T>> {
   try {
-    return { ok: true, value: await call() };
+    return { ok: true, value: await promise };
   } catch (error) {
     return { ok: false, error };
+  }
+}
+
+async function withAdapter<T>(adapter: AxiosAdapter, call: () => Promise<T>): Promise<T> {
+  const saved = api.defaults.adapter;
+  api.defaults.adapter = adapter;
+  try {
+    return await call();
   } finally {
     api.defaults.adapter = saved;
   }
+}
+
+/** Runs `call` with every request of `api` answered by `kind`; gives what it returned or threw. */
+export function callWithReply<T>(kind: ReplyKind, call: () => Promise<T>): Promise<Outcome<T>> {
+  return settled(withAdapter(replyKindAdapter(kind), call));
+}
+
+/** Runs `call` with every request of `api` answered `status` with `body` as JSON on the wire. */
+export function withJsonReply<T>(body: unknown, call: () => Promise<T>, status = 200): Promise<T> {
+  return withAdapter(
+    async (config) => ({ status, statusText: '', data: JSON.stringify(body), headers: { 'content-type': 'application/json' }, config, request: {} }),
+    call,
+  );
 }
