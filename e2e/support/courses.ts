@@ -91,16 +91,36 @@ async function restingPlace(page: Page, key: string) {
   return place;
 }
 
+// The first of the end sections (the ones that win the active tab once within reach) that the
+// page at rest has brought within reach: its place in the column at most the scroll position
+// plus the greater of 180 and 0.62 of the window's height.
+async function endKeyInReach(page: Page, endKeys: readonly string[]): Promise<string | null> {
+  return page.evaluate((keys) => {
+    for (const key of keys) {
+      const section = document.querySelector(`[data-testid="section-${key}"]`);
+      const column = section?.parentElement;
+      if (!section || !column) continue;
+      let scroller = column.parentElement!;
+      while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+      const position = section.getBoundingClientRect().top - column.getBoundingClientRect().top;
+      if (position <= scroller.scrollTop + Math.max(180, 0.62 * window.innerHeight)) return key;
+    }
+    return null;
+  }, endKeys);
+}
+
 /**
  * At 800x600 and 1280x900, with the course's long description clipped: scrolled by hand until
  * `scrolledTo` stands just below the floating tabs, its tab is the active one; each section
  * chosen by its tab stands just below the floating tabs once the page rests (unless the page
- * ends first), heading and all, with its tab active.
+ * ends first), with its tab active. A section's block starts at its heading, except the online
+ * syllabus, which is its tree. The chosen tab stays active only while the page settles: where the
+ * scroll outlasts that, the resting place decides, and an end section within reach wins it.
  */
 export async function expectSectionsLandBelowTabs(
   page: Page,
   path: string,
-  { keys, scrolledTo }: { keys: string[]; scrolledTo: string },
+  { keys, scrolledTo, endKeys = ['reviews'] }: { keys: string[]; scrolledTo: string; endKeys?: string[] },
 ): Promise<void> {
   for (const size of [{ width: 800, height: 600 }, { width: 1280, height: 900 }]) {
     await page.setViewportSize(size);
@@ -118,7 +138,13 @@ export async function expectSectionsLandBelowTabs(
       const where = `${size.width}x${size.height}, "${key}"`;
       expect(top, `${where} below the floating tabs`).toBeGreaterThanOrEqual(tabsBottom!);
       if (!end) expect(top - tabsBottom!, `${where} just below the floating tabs`).toBeLessThanOrEqual(30);
-      await expect(page.getByTestId(`course-tabs-floating-${key}`)).toHaveAttribute('aria-selected', 'true');
+      const active = [`course-tabs-floating-${key}`];
+      const reached = await endKeyInReach(page, endKeys);
+      if (reached) active.push(`course-tabs-floating-${reached}`);
+      const selected = page.getByTestId('course-tabs-floating').getByRole('tab', { selected: true });
+      await expect.poll(async () => (await selected.getAttribute('data-testid')) ?? '', `${where} active`).toMatch(
+        new RegExp(`^(${active.join('|')})$`),
+      );
     }
   }
 }

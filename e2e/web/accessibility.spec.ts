@@ -615,6 +615,41 @@ test.describe('keyboard alone: focus stays with the user', () => {
     }
   });
 
+  test('once the page has scrolled its reviews active, Tab from the tabs walks on through files, syllabus and exam', async ({
+    page,
+    context,
+  }) => {
+    // An enrolled learner's package course: files, a syllabus tree and an exam before the reviews.
+    await signInLearner(context);
+    await page.goto('/course/4');
+    await expect(page.getByTestId('course-exam-card')).toBeVisible();
+    await expect(page.getByTestId('section-reviews')).toBeVisible();
+    // The focus on the control before the tabs, then the page scrolled to its end by hand.
+    await tabTo(page, page.getByTestId('course-tabs'));
+    await page.keyboard.press('Shift+Tab');
+    await page.getByTestId('section-reviews').evaluate((el) => {
+      let scroller = el.parentElement!;
+      while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+      scroller.scrollTop = scroller.scrollHeight;
+    });
+    const reviewsTab = page.getByTestId('course-tabs-floating-reviews');
+    await expect(reviewsTab).toHaveAttribute('aria-selected', 'true');
+    await page.keyboard.press('Tab');
+    await expectFocusOn(reviewsTab);
+    // No tab was chosen: Tab goes on from where the tabs stand, not into the active section.
+    const places: string[] = [];
+    for (let presses = 0; presses < 80; presses += 1) {
+      await page.keyboard.press('Tab');
+      const place = await page.evaluate(() => {
+        const holder = document.activeElement?.closest('[data-testid^="section-"], [data-testid="course-exam-card"]');
+        return holder?.getAttribute('data-testid') ?? 'elsewhere';
+      });
+      if (place !== 'elsewhere' && places.at(-1) !== place) places.push(place);
+      if (place === 'section-reviews') break;
+    }
+    expect(places).toEqual(['section-downloads', 'section-syllabus', 'course-exam-card', 'section-reviews']);
+  });
+
   test('Tab from a chosen section tab goes to the first control from that section on; Shift+Tab comes back', async ({
     page,
   }) => {

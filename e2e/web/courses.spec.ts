@@ -202,6 +202,53 @@ test.describe('course page', () => {
     });
   });
 
+  test('the syllabus section counts from its tree, under the heading', async ({ page }) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.goto('/course/1?type=online');
+    await expect(page.getByTestId('syllabus-tree')).toBeVisible();
+    // Scrolled by hand so the reading line (92 below the top) is past the heading but short of
+    // the tree, then just on the tree.
+    const scrollToTree = (beyond: number) =>
+      page.getByTestId('syllabus-tree').evaluate((tree, by) => {
+        const column = document.querySelector('[data-testid="section-syllabus"]')!.parentElement!;
+        let scroller = column.parentElement!;
+        while (!/auto|scroll/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement!;
+        const treeTop = tree.getBoundingClientRect().top - column.getBoundingClientRect().top;
+        scroller.scrollTop = treeTop - 92 + by;
+        return scroller.getBoundingClientRect().top + 92;
+      }, beyond);
+    const syllabusTab = page.getByTestId('course-tabs-floating-syllabus');
+    const heading = page.getByText('سرفصلهای دوره', { exact: true });
+    const readingLine = await scrollToTree(-12);
+    await expect(page.getByTestId('course-tabs-floating-prerequisites')).toHaveAttribute('aria-selected', 'true');
+    expect(await heading.evaluate((el) => el.getBoundingClientRect().top), 'the heading is past the reading line').toBeLessThan(
+      readingLine,
+    );
+    await scrollToTree(0);
+    await expect(syllabusTab).toHaveAttribute('aria-selected', 'true');
+
+    // Chosen by its tab, the tree stands just below the floating tabs, its heading above it.
+    await page.getByTestId('course-tabs-floating-overview').click();
+    await expect(page.getByTestId('course-tabs-floating-overview')).toHaveAttribute('aria-selected', 'true');
+    await syllabusTab.click();
+    await expect
+      .poll(async () => {
+        const top = () => page.getByTestId('syllabus-tree').evaluate((el) => Math.round(el.getBoundingClientRect().top));
+        const before = await top();
+        await new Promise((resolve) => setTimeout(resolve, 150));
+        const bar = await page.getByTestId('course-tabs-floating').evaluate((el) => el.getBoundingClientRect().bottom);
+        const after = await top();
+        return after === before && after >= bar && after - bar <= 30;
+      })
+      .toBe(true);
+    const [headingBottom, treeTop] = await Promise.all([
+      heading.evaluate((el) => el.getBoundingClientRect().bottom),
+      page.getByTestId('syllabus-tree').evaluate((el) => el.getBoundingClientRect().top),
+    ]);
+    expect(headingBottom).toBeLessThanOrEqual(treeTop);
+    await expect(syllabusTab).toHaveAttribute('aria-selected', 'true');
+  });
+
   test('a failed reload replaces a shown course with the error view, whose retry loads again', async ({
     page,
     context,

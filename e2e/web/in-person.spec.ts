@@ -67,6 +67,7 @@ test('a chosen section stands just below the floating tabs at 800x600 and 1280x9
   await expectSectionsLandBelowTabs(page, '/course/201?type=in_person', {
     keys: ['syllabus', 'summaries', 'faq', 'related', 'registration'],
     scrolledTo: 'faq',
+    endKeys: ['registration', 'reviews'],
   });
 });
 

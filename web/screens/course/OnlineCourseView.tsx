@@ -139,9 +139,10 @@ export function OnlineCourseView({ course, courseId, paymentStatus }: Props) {
           ))}
         </View>
       ) : null}
-      {/* The section starts at its heading, so choosing it shows the heading too. */}
-      <View ref={sectionRef('syllabus')} style={styles.syllabus} testID="section-syllabus">
-        <Text style={[styles.heading, { color: colors.text }]}>سرفصلهای دوره</Text>
+      {/* The syllabus section is the tree under its heading: both stand in the column itself, where
+          section positions are measured. */}
+      <Text style={[styles.heading, styles.syllabusHeading, { color: colors.text }]}>سرفصلهای دوره</Text>
+      <View ref={sectionRef('syllabus')} testID="section-syllabus">
         <SyllabusTree sections={course.sections} courseId={courseId} enrolled={Boolean(course.is_enrolled)} />
       </View>
       {course.exam ? <CourseExamCard exam={course.exam} enrolled={Boolean(course.is_enrolled)} /> : null}
@@ -169,5 +170,6 @@ const styles = StyleSheet.create({
   prerequisites: { gap: 10 },
   heading: { fontFamily: fonts.bold, fontSize: 17, textAlign: 'right', writingDirection: 'rtl' },
   note: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'right', writingDirection: 'rtl' },
-  syllabus: { gap: 10 },
+  // 10 from the tree, not the column's 16.
+  syllabusHeading: { marginBottom: -6 },
 });

@@ -22,12 +22,16 @@ beforeAll(() => {
   document.body.innerHTML = PAGE;
 });
 
-it.each([
-  // From the tabs: into the chosen section, or on to the next one with a control.
+it.each<[string, string, boolean, string | null, string | null]>([
+  // From the tabs right after a choice: into the chosen section, or on to the next one with a control.
   ['floating-summaries', 'Tab', true, 'summaries', 'link'],
   ['floating-overview', 'Tab', true, 'overview', 'toggle'],
   ['floating-overview', 'Tab', true, 'reviews', 'star'],
   ['inline-overview', 'Tab', false, 'syllabus', 'link'],
+  // From the tabs with no choice just made (the active tab followed the scroll): on in the page's
+  // order, from where the inline copy stands.
+  ['floating-summaries', 'Tab', true, null, 'toggle'],
+  ['inline-overview', 'Tab', false, null, 'toggle'],
   // Shift+Tab from the floating copy goes where it would from the inline one; from the inline
   // one the browser's order holds.
   ['floating-summaries', 'Shift+Tab', true, 'summaries', 'buy'],
@@ -42,11 +46,11 @@ it.each([
   ['toggle', 'Tab', true, 'overview', null],
   ['comment', 'Tab', true, 'reviews', null],
   ['back', 'Shift+Tab', true, 'reviews', null],
-])('%s, %s (floating %s, chosen %s) goes to %s', (from, key, floating, section, expected) => {
+])('%s, %s (floating %s, just chosen %s) goes to %s', (from, key, floating, section, expected) => {
   const target = tabDestination(byId(from), key === 'Tab', {
     inline: byId('inline'),
     floating: floating ? byId('floating') : null,
-    section: byId(section),
+    section: section === null ? null : byId(section),
   });
   expect(target === null || target === 'tabs' ? target : target.id).toBe(expected);
 });

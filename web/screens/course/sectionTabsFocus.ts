@@ -3,9 +3,10 @@
 // is drawn after the page's content, so the browser's own order would reach it after the last
 // control and then go back up; it stands where the inline copy stands instead, out of the
 // browser's order, and the page leads Tab into and out of it:
-// - Tab from the tabs goes to the first control of the chosen section (or of the next section
-//   that has one), never to an earlier one; Shift+Tab from the floating copy goes back to the
-//   control before the inline copy.
+// - Tab from the tabs, right after the user chose a tab, goes to the first control of that
+//   section (or of the next section that has one), never to an earlier one; otherwise it goes
+//   to the first control after the inline copy, as the page's order has it. Shift+Tab from the
+//   floating copy goes back to the control before the inline copy.
 // - While the floating copy shows, Tab from the control before the inline copy and Shift+Tab
 //   from the first control after it go to the tabs.
 // Everywhere else the browser's own order holds, so Tab leaves the page after its last control.
@@ -32,7 +33,7 @@ export interface TabsPlace {
   inline: Element;
   // The floating copy while it shows.
   floating: Element | null;
-  // The chosen section's block.
+  // The block of the section the user has just chosen; null when Tab is to follow the page.
   section: Element | null;
 }
 
@@ -46,7 +47,11 @@ export function tabDestination(from: Element, forward: boolean, { inline, floati
   const lists = floating ? [inline, floating] : [inline];
   const stops = tabStops(lists);
   if (lists.some((list) => list.contains(from))) {
-    if (forward) return section ? (stops.find((stop) => !before(stop, section)) ?? null) : null;
+    if (forward) {
+      // The floating copy is out of the browser's order, so the page's order is led from here too.
+      const start = section ?? inline;
+      return stops.find((stop) => !before(stop, start)) ?? null;
+    }
     return floating?.contains(from) ? (stops.filter((stop) => before(stop, inline)).pop() ?? null) : null;
   }
   if (!floating) return null;

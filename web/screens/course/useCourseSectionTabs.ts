@@ -20,7 +20,7 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const tabBar = useRef<Element | null>(null);
   const [activeKey, setActiveKey] = useState('overview');
   const [floatingTabs, setFloatingTabs] = useState(false);
-  const { noteFloating, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, blocks, scrollRef);
+  const { noteFloating, noteChoice, ...tabCopies } = useTabCopiesFocus(floatingTabs, activeKey, blocks, scrollRef);
 
   // One ref callback per key, so React does not detach and attach the blocks on every render.
   const sectionRefs = useRef(new Map<string, (node: unknown) => void>());
@@ -54,12 +54,13 @@ export function useCourseSectionTabs(endKeys?: string[]) {
   const selectTab = useCallback(
     (key: string) => {
       sync.startProgrammaticScroll(key);
+      noteChoice(key);
       setActiveKey(key);
       requestAnimationFrame(() => {
         scrollRef.current?.scrollTo({ y: sectionScrollTarget(blockTop(blocks.current.get(key))), animated: true });
       });
     },
-    [sync],
+    [sync, noteChoice],
   );
 
   return { scrollRef, activeKey, floatingTabs, sectionRef, tabBarRef, onScrollY, selectTab, ...tabCopies };

@@ -4,18 +4,19 @@ describe('programmatic scroll guard', () => {
   beforeEach(() => jest.useFakeTimers());
   afterEach(() => jest.useRealTimers());
 
-  it('ignores positions until the scroll has not moved for 500 ms, then around the settled position', () => {
+  it('ignores positions for 500 ms from the choice, then only around where the page stood', () => {
     const sync = createSectionScrollSync();
     expect(sync.shouldIgnoreScrollForTabSync(0)).toBe(false);
     sync.startProgrammaticScroll('reviews');
-    jest.advanceTimersByTime(100);
-    expect(sync.shouldIgnoreScrollForTabSync(300)).toBe(true);
-    // Still moving 500 ms after the start: a long animated scroll.
-    jest.advanceTimersByTime(499);
-    expect(sync.shouldIgnoreScrollForTabSync(800)).toBe(true);
-    jest.advanceTimersByTime(499);
+    // Scroll reports during the 500 ms are ignored and do not put the timer off.
+    for (const y of [100, 300, 600, 800]) {
+      jest.advanceTimersByTime(120);
+      expect(sync.shouldIgnoreScrollForTabSync(y)).toBe(true);
+    }
+    jest.advanceTimersByTime(19);
     expect(sync.shouldIgnoreScrollForTabSync(803)).toBe(true);
-    jest.advanceTimersByTime(500);
+    jest.advanceTimersByTime(1);
+    expect(jest.getTimerCount()).toBe(0);
     // Settled at the last reported 803: small jitter is still ignored ...
     expect(sync.shouldIgnoreScrollForTabSync(809)).toBe(true);
     expect(sync.shouldIgnoreScrollForTabSync(797)).toBe(true);

@@ -11,9 +11,9 @@ export interface SectionScrollSync {
 
 /**
  * While the page scrolls itself to a chosen tab's section, the positions it passes
- * through must not move the active tab. The scroll is taken as settled once 500 ms
- * have passed with no move (a long animated scroll lasts longer than that);
- * positions within 6 of where it settled are still ignored.
+ * through must not move the active tab. The scroll is taken as settled 500 ms after
+ * the choice, wherever the page then stands; positions within 6 of that place are
+ * still ignored, and the first real move after it ends the guard.
  */
 export function createSectionScrollSync(): SectionScrollSync {
   let pendingKey: string | null = null;
@@ -26,29 +26,23 @@ export function createSectionScrollSync(): SectionScrollSync {
     timer = null;
   };
 
-  const settleLater = (key: string) => {
-    cancel();
-    timer = setTimeout(() => {
-      timer = null;
-      if (pendingKey === key) {
-        pendingKey = null;
-        settledY = lastY;
-      }
-    }, PROGRAMMATIC_SCROLL_SETTLE_MS);
-  };
-
   return {
     startProgrammaticScroll(key) {
+      cancel();
       pendingKey = key;
       settledY = null;
-      settleLater(key);
+      // One timer per choice: the positions reported meanwhile do not put it off.
+      timer = setTimeout(() => {
+        timer = null;
+        if (pendingKey === key) {
+          pendingKey = null;
+          settledY = lastY;
+        }
+      }, PROGRAMMATIC_SCROLL_SETTLE_MS);
     },
     shouldIgnoreScrollForTabSync(y) {
       lastY = y;
-      if (pendingKey !== null) {
-        settleLater(pendingKey);
-        return true;
-      }
+      if (pendingKey !== null) return true;
       if (settledY !== null) {
         if (Math.abs(y - settledY) <= SETTLED_TOLERANCE) return true;
         settledY = null;

@@ -21,9 +21,18 @@ export function useTabCopiesFocus(
   const focusToMove = useRef<string | null>(null);
   const activeKeyRef = useRef(activeKey);
   activeKeyRef.current = activeKey;
-  // The control that Tab from the tabs went to, and the tab it left: Shift+Tab from that control
-  // comes back to the tab, until the focus moves elsewhere.
-  const entered = useRef<{ control: Element; key: string } | null>(null);
+  // The tab the user has just chosen: Tab from the tabs goes into its section until the focus
+  // leaves the tabs. A tab that became active as the page scrolled was not chosen, so Tab from it
+  // follows the page.
+  const chosenKey = useRef<string | null>(null);
+  // The control that Tab from the tabs went to, the tab it left and whether that tab had just been
+  // chosen: Shift+Tab from that control comes back to the tab as it was, until the focus moves
+  // elsewhere.
+  const entered = useRef<{ control: Element; key: string; chosen: boolean } | null>(null);
+
+  const noteChoice = useCallback((key: string) => {
+    chosenKey.current = key;
+  }, []);
 
   // Called with each scroll's floating flag while both copies are still drawn.
   const noteFloating = useCallback((floating: boolean) => {
@@ -62,25 +71,31 @@ export function useTabCopiesFocus(
       // A page covered by another screen leaves the keys to that screen.
       if (!inline || !from || inline.parentElement?.closest('[aria-hidden="true"], [inert]')) return;
       const floating = floatingShown.current ? (floatingTabsHandle.current?.root() ?? null) : null;
-      const back = event.shiftKey && entered.current?.control === from ? entered.current.key : null;
+      const back = event.shiftKey && entered.current?.control === from ? entered.current : null;
       const leftTab = (floating?.contains(from) ? floatingTabsHandle : inlineTabs).current?.focusedKey() ?? null;
+      const chosen = chosenKey.current;
       const target =
         back !== null
           ? 'tabs'
           : tabDestination(from, !event.shiftKey, {
               inline,
               floating,
-              section: blocks.current?.get(activeKeyRef.current) ?? null,
+              section: chosen !== null ? (blocks.current?.get(chosen) ?? null) : null,
             });
       if (target === null) return;
-      if (target === 'tabs') shownCopy()?.focus(back ?? activeKeyRef.current);
-      else target.focus();
+      if (target === 'tabs') {
+        if (back?.chosen) chosenKey.current = back.key;
+        shownCopy()?.focus(back?.key ?? activeKeyRef.current);
+      } else target.focus();
       if (document.activeElement === from) return;
       event.preventDefault();
-      if (target !== 'tabs' && leftTab !== null) entered.current = { control: target, key: leftTab };
+      if (target !== 'tabs' && leftTab !== null) entered.current = { control: target, key: leftTab, chosen: chosen !== null };
     };
     const onFocusIn = (event: FocusEvent) => {
       if (event.target !== entered.current?.control) entered.current = null;
+      // The choice lasts only until the focus leaves the tabs (either copy).
+      const onTabs = [inlineTabs, floatingTabsHandle].some((copy) => copy.current?.root()?.contains(event.target as Node));
+      if (!onTabs) chosenKey.current = null;
     };
     document.addEventListener('keydown', onKeyDown, true);
     document.addEventListener('focusin', onFocusIn, true);
@@ -90,5 +105,5 @@ export function useTabCopiesFocus(
     };
   }, [blocks]);
 
-  return { inlineTabs, floatingTabsHandle, noteFloating };
+  return { inlineTabs, floatingTabsHandle, noteFloating, noteChoice };
 }
