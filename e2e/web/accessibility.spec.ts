@@ -447,6 +447,46 @@ test.describe('keyboard alone: focus stays with the user', () => {
     await expectFocusOn(products.nth(12));
   });
 
+  test('an add to the cart refused at the line limit keeps the focus on its button and is read out', async ({ page, context }) => {
+    const { call } = await asUser();
+    // The product allows three to an order, and the cart holds three already.
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 3 });
+    await signInContext(context);
+    await page.goto('/product/101');
+    const add = page.getByTestId('add-to-cart');
+    await tabTo(page, add);
+    await page.keyboard.press('Enter');
+    await expect(page.getByRole('alert')).toContainText('حداکثر ۳ عدد از این محصول در هر سفارش مجاز است.');
+    await expectFocusOn(add);
+    await expect(page).toHaveURL(/\/product\/101$/);
+  });
+
+  test('the product image viewer opens on its close button, its only stop, and gives the focus back', async ({ page }) => {
+    await page.goto('/product/101');
+    const stage = page.getByTestId('product-stage');
+    await tabTo(page, stage);
+    await page.keyboard.press('Enter');
+    const viewer = page.getByRole('dialog', { name: /^تصویر / });
+    await expect(viewer).toBeVisible();
+    const close = viewer.getByRole('button', { name: 'بستن تصویر' });
+    await expectFocusOn(close);
+    // Tab and Shift+Tab come back to it, meeting nothing without a name on the way.
+    const stops: string[] = [];
+    for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+      await page.keyboard.press(key);
+      stops.push(
+        await page.evaluate(() => {
+          const active = document.activeElement;
+          return active?.getAttribute('aria-label') ?? `unnamed ${active?.tagName.toLowerCase()} ${active?.getAttribute('role')}`;
+        }),
+      );
+    }
+    expect(stops).toEqual(['بستن تصویر', 'بستن تصویر', 'بستن تصویر', 'بستن تصویر']);
+    await page.keyboard.press('Enter');
+    await expect(viewer).toHaveCount(0);
+    await expectFocusOn(stage);
+  });
+
   // Types into a field reached by Tab, as a keyboard user fills a form.
   async function typeInto(page: Page, field: Locator, text: string, key: 'Tab' | 'Shift+Tab' = 'Tab') {
     await tabTo(page, field, key);

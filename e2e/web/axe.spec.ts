@@ -3,7 +3,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import type { Page } from '@playwright/test';
 
-import { resetBackend } from '../support/backend';
+import { BACKEND_ORIGIN, resetBackend } from '../support/backend';
 import { signInContext } from '../support/courses';
 import { test as englishTest } from '../support/foreign-fixtures';
 import { ENGLISH, expect, PERSIAN, test } from '../support/foundation-fixtures';
@@ -143,6 +143,32 @@ test.describe('Persian screens after an action', () => {
     expect(found).toEqual([]);
   });
 
+  test('dialogs named by their titles: the exam confirmation, the new ticket message, the product image viewer', async ({
+    page,
+    context,
+  }) => {
+    await page.setViewportSize(WIDE);
+    await signInLearner(context);
+    const found: string[] = [];
+
+    await page.goto('/exam/4');
+    await page.getByTestId('exam-start').click();
+    await page.getByTestId('exam-submit').click();
+    await expect(page.getByRole('dialog', { name: 'ثبت نهایی آزمون' })).toBeVisible();
+    found.push(...(await scanState(page, 'the exam confirmation')));
+
+    await page.goto('/account/tickets/new');
+    await page.getByRole('button', { name: 'ارسال تیکت' }).click();
+    await expect(page.getByRole('dialog', { name: 'اطلاعات ناقص' })).toBeVisible();
+    found.push(...(await scanState(page, 'the new ticket message')));
+
+    await page.goto('/product/101');
+    await page.getByTestId('product-stage').click();
+    await expect(page.getByRole('dialog', { name: /^تصویر / })).toBeVisible();
+    found.push(...(await scanState(page, 'the image viewer')));
+    expect(found).toEqual([]);
+  });
+
   test('an exam in progress', async ({ page, context }) => {
     await page.setViewportSize(WIDE);
     await signInLearner(context);
@@ -152,6 +178,42 @@ test.describe('Persian screens after an action', () => {
     await page.getByTestId('exam-option-11').click();
     await page.getByTestId('exam-option-21').click();
     expect(await scanState(page, 'a running exam')).toEqual([]);
+  });
+});
+
+// Every spinner beside a loading text is named by it. The backend holds its replies (all but the
+// profile, which the signed-in state waits for), so each screen stays in its loading state.
+test.describe('spinners while loading', () => {
+  test.use({ ...PERSIAN, viewport: WIDE });
+
+  test('each loading state names its spinner', async ({ page, context }) => {
+    await signInLearner(context);
+    const { call } = await asUser();
+    await call('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
+    await page.route(
+      (url) => url.origin === BACKEND_ORIGIN && url.pathname.startsWith('/api/') && url.pathname !== '/api/auth/profile/',
+      () => undefined,
+    );
+    const found: string[] = [];
+    const paths = ['/', '/(tabs)/courses', '/shop', '/product/101', '/cart', '/checkout', '/course/1', '/teachers', '/blog/ecu-basics', '/account/tickets', '/account/tickets/1', '/account/notifications', '/account/orders', '/account/shop-orders', '/account/certificates'];
+    for (const path of paths) {
+      await page.goto(path);
+      const spinners = page.locator('[role="progressbar"]');
+      await expect(spinners.first(), path).toBeVisible();
+      const result = await new AxeBuilder({ page }).withRules(['aria-progressbar-name']).analyze();
+      for (const violation of result.violations as Violation[]) {
+        found.push(`${path}: ${violation.nodes.map((node) => node.html.slice(0, 120)).join(' | ')}`);
+      }
+      // Named by the loading text beside it, not by a word of its own.
+      const names = await spinners.evaluateAll((list) =>
+        list.map(
+          (spinner) =>
+            document.getElementById(spinner.getAttribute('aria-labelledby') ?? '')?.textContent ?? spinner.getAttribute('aria-label') ?? '',
+        ),
+      );
+      for (const name of names) if (!/در حال|Preparing/.test(name)) found.push(`${path}: a spinner named "${name}"`);
+    }
+    expect(found).toEqual([]);
   });
 });
 

@@ -27,6 +27,28 @@ test.describe('Persian audience', () => {
     );
   });
 
+  test('a click beside the floating tab bar reaches the page under it', async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await page.goto('/');
+    // The featured courses' "all courses" action, at the left of the content column.
+    const action = page.getByTestId('home-featured').getByRole('button').first();
+    await expect(action).toBeVisible();
+    const bar = (await tabBarShell(page).boundingBox())!;
+    // Bring the action to the height of the bar, where the bar's own box spans the window.
+    await action.evaluate((element, barMiddle) => {
+      const box = element.getBoundingClientRect();
+      let scroller = element.parentElement;
+      while (scroller && !/(auto|scroll)/.test(getComputedStyle(scroller).overflowY)) scroller = scroller.parentElement;
+      scroller?.scrollBy({ top: box.top + box.height / 2 - barMiddle });
+    }, bar.y + bar.height / 2);
+    const box = (await action.boundingBox())!;
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    expect(Math.abs(point.y - (bar.y + bar.height / 2))).toBeLessThan(bar.height / 2);
+    expect(point.x).toBeLessThan(bar.x);
+    await page.mouse.click(point.x, point.y);
+    await expect(page).toHaveURL(/\/courses$/);
+  });
+
   test('loads both Vazir fonts and draws the tab header in them', async ({ page }) => {
     const fontFiles: string[] = [];
     page.on('response', (response) => {

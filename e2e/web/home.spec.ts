@@ -152,6 +152,44 @@ test('the carousel moves 0 → 1 → 2 → 0 every 5200 ms; one banner shows no 
   await expect(page.getByTestId('home-banners')).toHaveCount(0);
 });
 
+test('the carousel holds still while the pointer is over it or the focus is in it', async ({ page }) => {
+  // No model, so no frames: only the test moves the fake clock.
+  await page.route('**/*.glb', (route) => route.abort());
+  await page.clock.install();
+  await page.goto('/');
+  const carousel = page.getByTestId('home-banners');
+  const cards = page.getByTestId('banner-card');
+  await expect(cards).toHaveCount(3);
+  await expect(model(page).locator('canvas')).toHaveCount(0, { timeout: 20_000 });
+  const dots = page.getByTestId('banner-dot');
+  const active = () => dots.evaluateAll((list) => list.map((d) => d.getAttribute('data-shown')).indexOf('true'));
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+  // Two full steps pass in each state: a carousel held still shows the same banner after them.
+  const twoSteps = async () => {
+    const before = await active();
+    await page.clock.runFor(2 * 5200);
+    return { before, after: await active() };
+  };
+
+  const box = (await carousel.boundingBox())!;
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  const hovered = await twoSteps();
+  expect(hovered.after).toBe(hovered.before);
+
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height + 200);
+  await page.clock.runFor(5200);
+  await expect.poll(active).toBe((hovered.after + 1) % 3);
+
+  const shown = await active();
+  await cards.nth(shown).focus();
+  const focused = await twoSteps();
+  expect(focused).toEqual({ before: shown, after: shown });
+
+  await page.getByRole('button', { name: 'مشاهده همه' }).first().focus();
+  await page.clock.runFor(5200);
+  await expect.poll(active).toBe((shown + 1) % 3);
+});
+
 test('the library card sums the library; progress above 100 shows 100 and a missing one 0', async ({ page }) => {
   await signInAs(page, LIBRARY_USER.phone, LIBRARY_USER.password);
   await page.goto('/');

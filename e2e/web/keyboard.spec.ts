@@ -157,6 +157,28 @@ test.describe('Persian audience', () => {
     }
   });
 
+  test('a card of a sideways strip reached by Tab shows whole: the featured courses of the home at 800x600', async ({ page }) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.goto('/');
+    const cards = page.getByTestId('featured-course');
+    await expect(cards).toHaveCount(8);
+    await tabTo(page, cards.first());
+    const cut: string[] = [];
+    for (let index = 0; index < 8; index += 1) {
+      await expectFocusOn(cards.nth(index));
+      // The strip scrolls a frame after the focus arrives.
+      await expect
+        .poll(async () => {
+          const box = (await cards.nth(index).boundingBox())!;
+          return box.x >= 0 && box.x + box.width <= 800;
+        })
+        .toBe(true)
+        .catch(async () => cut.push(`card ${index + 1} at x ${(await cards.nth(index).boundingBox())!.x}`));
+      await page.keyboard.press('Tab');
+    }
+    expect(cut).toEqual([]);
+  });
+
   // Fields of forms whose Enter sends nothing (or that are not the form's last field).
   const ONE_LINE_FIELDS: { path: string; name: string; signedIn: boolean; cart?: boolean }[] = [
     { path: '/auth/sign-up', name: 'نام', signedIn: false },

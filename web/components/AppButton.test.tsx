@@ -31,4 +31,14 @@ describe('AppButton', () => {
     expect(onPress).not.toHaveBeenCalled();
     expect(screen.getByRole('button').textContent).toBe(text);
   });
+
+  it('keeps its title as its name while its spinner stands in it', () => {
+    render(
+      <ThemeProvider>
+        <AppButton title="ورود" loading />
+      </ThemeProvider>,
+    );
+    expect(screen.getByRole('button', { name: 'ورود' }).getAttribute('aria-busy')).toBe('true');
+    expect(screen.queryByRole('progressbar')).toBeNull();
+  });
 });

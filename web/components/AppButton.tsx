@@ -1,6 +1,7 @@
 import { ActivityIndicator, StyleSheet, Text } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
+import { SPINNER_IN_CONTROL } from './a11y/spinnerName';
 import { PrimaryGradientButton } from './PrimaryGradientButton';
 
 type Props = { title: string; onPress?: () => void; loading?: boolean; disabled?: boolean };
@@ -16,6 +17,8 @@ export function AppButton({ title, onPress, loading = false, disabled = false }:
     <PrimaryGradientButton
       accessibilityRole="button"
       aria-busy={loading}
+      // The spinner stands in the title while loading; the button keeps the title as its name.
+      accessibilityLabel={loading ? title : undefined}
       disabled={inactive}
       onPress={onPress}
       style={[
@@ -25,7 +28,7 @@ export function AppButton({ title, onPress, loading = false, disabled = false }:
       ]}
     >
       {loading ? (
-        <ActivityIndicator color={colors.onPrimary} />
+        <ActivityIndicator color={colors.onPrimary} {...SPINNER_IN_CONTROL} />
       ) : (
         <Text style={[styles.title, { color: colors.onPrimary }]}>{` ${title} `}</Text>
       )}

@@ -4,6 +4,14 @@ import { ConfirmDialog, MessageDialog } from './Dialogs';
 
 jest.mock('@/theme/audience', () => ({ isUserIranian: () => true }));
 
+// What names and describes the open dialog. (Under jsdom the modal's fade never ends, so
+// React Native for Web does not give it its dialog role yet; the attributes are already there.)
+function dialogText() {
+  const modal = document.querySelector('[aria-modal="true"]');
+  const textOf = (attribute: string) => document.getElementById(modal?.getAttribute(attribute) ?? '')?.textContent;
+  return { name: textOf('aria-labelledby'), description: textOf('aria-describedby') };
+}
+
 describe('ConfirmDialog', () => {
   it.each([
     ['انصراف', 'onCancel'],
@@ -15,7 +23,7 @@ describe('ConfirmDialog', () => {
         <ConfirmDialog visible title="حذف فایل" message="مطمئن هستید؟" cancelLabel="انصراف" confirmLabel="حذف" {...handlers} />
       </ThemeProvider>,
     );
-    expect(screen.getByTestId('confirm-dialog').textContent).toContain('مطمئن هستید؟');
+    expect(dialogText()).toEqual({ name: 'حذف فایل', description: 'مطمئن هستید؟' });
     fireEvent.click(screen.getByRole('button', { name: label }));
     for (const [name, fn] of Object.entries(handlers)) expect(fn).toHaveBeenCalledTimes(name === handler ? 1 : 0);
   });
@@ -30,6 +38,7 @@ describe('MessageDialog', () => {
       </ThemeProvider>,
     );
     expect(screen.getByRole('alert').textContent).toContain('ارسال نشد');
+    expect(dialogText()).toEqual({ name: 'خطا', description: 'ارسال نشد' });
     fireEvent.click(screen.getByRole('button', { name: 'باشه' }));
     expect(onClose).toHaveBeenCalledTimes(1);
   });

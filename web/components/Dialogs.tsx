@@ -1,3 +1,4 @@
+import { useId } from 'react';
 import { Modal, Pressable, StyleSheet, Text, View } from 'react-native';
 
 import { fonts, useTheme } from '@/theme';
@@ -35,16 +36,28 @@ export function ModalDialog({ visible, title, message, actions, onRequestClose, 
     return { box: { borderColor: colors.border }, text: colors.text };
   };
   const row = actions.length > 1;
+  const titleId = useId();
+  const messageId = useId();
   return (
-    <Modal transparent visible={visible} animationType="fade" onRequestClose={onRequestClose}>
+    <Modal
+      transparent
+      visible={visible}
+      animationType="fade"
+      onRequestClose={onRequestClose}
+      // The dialog is named by its title and described by its message (React Native's Modal
+      // type lacks the attributes; React Native for Web puts them on the dialog).
+      {...({ 'aria-labelledby': titleId, 'aria-describedby': messageId } as object)}
+    >
       <View style={styles.backdrop}>
         <View
           accessibilityRole="alert"
           testID={testID}
           style={[styles.box, { backgroundColor: colors.surface, borderColor: colors.border }]}
         >
-          <Text style={[styles.title, { color: colors.text }]}>{title}</Text>
-          <Text style={[styles.message, { color: colors.muted }]}>
+          <Text nativeID={titleId} style={[styles.title, { color: colors.text }]}>
+            {title}
+          </Text>
+          <Text nativeID={messageId} style={[styles.message, { color: colors.muted }]}>
             <OwnDirection>{message}</OwnDirection>
           </Text>
           <View style={row ? styles.buttons : undefined}>

@@ -89,6 +89,8 @@ export function FuturisticTabBar({ state, navigation, variant = 'iranian' }: Pro
 }
 
 const styles = StyleSheet.create({
-  wrap: { position: 'absolute', left: 0, right: 0, bottom: 10, zIndex: 1000 },
+  // The wrapper spans the window's width but only the shell takes the pointer: a click beside
+  // the bar reaches the page under it.
+  wrap: { position: 'absolute', left: 0, right: 0, bottom: 10, zIndex: 1000, pointerEvents: 'box-none' },
   buttons: { flex: 1, alignItems: 'stretch' },
 });

@@ -1,13 +1,15 @@
 import { ActivityIndicator, StyleSheet, Text, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
+import { useSpinnerName } from './a11y/spinnerName';
 
 export function LoadingView() {
   const { colors } = useTheme();
+  const name = useSpinnerName();
   return (
     <View style={[styles.box, { backgroundColor: colors.background }]}>
-      <ActivityIndicator color={colors.primary} />
-      <Text style={[styles.text, { color: colors.text }]}>در حال دریافت اطلاعات…</Text>
+      <ActivityIndicator color={colors.primary} {...name.spinner} />
+      <Text {...name.text} style={[styles.text, { color: colors.text }]}>در حال دریافت اطلاعات…</Text>
     </View>
   );
 }

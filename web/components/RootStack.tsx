@@ -2,6 +2,7 @@ import { Stack, useRouter, type Href } from 'expo-router';
 import { StyleSheet, View } from 'react-native';
 import { useTheme } from '@/theme/ThemeProvider';
 import { InertUnlessFocused } from './a11y/InertUnlessFocused';
+import { useFocusedItemInView } from './a11y/focusedItemInView';
 import { useArrivalFocusOnNavigation } from './a11y/useArrivalFocusOnNavigation';
 import { isEnglishRoute, useDocumentLanguage } from './documentLanguage';
 import { PaymentReturnHandler } from './PaymentReturnHandler';
@@ -14,6 +15,7 @@ export function RootStack() {
   const router = useRouter();
   useDocumentLanguage();
   useArrivalFocusOnNavigation();
+  useFocusedItemInView();
 
   return (
     <View style={[styles.fill, { backgroundColor: colors.background }]}>

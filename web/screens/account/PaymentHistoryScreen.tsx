@@ -1,3 +1,4 @@
+import { SPINNER_IN_CONTROL, useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useEffect, useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -31,6 +32,7 @@ function readPayment(value: unknown): PaymentHistoryItem | null {
 
 export function PaymentHistoryScreen() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const [payments, setPayments] = useState<PaymentHistoryItem[] | null>(null);
   const invoice = useInvoice(downloadCourseInvoice);
 
@@ -48,8 +50,8 @@ export function PaymentHistoryScreen() {
   if (!payments) {
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
-        <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.small, { color: colors.text }]}>در حال بارگذاری تراکنشها...</Text>
+        <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+        <Text {...spinnerName.text} style={[styles.small, { color: colors.text }]}>در حال بارگذاری تراکنشها...</Text>
       </View>
     );
   }
@@ -81,7 +83,7 @@ export function PaymentHistoryScreen() {
                 style={[styles.invoice, { backgroundColor: colors.surfaceSoft }, invoice.runningId !== null && styles.dim]}
               >
                 {invoice.runningId === payment.id ? (
-                  <ActivityIndicator size="small" color={colors.primaryDark} />
+                  <ActivityIndicator size="small" color={colors.primaryDark} {...SPINNER_IN_CONTROL} />
                 ) : (
                   <Ionicons name="open-outline" size={16} color={colors.primaryDark} />
                 )}

@@ -1,3 +1,4 @@
+import { SPINNER_IN_CONTROL, useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
 import { useFocusEffect, useRouter } from 'expo-router';
@@ -76,7 +77,7 @@ function ItemCard({ item, busyId, onChange, onRemove }: {
           style={[styles.remove, { backgroundColor: colors.dangerSoft }]}
         >
           {busyId === item.id ? (
-            <ActivityIndicator size="small" color={colors.danger} />
+            <ActivityIndicator size="small" color={colors.danger} {...SPINNER_IN_CONTROL} />
           ) : (
             <Ionicons name="trash-outline" size={18} color={colors.danger} />
           )}
@@ -156,6 +157,7 @@ function CartSummary({ cart }: { cart: Cart }) {
 
 export function CartScreen() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const router = useRouter();
   const desktop = useIsDesktop();
   const { user } = useAuth();
@@ -207,8 +209,8 @@ export function CartScreen() {
   if (loading && !cart) {
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
-        <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.small, { color: colors.text }]}>در حال دریافت سبد خرید…</Text>
+        <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+        <Text {...spinnerName.text} style={[styles.small, { color: colors.text }]}>در حال دریافت سبد خرید…</Text>
       </View>
     );
   }

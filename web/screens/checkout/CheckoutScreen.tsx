@@ -1,4 +1,5 @@
 import { OwnDirection } from '@/components/OwnDirection';
+import { SPINNER_IN_CONTROL, useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -98,7 +99,7 @@ function DraftView({ draft, checkout }: { draft: CheckoutDraft; checkout: Checko
               style={[styles.cta, checkout.paying && styles.dim]}
               testID="pay-button"
             >
-              {checkout.paying ? <ActivityIndicator color={colors.onPrimary} /> : null}
+              {checkout.paying ? <ActivityIndicator color={colors.onPrimary} {...SPINNER_IN_CONTROL} /> : null}
               <Text style={[styles.bold, { color: colors.onPrimary }]}>
                 {failed ? 'تلاش دوباره برای پرداخت' : 'پرداخت آزمایشی و ثبت سفارش'}
               </Text>
@@ -226,7 +227,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
             style={[styles.cta, !enabled && styles.dim]}
             testID="checkout-submit"
           >
-            {checkout.submitting ? <ActivityIndicator color={colors.onPrimary} /> : null}
+            {checkout.submitting ? <ActivityIndicator color={colors.onPrimary} {...SPINNER_IN_CONTROL} /> : null}
             <Text style={[styles.bold, { color: colors.onPrimary }]}>ثبت اطلاعات ارسال</Text>
           </PrimaryGradientButton>
         </View>
@@ -258,6 +259,7 @@ function FormView({ checkout }: { checkout: Checkout }) {
 
 export function CheckoutScreen({ draftId, paymentStatus }: { draftId?: string; paymentStatus?: string }) {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const router = useRouter();
   const checkout = useCheckout(draftId, paymentStatus);
 
@@ -276,8 +278,8 @@ export function CheckoutScreen({ draftId, paymentStatus }: { draftId?: string; p
   if (checkout.loading) {
     return (
       <View style={[styles.center, { backgroundColor: colors.background }]}>
-        <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.small, { color: colors.text }]}>در حال آمادهسازی فرم…</Text>
+        <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+        <Text {...spinnerName.text} style={[styles.small, { color: colors.text }]}>در حال آمادهسازی فرم…</Text>
       </View>
     );
   }

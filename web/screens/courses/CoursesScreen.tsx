@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
@@ -21,6 +22,7 @@ export const CATALOG_GRID_MIN_WIDTH = 920;
 
 export function CoursesScreen({ categoryParam }: { categoryParam?: string }) {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const insets = useSafeAreaInsets();
   const { width } = useWindowDimensions();
   const catalog = useCatalog(categoryParam);
@@ -92,8 +94,8 @@ export function CoursesScreen({ categoryParam }: { categoryParam?: string }) {
       ) : null}
       {catalog.loading ? (
         <View style={styles.loadingRow} testID="catalog-loading">
-          <ActivityIndicator size="small" color={colors.primary} />
-          <Text style={[styles.loadingText, { color: colors.muted }]}>در حال دریافت نتایج…</Text>
+          <ActivityIndicator size="small" color={colors.primary} {...spinnerName.spinner} />
+          <Text {...spinnerName.text} style={[styles.loadingText, { color: colors.muted }]}>در حال دریافت نتایج…</Text>
         </View>
       ) : null}
       {catalog.courses.length > 0 ? (

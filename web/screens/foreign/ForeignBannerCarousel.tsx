@@ -1,6 +1,7 @@
 import { Image } from 'expo-image';
 import { useEffect, useRef, useState } from 'react';
 import { FlatList, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
+import { useUserInside } from '@/components/a11y/useUserInside';
 import { usePlaybackActive } from '@/hooks/usePlaybackActive';
 import { useTheme } from '@/theme';
 import { FOREIGN_BANNERS, type ForeignBanner } from './content';
@@ -26,6 +27,8 @@ export function ForeignBannerCarousel() {
   const restTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const listRef = useRef<FlatList<ForeignBanner>>(null);
   const active = usePlaybackActive();
+  // Holds still while the user points at the list or has the focus on it.
+  const user = useUserInside();
   const itemWidth = carouselItemWidth(measured, windowWidth);
   const count = FOREIGN_BANNERS.length;
 
@@ -37,7 +40,7 @@ export function ForeignBannerCarousel() {
   // Advances only once the section knows its width; a new width restarts the timer. It
   // also rests while the home is not the shown tab or the window is hidden.
   useEffect(() => {
-    if (measured === null || !active) return;
+    if (measured === null || !active || user.inside) return;
     const timer = setInterval(() => {
       const next = (indexRef.current + 1) % count;
       stepTarget.current = next;
@@ -45,7 +48,7 @@ export function ForeignBannerCarousel() {
       listRef.current?.scrollToOffset({ offset: next * measured, animated: true });
     }, CAROUSEL_STEP_MS);
     return () => clearInterval(timer);
-  }, [measured, count, active]);
+  }, [measured, count, active, user.inside]);
 
   useEffect(() => {
     const node = (listRef.current?.getScrollableNode?.() ?? null) as HTMLElement | null;
@@ -62,6 +65,7 @@ export function ForeignBannerCarousel() {
   return (
     <View
       testID="foreign-banner-carousel"
+      {...user.props}
       onLayout={(event) => {
         const width = Math.round(event.nativeEvent.layout.width);
         if (width > 0) setMeasured(width);

@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -11,10 +12,11 @@ const VIDEO_BACKGROUND = '#050806';
 
 export function ResourcePreparingView() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   return (
     <View testID="foreign-resource-preparing" style={[styles.preparing, { backgroundColor: colors.surfaceSoft }]}>
-      <ActivityIndicator color={FOREIGN_ACCENT} />
-      <Text style={[foreignText.regular, styles.preparingText, { color: colors.muted }]}>Preparing lesson resource...</Text>
+      <ActivityIndicator color={FOREIGN_ACCENT} {...spinnerName.spinner} />
+      <Text {...spinnerName.text} style={[foreignText.regular, styles.preparingText, { color: colors.muted }]}>Preparing lesson resource...</Text>
     </View>
   );
 }

@@ -13,6 +13,7 @@ import {
   type NativeSyntheticEvent,
 } from 'react-native';
 
+import { useUserInside } from '@/components/a11y/useUserInside';
 import type { AppBanner } from '@/services/home';
 import { resolveMediaUrl } from '@/services/media';
 import { openExternalUrl } from '@/shell';
@@ -36,6 +37,9 @@ export function HomeBannerCarousel({ banners }: { banners: AppBanner[] }) {
   const listRef = useRef<FlatList<AppBanner>>(null);
   const restTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const count = banners.length;
+  // The carousel holds still while the user points at it or has the focus in it: it would
+  // otherwise move the banner being read and scroll a focused banner out of view.
+  const user = useUserInside();
 
   const show = (index: number) => {
     activeRef.current = index;
@@ -43,14 +47,14 @@ export function HomeBannerCarousel({ banners }: { banners: AppBanner[] }) {
   };
 
   useEffect(() => {
-    if (!bannerAutoAdvances(count, width)) return undefined;
+    if (!bannerAutoAdvances(count, width, user.inside)) return undefined;
     const timer = setInterval(() => {
       const next = nextBannerIndex(activeRef.current, count);
       show(next);
       listRef.current?.scrollToOffset({ offset: next * width, animated: true });
     }, BANNER_INTERVAL_MS);
     return () => clearInterval(timer);
-  }, [count, width]);
+  }, [count, width, user.inside]);
 
   useEffect(() => () => {
     if (restTimer.current) clearTimeout(restTimer.current);
@@ -71,7 +75,7 @@ export function HomeBannerCarousel({ banners }: { banners: AppBanner[] }) {
   const onLayout = (event: LayoutChangeEvent) => setWidth(Math.round(event.nativeEvent.layout.width));
 
   return (
-    <View onLayout={onLayout} style={styles.box} testID="home-banners">
+    <View onLayout={onLayout} style={styles.box} testID="home-banners" {...user.props}>
       {width > 0 ? (
         <FlatList
           ref={listRef}

@@ -43,11 +43,12 @@ describe('carousel index', () => {
   });
 
   it.each([
-    [1, 300, false],
-    [2, 0, false],
-    [2, 300, true],
-  ])('%d banners at width %d auto-advance: %s', (count, width, expected) => {
-    expect(bannerAutoAdvances(count, width)).toBe(expected);
+    [1, 300, false, false],
+    [2, 0, false, false],
+    [2, 300, false, true],
+    [2, 300, true, false],
+  ])('%d banners at width %d, user inside %s: auto-advance %s', (count, width, inside, expected) => {
+    expect(bannerAutoAdvances(count, width, inside)).toBe(expected);
   });
 });
 

@@ -30,9 +30,12 @@ export function bannerAtRest(offset: number, width: number, count: number): numb
   return Math.abs(offset - Math.round(offset / width) * width) <= PAGE_REST_TOLERANCE_PX ? index : null;
 }
 
-/** The auto-advance runs only with two or more banners and a measured width. */
-export function bannerAutoAdvances(count: number, width: number): boolean {
-  return count >= 2 && width > 0;
+/**
+ * The auto-advance runs only with two or more banners and a measured width, and holds while
+ * the user is inside the carousel (pointer over it or focus in it).
+ */
+export function bannerAutoAdvances(count: number, width: number, userInside = false): boolean {
+  return count >= 2 && width > 0 && !userInside;
 }
 
 export type BannerTarget = { kind: 'route'; path: string } | { kind: 'external'; url: string } | null;

@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -16,6 +17,7 @@ const CERTIFICATES_FAILED_TEXT = 'دریافت گواهیها انجام نشد.
 
 export function CertificatesScreen() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const [list, setList] = useState<CertificateSummary[] | null>(null);
   const [failed, setFailed] = useState(false);
   const run = useRef(0);
@@ -46,8 +48,8 @@ export function CertificatesScreen() {
   if (list === null) {
     return (
       <View style={[styles.loading, { backgroundColor: colors.background }]}>
-        <ActivityIndicator color={colors.primary} />
-        <Text style={[styles.body, { color: colors.text }]}>در حال بارگذاری گواهیها...</Text>
+        <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+        <Text {...spinnerName.text} style={[styles.body, { color: colors.text }]}>در حال بارگذاری گواهیها...</Text>
       </View>
     );
   }

@@ -1,3 +1,4 @@
+import { SPINNER_IN_CONTROL } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { OwnDirection } from '@/components/OwnDirection';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -145,7 +146,7 @@ export function OfflineBlock({
         >
           {deleting ? (
             <>
-              <ActivityIndicator size="small" color={colors.danger} />
+              <ActivityIndicator size="small" color={colors.danger} {...SPINNER_IN_CONTROL} />
               <Text style={[styles.buttonText, { color: colors.danger }]}>در حال حذف...</Text>
             </>
           ) : (
@@ -168,7 +169,7 @@ export function OfflineBlock({
       >
         {downloading ? (
           <>
-            <ActivityIndicator size="small" color={colors.primary} />
+            <ActivityIndicator size="small" color={colors.primary} {...SPINNER_IN_CONTROL} />
             <Text style={[styles.buttonText, { color: colors.primaryDark }]}>
               {`در حال دانلود: ${toPersianDigits(Math.round(progress * 100))}٪`}
             </Text>

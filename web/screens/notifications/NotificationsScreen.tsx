@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, StyleSheet, Text, View } from 'react-native';
 
@@ -19,6 +20,7 @@ export async function loadAndMarkRead(): Promise<Notification[]> {
 
 export function NotificationsScreen() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const { items, refreshing, refresh } = useFocusedList(loadAndMarkRead);
 
   return (
@@ -27,8 +29,8 @@ export function NotificationsScreen() {
       <Text style={[styles.lead, { color: colors.muted }]}>ورودهای جدید به حساب و مشخصات دستگاه را اینجا بررسی کنید.</Text>
       {items === null ? (
         <View style={styles.loading}>
-          <ActivityIndicator color={colors.primary} />
-          <Text style={[styles.lead, { color: colors.muted }]}>در حال دریافت اعلانها...</Text>
+          <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+          <Text {...spinnerName.text} style={[styles.lead, { color: colors.muted }]}>در حال دریافت اعلانها...</Text>
         </View>
       ) : items.length === 0 ? (
         <View style={[styles.empty, { backgroundColor: colors.surface, borderColor: colors.border }]}>

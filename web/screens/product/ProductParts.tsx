@@ -1,4 +1,5 @@
 // The product page's private parts: gallery, option pickers, availability and image viewer.
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
 import { ActivityIndicator, Modal, Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
@@ -136,6 +137,7 @@ const AVAILABILITY = {
 export function AvailabilityStatus({ availability }: { availability: Availability }) {
   const { colors } = useTheme();
   const entry = AVAILABILITY[availability.state];
+  const spinnerName = useSpinnerName();
   const tone =
     availability.state === 'available' ? colors.primaryDark : availability.state === 'unavailable' ? colors.danger : colors.muted;
   const background =
@@ -143,8 +145,8 @@ export function AvailabilityStatus({ availability }: { availability: Availabilit
   return (
     <View style={[styles.availability, { backgroundColor: background }]} testID="availability">
       <View style={styles.availabilityHead}>
-        {entry.icon ? <Ionicons name={entry.icon} size={18} color={tone} /> : <ActivityIndicator size="small" color={tone} />}
-        <Text style={[styles.bold, { color: tone }]} testID="availability-title">
+        {entry.icon ? <Ionicons name={entry.icon} size={18} color={tone} /> : <ActivityIndicator size="small" color={tone} {...spinnerName.spinner} />}
+        <Text {...spinnerName.text} style={[styles.bold, { color: tone }]} testID="availability-title">
           {entry.title}
         </Text>
       </View>
@@ -155,11 +157,22 @@ export function AvailabilityStatus({ availability }: { availability: Availabilit
   );
 }
 
-export function ImageViewer({ image, onClose }: { image: SelectedImage; onClose: () => void }) {
+// The backdrop and the box take the pointer through the responder system, not as pressables:
+// neither becomes a Tab stop or a place where the dialog's focus trap could land, so the close
+// button is the viewer's only control and takes the focus when it opens. A press on the
+// backdrop closes the viewer; the box answers its own presses, so one inside it does not.
+export function ImageViewer({ image, title, onClose }: { image: SelectedImage; title: string; onClose: () => void }) {
   return (
-    <Modal transparent visible={Boolean(image)} onRequestClose={onClose} animationType="fade">
-      <Pressable style={styles.backdrop} onPress={onClose} testID="image-viewer">
-        <Pressable style={styles.viewerBox} onPress={() => undefined}>
+    <Modal
+      transparent
+      visible={Boolean(image)}
+      onRequestClose={onClose}
+      animationType="fade"
+      // React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
+      {...({ 'aria-label': title } as object)}
+    >
+      <View style={styles.backdrop} testID="image-viewer" onStartShouldSetResponder={() => true} onResponderRelease={onClose}>
+        <View style={styles.viewerBox} testID="image-viewer-box" onStartShouldSetResponder={() => true}>
           {image ? (
             <Image
               accessibilityLabel=""
@@ -168,11 +181,11 @@ export function ImageViewer({ image, onClose }: { image: SelectedImage; onClose:
               contentFit="contain"
             />
           ) : null}
-        </Pressable>
+        </View>
         <Pressable accessibilityRole="button" accessibilityLabel="بستن تصویر" onPress={onClose} style={styles.close}>
           <Ionicons name="close" size={22} color="#FFFFFF" />
         </Pressable>
-      </Pressable>
+      </View>
     </Modal>
   );
 }

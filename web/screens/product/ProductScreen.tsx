@@ -3,6 +3,8 @@ import { useRouter } from 'expo-router';
 import { useState, type ComponentProps } from 'react';
 import { ActivityIndicator, Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 
+import { SPINNER_IN_CONTROL } from '@/components/a11y/spinnerName';
+import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { OwnDirection } from '@/components/OwnDirection';
@@ -90,6 +92,10 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
   const videoUrl = typeof product.video_url === 'string' ? product.video_url : '';
   const weight = Number(product.weight_grams) || 0;
   const disabled = !orderable || page.adding;
+  // The order button is disabled while its add runs, which drops the keyboard focus. A refused
+  // add keeps the user on the page, so the button takes the focus back; a successful one moves
+  // on to the cart, whose screen takes it.
+  const holdFocus = useKeptFocus(!page.adding && variant.addError !== '');
 
   const purchaseBox = (
     <View style={[styles.purchase, { backgroundColor: colors.surfaceSoft }]}>
@@ -130,19 +136,27 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
         </View>
       ) : null}
       {variant.addError ? (
-        <Text style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]}>
+        // Read out as it appears: the focus stays on the button, away from the line.
+        <Text
+          accessibilityRole="alert"
+          style={[styles.errorLine, { color: colors.danger, backgroundColor: colors.dangerSoft }]}
+          testID="add-error"
+        >
           <OwnDirection>{variant.addError}</OwnDirection>
         </Text>
       ) : null}
       <PrimaryGradientButton
         accessibilityRole="button"
         disabled={disabled}
-        onPress={() => void page.addToCart()}
+        onPress={() => {
+          holdFocus();
+          void page.addToCart();
+        }}
         style={[styles.orderButton, disabled && styles.dim]}
         testID="add-to-cart"
       >
         {page.adding ? (
-          <ActivityIndicator color={colors.onPrimary} />
+          <ActivityIndicator color={colors.onPrimary} {...SPINNER_IN_CONTROL} />
         ) : (
           <Ionicons name="cart-outline" size={18} color={colors.onPrimary} />
         )}
@@ -254,7 +268,11 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
           ) : null}
         </View>
       </View>
-      <ImageViewer image={viewerOpen ? variant.image : null} onClose={() => setViewerOpen(false)} />
+      <ImageViewer
+        image={viewerOpen ? variant.image : null}
+        title={typeof product.name === 'string' && product.name.trim() ? `تصویر ${product.name}` : 'تصویر محصول'}
+        onClose={() => setViewerOpen(false)}
+      />
     </Screen>
   );
 }

@@ -1,4 +1,5 @@
 import { OwnDirection } from '@/components/OwnDirection';
+import { SPINNER_IN_CONTROL, useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { ActivityIndicator, Pressable, StyleSheet, Text, TextInput, View, useWindowDimensions } from 'react-native';
 
@@ -19,15 +20,16 @@ import { useShopCatalog } from './useShopCatalog';
 
 function StatusPanel({ checking }: { checking: boolean }) {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   return (
     <Screen>
       <View style={styles.statusBox} testID={checking ? 'shop-checking' : 'shop-closed'}>
         {checking ? (
-          <ActivityIndicator color={colors.primary} />
+          <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
         ) : (
           <Ionicons name="storefront-outline" size={48} color={colors.muted} />
         )}
-        <Text style={[styles.statusTitle, { color: colors.text }]}>
+        <Text {...spinnerName.text} style={[styles.statusTitle, { color: colors.text }]}>
           {checking ? 'در حال بررسی وضعیت فروشگاه' : 'فروشگاه موقتاً بسته است'}
         </Text>
         <Text style={[styles.muted, { color: colors.muted }]}>
@@ -40,6 +42,7 @@ function StatusPanel({ checking }: { checking: boolean }) {
 
 export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const { width } = useWindowDimensions();
   const desktop = width >= WEB_DESKTOP_BREAKPOINT;
   const shop = useShopCatalog(categoryParam);
@@ -83,8 +86,8 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
       </View>
       {shop.loading ? (
         <View style={styles.loadingRow}>
-          <ActivityIndicator color={colors.primary} />
-          <Text style={[styles.muted, { color: colors.muted }]}>در حال دریافت محصولات…</Text>
+          <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+          <Text {...spinnerName.text} style={[styles.muted, { color: colors.muted }]}>در حال دریافت محصولات…</Text>
         </View>
       ) : shop.products.length ? (
         <View ref={added.listRef} style={styles.grid} testID="shop-grid">
@@ -113,7 +116,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
           style={styles.more}
         >
           {shop.loadingMore ? (
-            <ActivityIndicator color={colors.onPrimary} />
+            <ActivityIndicator color={colors.onPrimary} {...SPINNER_IN_CONTROL} />
           ) : (
             <Ionicons name="add-circle-outline" size={18} color={colors.onPrimary} />
           )}

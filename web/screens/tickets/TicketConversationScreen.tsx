@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useFocusEffect } from 'expo-router';
 import { useCallback, useRef, useState } from 'react';
@@ -15,6 +16,7 @@ import { persianNumber, TICKET_MESSAGE_MAX, withReply } from './ticketTables';
 
 export function TicketConversationScreen({ id }: { id: number }) {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const [ticket, setTicket] = useState<Ticket | null>(null);
   const [failed, setFailed] = useState(false);
   const [reply, setReply] = useState('');
@@ -79,8 +81,8 @@ export function TicketConversationScreen({ id }: { id: number }) {
     return (
       <Screen>
         <View style={styles.loading}>
-          <ActivityIndicator color={colors.primary} />
-          <Text style={[styles.small, { color: colors.muted }]}>در حال دریافت گفتگو...</Text>
+          <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+          <Text {...spinnerName.text} style={[styles.small, { color: colors.muted }]}>در حال دریافت گفتگو...</Text>
         </View>
       </Screen>
     );

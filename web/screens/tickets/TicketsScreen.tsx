@@ -1,3 +1,4 @@
+import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
@@ -12,6 +13,7 @@ import { persianNumber, statusColor, statusIcon } from './ticketTables';
 
 export function TicketsScreen() {
   const { colors } = useTheme();
+  const spinnerName = useSpinnerName();
   const router = useRouter();
   const { items: tickets, refreshing, refresh } = useFocusedList(getTickets);
 
@@ -33,8 +35,8 @@ export function TicketsScreen() {
       </View>
       {tickets === null ? (
         <View style={styles.loading}>
-          <ActivityIndicator color={colors.primary} />
-          <Text style={[styles.lead, { color: colors.muted }]}>در حال دریافت تیکتها...</Text>
+          <ActivityIndicator color={colors.primary} {...spinnerName.spinner} />
+          <Text {...spinnerName.text} style={[styles.lead, { color: colors.muted }]}>در حال دریافت تیکتها...</Text>
         </View>
       ) : tickets.length === 0 ? (
         <View style={[styles.empty, { backgroundColor: colors.surface, borderColor: colors.border }]}>
