@@ -456,8 +456,10 @@ test('with odd backend data every shop screen shows its content or its error vie
     for (const path of ['/shop', '/product/101', '/product/102', '/cart', '/checkout', '/checkout?draft_id=1', '/account/orders', '/account/shop-orders', '/account/shop-orders/1']) {
       await page.goto(path);
       await page.waitForLoadState('networkidle');
-      const text = await page.locator('#root').innerText();
-      expect(text.trim(), `${path} (variant ${variant}) is blank`).not.toBe('');
+      // The network can rest before a busy machine has drawn the reply: wait for the drawing.
+      await expect
+        .poll(async () => (await page.locator('#root').innerText()).trim(), { message: `${path} (variant ${variant}) is blank` })
+        .not.toBe('');
       expect(await page.getByText('نمایش این صفحه با خطا مواجه شد. دوباره تلاش کنید.').count(), `${path} (variant ${variant}) crashed`).toBe(0);
     }
   }
