@@ -2,11 +2,13 @@
 // itself (a WebGL canvas cannot be read back once it has been presented).
 import type { Locator, Page } from '@playwright/test';
 
-export type Picture = { width: number; height: number; rgba: number[] };
+export type Picture = { width: number; height: number; rgba: Uint8Array };
 
 export async function elementPicture(page: Page, element: Locator): Promise<Picture> {
   const png = await element.screenshot({ animations: 'allow' });
-  return page.evaluate(async (base64) => {
+  // The pixels come back as one base64 text: handed back as an array of numbers, a picture of
+  // the model takes seconds to cross on a busy machine.
+  const picture = await page.evaluate(async (base64) => {
     const image = new Image();
     image.src = `data:image/png;base64,${base64}`;
     await image.decode();
@@ -16,8 +18,13 @@ export async function elementPicture(page: Page, element: Locator): Promise<Pict
     const context = canvas.getContext('2d')!;
     context.drawImage(image, 0, 0);
     const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: canvas.width, height: canvas.height, rgba: Array.from(data) };
+    let binary = '';
+    for (let at = 0; at < data.length; at += 0x8000) {
+      binary += String.fromCharCode(...data.subarray(at, at + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, rgba: btoa(binary) };
   }, png.toString('base64'));
+  return { ...picture, rgba: new Uint8Array(Buffer.from(picture.rgba, 'base64')) };
 }
 
 /** Pixels that differ from the picture's top-left corner (the background) by more than a little. */

@@ -3,7 +3,9 @@ import { expect, test, type Page } from '@playwright/test';
 
 import { resetBackend } from '../support/backend';
 import { PERSIAN, signInContext } from '../support/courses';
-import { changedPixels, drawnPixels, elementPicture } from '../support/pixels';
+import { model, modelDrawn } from '../support/ecu-model';
+import { patientStep, runPageClock } from '../support/patience';
+import { changedPixels, elementPicture } from '../support/pixels';
 
 test.use({ ...PERSIAN, viewport: { width: 480, height: 900 } });
 
@@ -36,19 +38,12 @@ test.beforeEach(async ({ page }) => {
   });
 });
 
-const model = (page: Page) => page.getByTestId('ecu-model');
 const frames = (page: Page) => page.evaluate(() => (window as unknown as { __probe: Probe }).__probe.frames);
-
-async function modelDrawn(page: Page) {
-  await expect(model(page).locator('canvas')).toBeVisible({ timeout: 15_000 });
-  await expect.poll(async () => drawnPixels(await elementPicture(page, model(page))), { timeout: 20_000 })
-    .toBeGreaterThan(1500);
-}
 
 /** Model frames drawn while the page's clock (installed by the test) runs `ms` further. */
 async function framesOver(page: Page, ms: number) {
   const before = await frames(page);
-  await page.clock.runFor(ms);
+  await runPageClock(page, ms);
   return (await frames(page)) - before;
 }
 
@@ -111,12 +106,14 @@ test('the turning model draws a frame per pixel of motion, none hidden or out of
   const at = (await model(page).boundingBox())!;
   await page.mouse.move(at.x + at.width / 2, at.y + at.height / 2);
   const before = await frames(page);
-  await page.mouse.down();
-  for (let step = 1; step <= 20; step += 1) {
-    await page.mouse.move(at.x + at.width / 2 + step * 6, at.y + at.height / 2);
-    await page.clock.runFor(16);
-  }
-  await page.mouse.up();
+  await patientStep('a drag over 20 display frames', 30_000, async () => {
+    await page.mouse.down();
+    for (let step = 1; step <= 20; step += 1) {
+      await page.mouse.move(at.x + at.width / 2 + step * 6, at.y + at.height / 2);
+      await page.clock.runFor(16);
+    }
+    await page.mouse.up();
+  });
   expect((await frames(page)) - before).toBeGreaterThanOrEqual(18);
   expect(await framesOver(page, 160)).toBeGreaterThanOrEqual(9);
   // Settled, it goes back to a frame per pixel of turn.
@@ -133,14 +130,16 @@ test('a home reloaded eight times by coming back to the app draws its model agai
     return { made: contexts.length, reachable: contexts.filter((ref) => ref.deref()).length };
   });
 
-  for (let round = 0; round < 8; round += 1) {
-    const shown = await model(page).elementHandle();
-    const checked = page.waitForResponse((response) => response.url().includes('/api/auth/profile/'));
-    await setHidden(page, true);
-    await setHidden(page, false);
-    await checked;
-    // The fresh user record reloads the home, which mounts the model anew.
-    await expect.poll(() => shown!.evaluate((element) => !element.isConnected)).toBe(true);
+  for (let round = 1; round <= 8; round += 1) {
+    await patientStep(`coming back ${round} of 8 reloads the home`, 30_000, async () => {
+      const shown = await model(page).elementHandle();
+      const checked = page.waitForResponse((response) => response.url().includes('/api/auth/profile/'));
+      await setHidden(page, true);
+      await setHidden(page, false);
+      await checked;
+      // The fresh user record reloads the home, which mounts the model anew.
+      await expect.poll(() => shown!.evaluate((element) => !element.isConnected), { timeout: 20_000 }).toBe(true);
+    });
     await modelDrawn(page);
   }
 

@@ -2,7 +2,9 @@ import { expect, test, type Page } from '@playwright/test';
 
 import { addFault, clearFaults, resetBackend, setBackendConfig, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
-import { changedPixels, drawnPixels, elementPicture } from '../support/pixels';
+import { model, modelDrawn } from '../support/ecu-model';
+import { runPageClock } from '../support/patience';
+import { changedPixels, elementPicture } from '../support/pixels';
 
 test.use({ ...PERSIAN, viewport: { width: 480, height: 900 } });
 
@@ -39,14 +41,6 @@ async function openTab(page: Page, label: string) {
   await expect(button).toHaveAttribute('aria-current', 'page');
 }
 
-const model = (page: Page) => page.getByTestId('ecu-model');
-
-async function modelDrawn(page: Page) {
-  await expect(model(page).locator('canvas')).toBeVisible();
-  await expect.poll(async () => drawnPixels(await elementPicture(page, model(page))), { timeout: 20_000 })
-    .toBeGreaterThan(1500);
-}
-
 test.describe('ECU model', () => {
   test('turns while the home is shown, stops on another tab and resumes where it stopped', async ({ page }) => {
     // Frame times come from a fake clock, so the turn is measured in exact steps.
@@ -56,17 +50,17 @@ test.describe('ECU model', () => {
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
 
     const a = await elementPicture(page, model(page));
-    await page.clock.runFor(1500);
+    await runPageClock(page, 1500);
     const b = await elementPicture(page, model(page));
     const turning = changedPixels(a, b);
     expect(turning).toBeGreaterThan(1000);
 
     await openTab(page, 'فروشگاه');
     const drawsAway = await page.evaluate(() => (window as unknown as { __draws: number }).__draws);
-    await page.clock.runFor(3000);
+    await runPageClock(page, 3000);
     expect(await page.evaluate(() => (window as unknown as { __draws: number }).__draws)).toBe(drawsAway);
     await openTab(page, 'خانه');
-    await page.clock.runFor(34);
+    await runPageClock(page, 34);
     const back = await elementPicture(page, model(page));
     // Had it turned while away, it would have moved further than in the 1.5 s above.
     expect(changedPixels(b, back)).toBeLessThan(turning / 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -132,6 +133,57 @@ TEST(DownloadName, DropsBytesThatAreNoUtf8BeforeTheRules) {
   }
 }
 
+// The invisible characters that reorder the text around them, in UTF-8.
+const std::pair<const char*, const char*> kBidiControls[] = {
+    {"\xe2\x80\xaa", "U+202A left-to-right embedding"},
+    {"\xe2\x80\xab", "U+202B right-to-left embedding"},
+    {"\xe2\x80\xac", "U+202C pop directional formatting"},
+    {"\xe2\x80\xad", "U+202D left-to-right override"},
+    {"\xe2\x80\xae", "U+202E right-to-left override"},
+    {"\xe2\x81\xa6", "U+2066 left-to-right isolate"},
+    {"\xe2\x81\xa7", "U+2067 right-to-left isolate"},
+    {"\xe2\x81\xa8", "U+2068 first strong isolate"},
+    {"\xe2\x81\xa9", "U+2069 pop directional isolate"},
+    {"\xe2\x80\x8e", "U+200E left-to-right mark"},
+    {"\xe2\x80\x8f", "U+200F right-to-left mark"},
+    {"\xd8\x9c", "U+061C Arabic letter mark"},
+};
+
+bool holds_bidi_control(std::string_view name) {
+  // In valid UTF-8 a whole character's bytes can only match at a character boundary.
+  return std::ranges::any_of(kBidiControls, [&](const auto& control) { return name.find(control.first) != std::string_view::npos; });
+}
+
+TEST(DownloadName, DropsBidiControlsSoTheRealExtensionShowsLast) {
+  for (const auto& [control, what] : kBidiControls) {
+    SCOPED_TRACE(what);
+    const std::string c = control;
+    const std::pair<std::string, std::string> cases[] = {
+        // Saved as is, "evil\u202Efdp.exe" would read "evilexe.pdf".
+        {"evil" + c + "fdp.exe", "evilfdp.exe"},
+        {"notes.pdf" + c, "notes.pdf"},
+        {c + "\xd9\x81\xd8\xa7\xdb\x8c\xd9\x84" + c + c + ".zip", "\xd9\x81\xd8\xa7\xdb\x8c\xd9\x84.zip"},
+        // Removed before the other rules: nothing but controls is no name, and a dot they
+        // hid behind is still a leading dot.
+        {c, "download"},
+        {c + c + c, "download"},
+        {c + ".pdf", "download.pdf"},
+        {c + "." + c + "bashrc", "download.bashrc"},
+        {"trailing" + c + "." + c, "trailing"},
+        // They take no room from the name.
+        {c + c + c + c + std::string(251, 'a') + ".pdf", std::string(251, 'a') + ".pdf"},
+    };
+    for (const auto& [suggested, expected] : cases) {
+      EXPECT_EQ(safe_download_name(suggested), expected) << testing::PrintToString(suggested);
+    }
+    // The numbered forms hold none either.
+    const std::string spoof = "evil" + c + "fdp.exe";
+    EXPECT_EQ(unique_download_name(spoof, [](const std::string& n) { return n == "evilfdp.exe"; }), "evilfdp (1).exe");
+    EXPECT_EQ(unique_download_name(c + c, [](const std::string& n) { return n == "download" || n == "download (1)"; }),
+              "download (2)");
+  }
+}
+
 // An extension of `bytes` bytes, its dot included.
 std::string extension_of(std::size_t bytes) {
   std::string extension(bytes, 'e');
@@ -200,10 +252,12 @@ bool is_utf8(std::string_view text) {
 
 TEST(DownloadName, AnyBytesGiveAShownNameWithin255Bytes) {
   // Names of up to 600 bytes drawn from pieces that stress the rules: dots, spaces, separators,
-  // control bytes, stray and cut UTF-8, whole multi-byte letters and long extensions.
+  // control bytes, stray and cut UTF-8, whole multi-byte letters, bidi controls and long
+  // extensions.
   const std::string pieces[] = {".", " ", "/", "\\", "\n", std::string(1, '\0'), "a", "pdf",
                                 "\x80", "\xc3", "\xe2\x82", "\xf0\x9f", "\xff", "\xd9\x81",
-                                "\xf0\x9f\x93\x84", extension_of(121), extension_of(245)};
+                                "\xf0\x9f\x93\x84", extension_of(121), extension_of(245),
+                                "\xe2\x80\xae", "\xe2\x81\xa7", "\xe2\x80\x8f", "\xd8\x9c"};
   std::mt19937 random(20261214);
   for (int run = 0; run < 20000; ++run) {
     std::string suggested;
@@ -227,6 +281,7 @@ TEST(DownloadName, AnyBytesGiveAShownNameWithin255Bytes) {
     ASSERT_TRUE(is_utf8(name)) << testing::PrintToString(name);
     ASSERT_EQ(name.find_first_of(std::string("/\\\0", 3)), std::string::npos);
     ASSERT_FALSE(seen.contains(name));
+    ASSERT_FALSE(holds_bidi_control(name)) << testing::PrintToString(name);
     // Saved names go through the rule again (a file downloaded twice, a name read back).
     ASSERT_EQ(safe_download_name(name), name);
   }

@@ -42,14 +42,31 @@ std::size_t utf8_character_length(std::string_view text) {
   return length;
 }
 
-// `text` without the bytes that belong to no UTF-8 character: a name the page sent in another
-// encoding loses those letters rather than reaching the file system as bytes no one can show.
-std::string valid_utf8(std::string_view text) {
+// The code point of the well-formed UTF-8 character of `length` bytes at the start of `text`.
+char32_t code_point(std::string_view text, std::size_t length) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  return point;
+}
+
+// The embeddings, overrides, isolates and marks that reorder the text around them while
+// showing nothing: "evil\u202Efdp.exe" reads as "evilexe.pdf".
+bool is_bidi_control(char32_t point) {
+  return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) || point == 0x200E ||
+         point == 0x200F || point == 0x061C;
+}
+
+// `text` without the bytes that belong to no UTF-8 character (a name the page sent in another
+// encoding loses those letters rather than reaching the file system as bytes no one can show)
+// and without bidi controls, so that a name shows in the order it is stored and its real
+// extension shows last.
+std::string shown_characters(std::string_view text) {
   std::string kept;
   kept.reserve(text.size());
   while (!text.empty()) {
     const std::size_t length = utf8_character_length(text);
-    if (length > 0) kept.append(text.substr(0, length));
+    if (length > 0 && !is_bidi_control(code_point(text, length))) kept.append(text.substr(0, length));
     text.remove_prefix(std::max<std::size_t>(length, 1));
   }
   return kept;
@@ -72,12 +89,13 @@ struct NameParts {
 
 // The suggested name reduced to one safe path component: "notes.tar.gz" is "notes.tar" and
 // ".gz"; a name with nothing before its extension (".pdf", or only invalid bytes before it)
-// gets the stem "download", so no saved file is hidden.
+// gets the stem "download", so no saved file is hidden. Invalid bytes and bidi controls go
+// first, so every later rule sees the name as it shows.
 NameParts clean_parts(std::string_view suggested) {
   // Only the last component counts: a name never picks its own folder.
   const auto slash = suggested.find_last_of("/\\");
   if (slash != std::string_view::npos) suggested.remove_prefix(slash + 1);
-  std::string name = valid_utf8(suggested);
+  std::string name = shown_characters(suggested);
   std::replace_if(name.begin(), name.end(), [](char c) { return is_forbidden(static_cast<unsigned char>(c)); }, '_');
   while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
   const auto dot = name.rfind('.');

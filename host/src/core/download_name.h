@@ -7,7 +7,8 @@
 namespace quorvane {
 
 // The file name a page's download is saved under: the suggested name reduced to one safe
-// path component of valid UTF-8 (bytes that are no UTF-8 are dropped first) that never starts
+// path component of valid UTF-8 (bytes that are no UTF-8 and bidi controls are dropped first,
+// so the name shows in the order it is stored and its real extension last) that never starts
 // with a dot ("download" when nothing is left before the extension, as in "download.pdf"), cut
 // to 255 bytes at a character boundary with its extension kept, and never ending in a space or
 // a dot. A name this gives is given back unchanged.
