@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, getRequests, proxyPageFault, resetBackend } from '../support/backend';
+import { addFault, bodilessReplyOnce, getRequests, proxyPageFault, resetBackend } from '../support/backend';
 import { startSignedIn } from '../support/session';
 
 test.use({ locale: 'fa-IR', timezoneId: 'Asia/Tehran' });
@@ -149,6 +149,24 @@ test('a contact send answered with a proxy page says it failed and keeps the for
   await expect(subject).toHaveValue('');
   await expect(message).toHaveValue('');
   await expect(name).toHaveValue('علی');
+});
+
+test('a contact send the server answers with a bodiless 201 says it was sent and clears subject and message', async ({ page }) => {
+  await page.goto('/info/contact');
+  const name = page.getByRole('textbox', { name: 'نام', exact: true });
+  const subject = page.getByRole('textbox', { name: 'موضوع' });
+  const message = page.getByRole('textbox', { name: 'پیام شما' });
+  await name.fill('علی');
+  await subject.fill('سؤال دوره');
+  await message.fill('سلام');
+  await bodilessReplyOnce('POST', '/contact/', 201);
+  await page.getByRole('button', { name: 'ارسال پیام' }).click();
+
+  await expect(page.getByTestId('contact-status')).toHaveText('پیام شما با موفقیت ثبت شد.');
+  await expect(subject).toHaveValue('');
+  await expect(message).toHaveValue('');
+  await expect(name).toHaveValue('علی');
+  expect(await getRequests({ method: 'POST', path: '/api/contact/' })).toHaveLength(1);
 });
 
 test('Enter in the message field starts a new line; the button sends the lines', async ({ page }) => {
