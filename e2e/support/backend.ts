@@ -53,6 +53,8 @@ export function proxyPageFault(method: string, path: string, times = 1): Fault {
 export type BackendConfig = {
   accessTokenTtlSeconds?: number;
   appBannerCount?: number;
+  // Session files go gzip-compressed, announced by their compressed length.
+  compressMediaBody?: boolean;
 };
 
 let shared: APIRequestContext | null = null;
