@@ -126,7 +126,8 @@ test('the contact form has no busy state: each press sends, and text typed durin
   ]);
 });
 
-test('a contact send answered with a proxy page says it failed and keeps the form; the server’s answer clears subject and message', async ({ page }) => {
+// The contact page with a name, a subject and a message typed in.
+async function openFilledContactForm(page: Page) {
   await page.goto('/info/contact');
   const name = page.getByRole('textbox', { name: 'نام', exact: true });
   const subject = page.getByRole('textbox', { name: 'موضوع' });
@@ -134,6 +135,11 @@ test('a contact send answered with a proxy page says it failed and keeps the for
   await name.fill('علی');
   await subject.fill('سؤال دوره');
   await message.fill('سلام');
+  return { name, subject, message };
+}
+
+test('a contact send answered with a proxy page says it failed and keeps the form; the server’s answer clears subject and message', async ({ page }) => {
+  const { name, subject, message } = await openFilledContactForm(page);
   await addFault(proxyPageFault('POST', '/contact/'));
   const send = page.getByRole('button', { name: 'ارسال پیام' });
   const status = page.getByTestId('contact-status');
@@ -152,13 +158,7 @@ test('a contact send answered with a proxy page says it failed and keeps the for
 });
 
 test('a contact send the server answers with a bodiless 201 says it was sent and clears subject and message', async ({ page }) => {
-  await page.goto('/info/contact');
-  const name = page.getByRole('textbox', { name: 'نام', exact: true });
-  const subject = page.getByRole('textbox', { name: 'موضوع' });
-  const message = page.getByRole('textbox', { name: 'پیام شما' });
-  await name.fill('علی');
-  await subject.fill('سؤال دوره');
-  await message.fill('سلام');
+  const { name, subject, message } = await openFilledContactForm(page);
   await bodilessReplyOnce('POST', '/contact/', 201);
   await page.getByRole('button', { name: 'ارسال پیام' }).click();
 

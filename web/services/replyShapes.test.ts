@@ -3,11 +3,12 @@ import axios, { type AxiosResponse } from 'axios';
 import { apiError, serverErrorText } from '@/services/api';
 import { acknowledgedReply, arrayReply, listItems, readReplyBody, recordReply, UNEXPECTED_REPLY, type Reply } from '@/services/replyShapes';
 
-// A 200 answered with `body` as the wire carried it, read by axios as every service's
-// request is (a body that does not parse as JSON stays text).
-async function replyWith(body: string): Promise<AxiosResponse> {
+// A reply with `body` as the wire carried it (of the given type, when one is given), read as
+// the API client reads every reply (a body that does not parse as JSON stays text).
+async function replyWith(body: string, status = 200, type = ''): Promise<AxiosResponse> {
   const client = axios.create({
-    adapter: async (config) => ({ data: body, status: 200, statusText: 'OK', headers: {}, config, request: {} }),
+    transformResponse: [readReplyBody],
+    adapter: async (config) => ({ data: body, status, statusText: '', headers: type ? { 'content-type': type } : {}, config, request: {} }),
   });
   return client.get('/anything/');
 }
@@ -58,15 +59,6 @@ describe('a 2xx reply whose body is not the JSON expected fails like a failed re
 });
 
 describe('a write whose reply is not read', () => {
-  // Read as the API client reads every reply.
-  async function writeAnswered(status: number, type: string, body: string): Promise<AxiosResponse> {
-    const client = axios.create({
-      transformResponse: [readReplyBody],
-      adapter: async (config) => ({ data: body, status, statusText: '', headers: type ? { 'content-type': type } : {}, config, request: {} }),
-    });
-    return client.post('/anything/');
-  }
-
   it.each([
     ['an empty 204', 204, '', ''],
     ['an empty 201', 201, '', ''],
@@ -82,7 +74,7 @@ describe('a write whose reply is not read', () => {
     ['a plain text', 200, 'text/plain', 'ok'],
     ['cut JSON without a type', 200, '', '{"id":'],
   ])('%s is a success', async (_name, status, type, body) => {
-    const reply = await writeAnswered(status, type, body);
+    const reply = await replyWith(body, status, type);
     expect(() => acknowledgedReply(reply)).not.toThrow();
   });
 
@@ -95,7 +87,7 @@ describe('a write whose reply is not read', () => {
     ['a page sent as JSON', 'application/json', '<html>blocked</html>'],
     ['cut JSON of a problem type', 'application/problem+json', '{"detail":"x'],
   ])('%s fails as an unexpected reply', async (_name, type, body) => {
-    const reply = await writeAnswered(200, type, body);
+    const reply = await replyWith(body, 200, type);
     expect(() => acknowledgedReply(reply)).toThrow(expect.objectContaining({ code: UNEXPECTED_REPLY }));
   });
 });
