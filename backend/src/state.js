@@ -20,6 +20,8 @@ export const DEFAULT_CONFIG = Object.freeze({
   appBannerCount: 3,
   // Pause between the parts of a session file's body (0: sent at once).
   slowMediaBodyMs: 0,
+  // Whether a session file's body goes gzip-compressed (Content-Encoding gzip).
+  compressMediaBody: false,
 });
 
 // All mutable server state lives here, so that one reset brings back the seed.

@@ -124,6 +124,16 @@ test('a slow body holds back only the next request: paced to its end, or silent 
   assert.equal((await fetch(`${server.base}/media/files/wiring.zip`)).status, 200);
 });
 
+test('an empty-body fault lets the route do its work and answers without a body', async () => {
+  const { access } = await server.signIn();
+  await server.call('POST', '/__test__/faults', { body: { method: 'POST', path: '/courses/3/enroll/', status: 201, emptyBody: true, times: 1 } });
+  const bare = await server.call('POST', '/api/courses/3/enroll/', { token: access });
+  assert.deepEqual([bare.status, bare.headers.get('content-type'), bare.data], [201, null, '']);
+  // The enrolment was kept: the next press finds it.
+  const again = await server.call('POST', '/api/courses/3/enroll/', { token: access });
+  assert.deepEqual([again.status, again.data.enrolled], [200, true]);
+});
+
 test('a fault with a field it does not know is refused, not left to do nothing', async () => {
   const refused = await server.call('POST', '/__test__/faults', {
     body: { path: '/media/files/handout.pdf', trickle: { bytes: 10, everyMs: 100, count: 3 } },

@@ -49,6 +49,16 @@ test('session files come whole with their length, and slowly when asked', async 
   assert.equal((await fetch(`${server.base}/media/session-files/__proto__`)).status, 404);
 });
 
+test('session files go gzip-compressed under their compressed length when asked', async () => {
+  const plain = Buffer.from(await (await fetch(`${server.base}/media/session-files/notes.pdf`)).arrayBuffer());
+  await server.call('POST', '/__test__/config', { body: { compressMediaBody: true } });
+  const reply = await fetch(`${server.base}/media/session-files/notes.pdf`);
+  assert.equal(reply.headers.get('content-encoding'), 'gzip');
+  const decoded = Buffer.from(await reply.arrayBuffer());
+  assert.ok(Number(reply.headers.get('content-length')) < decoded.length, 'the announced length is the compressed one');
+  assert.ok(decoded.equals(plain));
+});
+
 test('the second origin serves session files to the app and keeps what it received', async (t) => {
   const mirror = await buildMirror(server.app.state);
   t.after(() => mirror.close());

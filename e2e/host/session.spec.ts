@@ -2,7 +2,7 @@ import { expect, test } from '@playwright/test';
 import { existsSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { addFault, clearFaults, resetBackend, SEEDED_USER } from '../support/backend';
+import { addFault, clearFaults, resetBackend, SEEDED_USER, setBackendConfig } from '../support/backend';
 import { buildDriverSite, driverPrelude } from '../support/driver-site';
 import {
   REPO_ROOT, buildFixtureHost, closeWindow, freshHome, recordingDesktop, startDisplay, startHost, startReportServer,
@@ -120,6 +120,9 @@ test.afterAll(async () => {
 
 test('a stored session PDF renders from the app\'s own worker, survives a restart, and downloads land in the folder', async () => {
   test.setTimeout(600_000);
+  // The session files come gzip-compressed under their compressed length, whose coding the
+  // page on another origin cannot read: the stored copy is still the whole file.
+  await setBackendConfig({ compressMediaBody: true });
   const { host, x11Close, notifications } = await buildFixtureHost(`session-${BACKEND_PORT}`, SITE);
   const home = freshHome();
   const desktop = recordingDesktop(home.HOME);

@@ -39,6 +39,8 @@ export type Fault = {
   bytesPerSecond?: number;
   stallAfterBytes?: number;
   cutAfterBytes?: number;
+  // The route does its work and its reply goes without a body, with `status` when given.
+  emptyBody?: boolean;
 };
 
 // What a filtering page or a captive portal answers in the server's place: a success status
@@ -48,7 +50,12 @@ export function proxyPageFault(method: string, path: string, times = 1): Fault {
   return { method, path, status: 200, body: PROXY_PAGE, contentType: 'text/html', times };
 }
 
-export type BackendConfig = { accessTokenTtlSeconds?: number; appBannerCount?: number };
+export type BackendConfig = {
+  accessTokenTtlSeconds?: number;
+  appBannerCount?: number;
+  // Session files go gzip-compressed, announced by their compressed length.
+  compressMediaBody?: boolean;
+};
 
 let shared: APIRequestContext | null = null;
 
@@ -100,6 +107,11 @@ export async function addFault(fault: Fault): Promise<void> {
 // The next matching request is answered as a filtering page or captive portal would: a 200 HTML page.
 export async function proxyPageOnce(method: string, path: string): Promise<void> {
   await addFault(proxyPageFault(method, path));
+}
+
+// The server does the next matching request's work and answers it with `status` and no body.
+export async function bodilessReplyOnce(method: string, path: string, status: number): Promise<void> {
+  await addFault({ method, path, status, emptyBody: true, times: 1 });
 }
 
 export async function clearFaults(): Promise<void> {

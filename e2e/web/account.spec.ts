@@ -343,7 +343,7 @@ test('the bell counts unread notifications and the page marks them read', async 
   await startSignedIn(page);
   await page.request.post(`${BACKEND_ORIGIN}/__test__/tickets/1/staff-reply`, {});
   await openProfile(page);
-  const bell = page.getByRole('button', { name: /^اعلانها(،|$)/ });
+  const bell = page.getByRole('button', { name: 'اعلانها', exact: true });
   await expect(bell).toContainText('۲');
 
   await bell.click();
@@ -360,6 +360,23 @@ test('the bell counts unread notifications and the page marks them read', async 
   await expect(page.getByTestId('notification-read').first()).toBeVisible();
   await expect(page.getByTestId('notification-unread')).toHaveCount(0);
   expect(await getRequests({ method: 'POST', path: '/api/notifications/' })).toHaveLength(1);
+});
+
+test('a mark request the server keeps and answers with an empty 200 leaves the notifications shown', async ({ page }) => {
+  await startSignedIn(page);
+  await page.request.post(`${BACKEND_ORIGIN}/__test__/tickets/1/staff-reply`, {});
+  await addFault({ method: 'POST', path: '/notifications/', status: 200, emptyBody: true, times: 1 });
+  const marked = page.waitForResponse((r) => r.url().endsWith('/api/notifications/') && r.request().method() === 'POST');
+  await page.goto('/account/notifications');
+  await (await marked).finished();
+  // Time for the page to take the reply in: a failed mark would empty the list.
+  await page.waitForTimeout(500);
+  await expect(page.getByTestId('notification-unread')).toHaveCount(2);
+  await expect(page.getByText('هنوز اعلانی ندارید')).toHaveCount(0);
+
+  await page.reload();
+  await expect(page.getByTestId('notification-read').first()).toBeVisible();
+  await expect(page.getByTestId('notification-unread')).toHaveCount(0);
 });
 
 test('a failing mark request leaves the notifications page on its empty state', async ({ page }) => {

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, getRequests, proxyPageFault, resetBackend } from '../support/backend';
+import { addFault, bodilessReplyOnce, getRequests, proxyPageFault, resetBackend } from '../support/backend';
 import { startSignedIn } from '../support/session';
 
 test.use({ locale: 'fa-IR', timezoneId: 'Asia/Tehran' });
@@ -126,7 +126,8 @@ test('the contact form has no busy state: each press sends, and text typed durin
   ]);
 });
 
-test('a contact send answered with a proxy page says it failed and keeps the form; the server’s answer clears subject and message', async ({ page }) => {
+// The contact page with a name, a subject and a message typed in.
+async function openFilledContactForm(page: Page) {
   await page.goto('/info/contact');
   const name = page.getByRole('textbox', { name: 'نام', exact: true });
   const subject = page.getByRole('textbox', { name: 'موضوع' });
@@ -134,6 +135,11 @@ test('a contact send answered with a proxy page says it failed and keeps the for
   await name.fill('علی');
   await subject.fill('سؤال دوره');
   await message.fill('سلام');
+  return { name, subject, message };
+}
+
+test('a contact send answered with a proxy page says it failed and keeps the form; the server’s answer clears subject and message', async ({ page }) => {
+  const { name, subject, message } = await openFilledContactForm(page);
   await addFault(proxyPageFault('POST', '/contact/'));
   const send = page.getByRole('button', { name: 'ارسال پیام' });
   const status = page.getByTestId('contact-status');
@@ -149,6 +155,18 @@ test('a contact send answered with a proxy page says it failed and keeps the for
   await expect(subject).toHaveValue('');
   await expect(message).toHaveValue('');
   await expect(name).toHaveValue('علی');
+});
+
+test('a contact send the server answers with a bodiless 201 says it was sent and clears subject and message', async ({ page }) => {
+  const { name, subject, message } = await openFilledContactForm(page);
+  await bodilessReplyOnce('POST', '/contact/', 201);
+  await page.getByRole('button', { name: 'ارسال پیام' }).click();
+
+  await expect(page.getByTestId('contact-status')).toHaveText('پیام شما با موفقیت ثبت شد.');
+  await expect(subject).toHaveValue('');
+  await expect(message).toHaveValue('');
+  await expect(name).toHaveValue('علی');
+  expect(await getRequests({ method: 'POST', path: '/api/contact/' })).toHaveLength(1);
 });
 
 test('Enter in the message field starts a new line; the button sends the lines', async ({ page }) => {

@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, clearRequests, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
+import { addFault, bodilessReplyOnce, clearRequests, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
 import { APP_URL } from '../support/ports';
 import {
   PERSIAN,
@@ -417,6 +417,17 @@ test.describe('purchase', () => {
     await expect(buy).toHaveText('ثبتنام رایگان');
     await buy.click();
     await expect(page.getByTestId('course-message')).toHaveText('ثبتنام با موفقیت انجام شد.');
+  });
+
+  test('a free enrolment the server keeps and answers with a bodiless 201 says it succeeded', async ({ page, context }) => {
+    await signInContext(context);
+    await page.goto('/course/3');
+    await bodilessReplyOnce('POST', '/api/courses/3/enroll/', 201);
+    await page.getByTestId('course-buy').click();
+    await expect(page.getByTestId('course-message')).toHaveText('ثبتنام با موفقیت انجام شد.');
+    await page.reload();
+    await expect(page.getByTestId('course-buy')).toHaveText('دوره فعال است');
+    expect(await getRequests({ method: 'POST', path: '/api/courses/3/enroll/' })).toHaveLength(1);
   });
 
   for (const outcome of [

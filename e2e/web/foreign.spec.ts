@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 import { ENGLISH, expect, MEDIA_URL, test } from '../support/foreign-fixtures';
 import { tabBarShell, tabButtons, tabLabelsLeftToRight } from '../support/foundation-fixtures';
-import { APP_URL } from '../support/ports';
+import { APP_URL, BACKEND_URL } from '../support/ports';
 
 test.use(ENGLISH);
 
@@ -145,7 +145,11 @@ test('the blog picture, whose file name holds spaces and commas, is drawn', asyn
   expect(pictureReplies.every((status) => status === 200)).toBe(true);
 });
 
-test('the course request keeps its values after "Send another request"', async ({ page }) => {
+test('the course request sends nothing and keeps its values after "Send another request"', async ({ page }) => {
+  const sent: string[] = [];
+  page.on('request', (request) => {
+    if (request.method() !== 'GET' || request.url().startsWith(BACKEND_URL)) sent.push(`${request.method()} ${request.url()}`);
+  });
   await page.goto('/contact');
   const values: [string, string][] = [
     ['Your name', 'Alex Doe'],
@@ -158,6 +162,7 @@ test('the course request keeps its values after "Send another request"', async (
   await expect(page.getByText('Request received')).toBeVisible();
   await page.getByRole('button', { name: 'Send another request' }).click();
   for (const [label, value] of values) await expect(page.getByLabel(label, { exact: true })).toHaveValue(value);
+  expect(sent).toEqual([]);
 });
 
 test('addresses that name no course or lesson go to the course list', async ({ page }) => {

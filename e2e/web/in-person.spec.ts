@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
+import { addFault, bodilessReplyOnce, getRequests, proxyPageOnce, resetBackend } from '../support/backend';
 import { PERSIAN, expectSectionsLandBelowTabs, fetchApi } from '../support/courses';
 import { signInLearner } from '../support/learning';
 
@@ -179,4 +179,25 @@ test('a review answered by a proxy page says it failed and keeps the comment; th
   await form.getByTestId('review-send').click();
   await expect(page.getByTestId('review-message')).toHaveText('نظر شما برای بررسی ارسال شد.');
   await expect(comment).toHaveValue('');
+});
+
+test('a registration request and a review the server keeps and answers without a body say they were sent', async ({ page, context }) => {
+  await signInLearner(context);
+  await page.goto('/course/201?type=in_person');
+  const registration = page.getByTestId('registration-form');
+  await bodilessReplyOnce('POST', '/api/in-person-courses/201/registration-request/', 204);
+  await registration.getByTestId('registration-submit').click();
+  await expect(registration.getByTestId('registration-message')).toHaveText(
+    'درخواست ثبتنام شما با موفقیت ارسال شد. تیم ما با شما تماس میگیرد.',
+  );
+
+  const form = page.getByTestId('review-form');
+  const comment = form.getByLabel('نظر خود را بنویسید');
+  await expect(page.getByTestId('review-4')).toBeVisible();
+  await comment.fill('کارگاه خوبی بود');
+  await bodilessReplyOnce('POST', '/api/in-person-courses/201/reviews/', 201);
+  await form.getByTestId('review-send').click();
+  await expect(page.getByTestId('review-message')).toHaveText('نظر شما برای بررسی ارسال شد.');
+  await expect(comment).toHaveValue('');
+  expect(await getRequests({ method: 'POST', path: '/api/in-person-courses/201/reviews/' })).toHaveLength(1);
 });

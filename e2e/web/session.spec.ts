@@ -1,6 +1,6 @@
 import { expect, test, type BrowserContext, type Page } from '@playwright/test';
 
-import { addFault, clearRequests, getRequests, headerOf, proxyPageOnce, resetBackend, signInThroughApi } from '../support/backend';
+import { addFault, clearRequests, getRequests, headerOf, proxyPageOnce, resetBackend, setBackendConfig, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
 import { offlineFileKeys } from '../support/learning';
 import { BACKEND_URL, shiftedPort } from '../support/ports';
@@ -50,6 +50,25 @@ async function firstCanvasInk(page: Page): Promise<number> {
     for (let i = 0; i < data.length; i += 4) if (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200) ink += 1;
     return ink;
   });
+}
+
+// The sizes of the blobs in the page's offline store.
+async function storedSizes(page: Page): Promise<number[]> {
+  return page.evaluate(
+    () =>
+      new Promise<number[]>((resolve, reject) => {
+        const open = indexedDB.open('quorvane-offline-media', 1);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const all = open.result.transaction('files').objectStore('files').getAll();
+          all.onsuccess = () => {
+            open.result.close();
+            resolve(all.result.map((record: { blob: Blob }) => record.blob.size));
+          };
+          all.onerror = () => reject(all.error);
+        };
+      }),
+  );
 }
 
 async function cutNetwork(context: BrowserContext) {
@@ -215,6 +234,30 @@ test('an offline copy answered with an HTML page is refused and nothing is kept;
   await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
   await expect(block).not.toContainText('دانلود انجام نشد');
   expect(await offlineFileKeys(page)).toHaveLength(1);
+});
+
+test('an offline copy sent compressed, announced by its compressed length, is kept whole and reads offline', async ({ page, context }) => {
+  const notes = `${BACKEND_URL}/media/session-files/notes.pdf`;
+  const whole = (await (await fetch(notes)).arrayBuffer()).byteLength;
+  await setBackendConfig({ compressMediaBody: true });
+  const compressed = await fetch(notes);
+  expect(Number(compressed.headers.get('content-length'))).toBeLessThan(whole);
+
+  await signInContext(context);
+  await openKit(page);
+  await chip(page, RES.pdf).click();
+  const block = page.getByTestId('offline-block');
+  await block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' }).click();
+  await expect(block).toContainText('دانلود شده؛ آماده استفاده آفلاین');
+  await expect(block).not.toContainText('دانلود انجام نشد');
+  expect(await storedSizes(page)).toEqual([whole]);
+
+  await cutNetwork(context);
+  await page.reload();
+  await expect(page.getByTestId('session-title')).toContainText('جلسه 5');
+  await chip(page, RES.pdf).click();
+  await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+  await expect.poll(() => firstCanvasInk(page)).toBeGreaterThan(500);
 });
 
 test('an offline copy from the second origin goes without the token', async ({ page, context }) => {

@@ -182,7 +182,7 @@ test.describe('product page and cart', () => {
     const [scanner, sensor] = cart.items.map((item) => item.id);
 
     await page.goto('/shop');
-    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید، ۳ کالا');
+    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید، 3 کالا');
     await cartButton(page).click();
     await expect(page).toHaveURL(/\/cart$/);
     await expect(page.getByTestId('cart-summary')).toContainText(toman(4_500_000 + 4_600_000 + 40_000));
@@ -199,7 +199,7 @@ test.describe('product page and cart', () => {
     expect(patch.map((entry) => entry.body)).toEqual([{ quantity: 2 }]);
 
     await page.goBack();
-    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید، ۲ کالا');
+    await expect(cartButton(page)).toHaveAccessibleName('سبد خرید، 2 کالا');
     await expect(cartButton(page)).toHaveText(/۲/);
   });
 

@@ -4,10 +4,9 @@ import { useCart } from '@/providers/CartProvider';
 import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
-// The name says the count as the badge shows it, in its digits and with its "+".
+// The name says the whole count in ASCII digits (the badge shows Persian digits, "۹۹+" above 99).
 export function cartButtonLabel(count: number): string {
-  const badge = countBadgeText(count);
-  return badge ? `سبد خرید، ${badge} کالا` : 'سبد خرید';
+  return count > 0 ? `سبد خرید، ${count} کالا` : 'سبد خرید';
 }
 
 export function CartButton() {

@@ -11,7 +11,8 @@ jest.mock('@/theme/ThemeProvider', () => ({
   useTheme: () => ({ colors: { surfaceSoft: '#eee', primaryDark: '#06a' } }),
 }));
 
-const bell = () => screen.queryByRole('button', { name: /^اعلانها/ });
+// One name whatever the count shown on the badge.
+const bell = () => screen.queryByRole('button', { name: 'اعلانها' });
 
 beforeEach(() => {
   mockUser = { id: 1 };

@@ -7,11 +7,8 @@ import { getNotifications } from '@/services/notifications';
 import { BadgedIconButton } from './BadgedIconButton';
 import { countBadgeText } from './countBadge';
 
-// The name carries the unread count as the badge shows it.
-export function notificationBellLabel(count: number): string {
-  const badge = countBadgeText(count);
-  return badge ? `اعلانها، ${badge} خوانده نشده` : 'اعلانها';
-}
+// The name stays the same whatever the count: the unread count is the badge's to show.
+export const NOTIFICATION_BELL_LABEL = 'اعلانها';
 
 // The unread count is read each time the carrying screen gains focus and when
 // another user signs in while it is focused; a reply that arrives after the
@@ -60,7 +57,7 @@ export function NotificationBell() {
   return (
     <BadgedIconButton
       icon="notifications-outline"
-      label={notificationBellLabel(count)}
+      label={NOTIFICATION_BELL_LABEL}
       badge={countBadgeText(count)}
       onPress={() => router.push('/account/notifications')}
     />

@@ -1,7 +1,6 @@
 import { hidesStandaloneToggle } from './ThemeToggle';
 import { cartButtonLabel } from './CartButton';
 import { countBadgeText } from './countBadge';
-import { notificationBellLabel } from './NotificationBell';
 
 describe('hidesStandaloneToggle', () => {
   it.each([
@@ -22,16 +21,16 @@ describe('hidesStandaloneToggle', () => {
 });
 
 describe('header button badges', () => {
-  // The names say the count as the badge shows it.
+  // The badge shows the count in Persian digits up to 99; the cart's name says the whole count
+  // in ASCII digits, and the bell's name never changes.
   it.each([
-    [0, null, 'سبد خرید', 'اعلانها'],
-    [7, '۷', 'سبد خرید، ۷ کالا', 'اعلانها، ۷ خوانده نشده'],
-    [99, '۹۹', 'سبد خرید، ۹۹ کالا', 'اعلانها، ۹۹ خوانده نشده'],
-    [100, '۹۹+', 'سبد خرید، ۹۹+ کالا', 'اعلانها، ۹۹+ خوانده نشده'],
-    [1234, '۹۹+', 'سبد خرید، ۹۹+ کالا', 'اعلانها، ۹۹+ خوانده نشده'],
-  ])('count %i -> badge %p, labels %p and %p', (count, badge, cart, bell) => {
+    [0, null, 'سبد خرید'],
+    [7, '۷', 'سبد خرید، 7 کالا'],
+    [99, '۹۹', 'سبد خرید، 99 کالا'],
+    [100, '۹۹+', 'سبد خرید، 100 کالا'],
+    [1234, '۹۹+', 'سبد خرید، 1234 کالا'],
+  ])('count %i -> badge %p, cart name %p', (count, badge, cart) => {
     expect(countBadgeText(count)).toBe(badge);
     expect(cartButtonLabel(count)).toBe(cart);
-    expect(notificationBellLabel(count)).toBe(bell);
   });
 });

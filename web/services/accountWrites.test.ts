@@ -1,4 +1,4 @@
-import { REPLY_KIND_NAMES, callWithReply, settled, withJsonReply, type ReplyKind } from '@/services/__testing__/replyKinds';
+import { REPLY_KIND_NAMES, REPLY_KINDS, callWithReply, settled, withJsonReply } from '@/services/__testing__/replyKinds';
 import {
   changePassword,
   getProfile,
@@ -24,7 +24,8 @@ type Write = {
   name: string;
   call: () => Promise<unknown>;
   good: unknown;
-  // The reply is not read: only success counts, so an empty 204 or any record is a success.
+  // The reply is not read: only success counts, so any reply that is not a page or broken
+  // JSON is a success (an empty 200 or 201, `null`, `true`, `[]`, "ok", a record).
   readsNothing?: boolean;
 };
 
@@ -54,17 +55,15 @@ const WRITES: Write[] = [
   { name: 'checkout payment start', call: () => startCheckoutPayment(5, 'quorvane://payment-result'), good: { checkout_url: 'https://gateway.test/pay/5' } },
 ];
 
-const SUCCESS_KINDS: ReplyKind[] = ['html 200', 'cut json 200', 'wrong shape 200', 'null 200', 'empty 200', 'empty 204'];
-
 beforeEach(() => localStorage.clear());
 
 describe.each(WRITES)('$name', ({ call, good, readsNothing }) => {
   it.each(REPLY_KIND_NAMES)('answered with %s', async (kind) => {
     const outcome = await callWithReply(kind, call);
-    const succeeds = kind === 'empty 204' && readsNothing === true;
-    expect(outcome.ok).toBe(succeeds);
+    expect(outcome.ok).toBe(REPLY_KINDS[kind].acknowledges && readsNothing === true);
     // A success status with a body that is not the answer fails as the loaders' replies do.
-    if (!outcome.ok && SUCCESS_KINDS.includes(kind)) expect(isUnexpectedReply(outcome.error)).toBe(true);
+    const { status } = REPLY_KINDS[kind];
+    if (!outcome.ok && status >= 200 && status < 300) expect(isUnexpectedReply(outcome.error)).toBe(true);
     // Nothing of a failed sign-in is kept.
     if (!outcome.ok) expect(localStorage.getItem('quorvane.access')).toBeNull();
   });

@@ -1,8 +1,9 @@
 import axios, { AxiosError, type AxiosInstance, type InternalAxiosRequestConfig } from 'axios';
 
 import { env } from '@/services/env';
+import { contentTypeOf } from '@/services/mediaTypes';
 import { encodeQueryPart } from '@/services/queryString';
-import { isUnexpectedReply } from '@/services/replyShapes';
+import { isUnexpectedReply, readReplyBody } from '@/services/replyShapes';
 import {
   clearTokens,
   getAccessToken,
@@ -104,6 +105,7 @@ export const api: AxiosInstance = axios.create({
   timeout: REQUEST_TIMEOUT_MS,
   headers: { Accept: 'application/json', 'Accept-Language': 'fa' },
   paramsSerializer: { serialize: (params) => serializeParams(params as Record<string, unknown>) },
+  transformResponse: [readReplyBody],
 });
 
 api.interceptors.request.use(async (config) => {
@@ -235,14 +237,6 @@ export function firstErrorText(body: unknown): string | null {
 function isMarkupReply(contentType: unknown, body: unknown): boolean {
   if (typeof contentType === 'string' && contentType.toLowerCase().includes('text/html')) return true;
   return typeof body === 'string' && body.trimStart().startsWith('<');
-}
-
-function contentTypeOf(headers: unknown): unknown {
-  if (!headers || typeof headers !== 'object') return undefined;
-  const get = (headers as { get?: unknown }).get;
-  if (typeof get === 'function') return get.call(headers, 'content-type');
-  const name = Object.keys(headers).find((key) => key.toLowerCase() === 'content-type');
-  return name === undefined ? undefined : (headers as Record<string, unknown>)[name];
 }
 
 function replyErrorText(response: { data: unknown; headers?: unknown }): string | null {

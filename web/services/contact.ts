@@ -20,7 +20,7 @@ export async function getContactChannels(): Promise<ContactChannel[]> {
   }));
 }
 
-// Sent exactly as typed; the reply is not read, but it must be the server's own answer.
+// Sent exactly as typed; the reply is not read, only its success counts.
 export async function sendContactMessage(message: ContactMessage): Promise<void> {
   acknowledgedReply(await api.post('/contact/', message));
 }

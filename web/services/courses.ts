@@ -24,6 +24,7 @@ import {
   arrayReply,
   finiteNumberOr,
   idSegment,
+  isRecord,
   listItems,
   numberField,
   ownField,
@@ -130,11 +131,12 @@ export async function getInPersonCourse(
 export async function submitInPersonRegistration(
   id: number | string,
   request: InPersonRegistrationRequest,
-): Promise<InPersonRegistrationResult> {
-  // A reply without `created` is an accepted new request, but it must be the server's record.
-  return recordReply<InPersonRegistrationResult>(
-    await api.post(`/in-person-courses/${idSegment(id)}/registration-request/`, request),
-  );
+): Promise<Partial<InPersonRegistrationResult>> {
+  // Only `created` false (filed before) is read: any other reply the server took, an empty
+  // one or one that is no record among them, is an accepted new request.
+  const reply = await api.post(`/in-person-courses/${idSegment(id)}/registration-request/`, request);
+  acknowledgedReply(reply);
+  return (isRecord(reply.data) ? reply.data : {}) as Partial<InPersonRegistrationResult>;
 }
 
 export async function getMyCourses(): Promise<EnrolledCourse[]> {

@@ -19,17 +19,21 @@ type Chunked = {
   length?: string | null;
   type?: string | null;
   range?: string;
+  coding?: string;
   stream?: boolean;
+  // The body breaks off after its chunks, as a connection that drops does.
+  breaks?: boolean;
 };
 
 // A download reply whose body arrives in chunks of the given sizes.
-function reply({ status = 200, chunks = [3], length = null, type = 'video/webm', range, stream = true }: Chunked): Response {
+function reply({ status = 200, chunks = [3], length = null, type = 'video/webm', range, coding, stream = true, breaks = false }: Chunked): Response {
   const parts = chunks.map((size) => new Uint8Array(size).fill(7));
   let next = 0;
   const headers = new Map<string, string>();
   if (length !== null) headers.set('content-length', length);
   if (type !== null) headers.set('content-type', type);
   if (range !== undefined) headers.set('content-range', range);
+  if (coding !== undefined) headers.set('content-encoding', coding);
   return {
     ok: status >= 200 && status < 300,
     status,
@@ -37,7 +41,11 @@ function reply({ status = 200, chunks = [3], length = null, type = 'video/webm',
     body: stream
       ? {
           getReader: () => ({
-            read: async () => (next < parts.length ? { done: false, value: parts[next++] } : { done: true, value: undefined }),
+            read: async () => {
+              if (next < parts.length) return { done: false, value: parts[next++] };
+              if (breaks) throw new TypeError('network error');
+              return { done: true, value: undefined };
+            },
           }),
         }
       : null,
@@ -137,9 +145,9 @@ describe('downloads', () => {
     ['an empty body', reply({ chunks: [], length: '0' }), OFFLINE_TEXTS.emptyDownload],
     ['a failed reply', reply({ status: 404 }), OFFLINE_TEXTS.downloadFailed],
     ['a page in place of the file', reply({ chunks: [20], length: '20', type: 'text/html' }), OFFLINE_TEXTS.downloadFailed],
+    ['an XHTML page', reply({ chunks: [20], length: '20', type: 'application/xhtml+xml' }), OFFLINE_TEXTS.downloadFailed],
     ['a JSON answer', reply({ chunks: [2], type: 'application/json' }), OFFLINE_TEXTS.downloadFailed],
-    ['a body shorter than announced', reply({ chunks: [4], length: '8' }), OFFLINE_TEXTS.downloadFailed],
-    ['a part of the file', reply({ chunks: [4, 4], length: '8', range: 'bytes 0-7/20' }), OFFLINE_TEXTS.downloadFailed],
+    ['a body that breaks off', reply({ chunks: [4], length: '8', breaks: true }), 'network error'],
   ])('refuses %s, stores nothing and lets the next call try again', async (_name, bad, text) => {
     fetchMock.mockResolvedValueOnce(bad);
     await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).rejects.toThrow(text);
@@ -147,6 +155,23 @@ describe('downloads', () => {
     await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, () => {})).resolves.toMatchObject({
       size: 8,
     });
+  });
+
+  // Only the browser judges whether the body came whole; what the headers announce does not.
+  it.each<[string, Chunked, number[]]>([
+    ['a compressed body announced by its compressed length', { chunks: [4, 4], length: '3', coding: 'gzip' }, [1, 1, 1]],
+    ['a compressed body whose coding another origin does not show', { chunks: [4, 4], length: '3' }, [1, 1, 1]],
+    ['more bytes than announced', { chunks: [4, 4], length: '6' }, [4 / 6, 1, 1]],
+    ['a file whose range names a larger total', { chunks: [4, 4], length: '8', range: 'bytes 0-7/20' }, [0.5, 1, 1]],
+    ['a playlist served as text', { chunks: [4, 4], length: '8', type: 'text/plain; charset=utf-8' }, [0.5, 1, 1]],
+  ])('keeps %s, its progress held at 1', async (_name, shape, progress) => {
+    fetchMock.mockResolvedValueOnce(reply(shape));
+    const seen: number[] = [];
+    await expect(downloadOfflineFile(1, 2, 3, { id: 4 }, 'http://api/f', null, (value) => seen.push(value))).resolves.toMatchObject({
+      size: 8,
+    });
+    expect(seen).toEqual(progress);
+    expect(await getOfflineFile(1, 2, 3, 4)).toMatchObject({ size: 8 });
   });
 
   it('reports a failed write with the store text', async () => {

@@ -1,5 +1,5 @@
 import { claimedLength, storedCopyState } from '@/services/offlineCopyCheck';
-import { isFileType, isWholeReply } from '@/services/offlineReplyCheck';
+import { isFileType } from '@/services/offlineReplyCheck';
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 
 // Copies of session media and the session records they belong to, kept in the
@@ -354,14 +354,11 @@ async function fetchWithProgress(url: string, accessToken: string | null, onProg
   const headers: Record<string, string> = {};
   if (accessToken) headers.Authorization = `Bearer ${accessToken}`;
   const reply = await fetch(url, { method: 'GET', headers, credentials: 'omit' });
-  // A page, a text or a JSON answer in place of the file is someone else's reply (a filter,
-  // a captive portal, a sign-in page), and a body of another length than announced is not
-  // the whole file: neither is ever kept as the copy.
+  // A page or a JSON answer in place of the file is someone else's reply (a filter, a
+  // captive portal, a sign-in page): it is never kept as the copy.
   if (!reply.ok || !isFileType(reply.headers)) throw new Error(OFFLINE_TEXTS.downloadFailed);
   await ensureRoomFor(Number(reply.headers.get('Content-Length')));
-  const blob = await readBodyWithProgress(reply, onProgress);
-  if (!isWholeReply(reply.headers, blob.size)) throw new Error(OFFLINE_TEXTS.downloadFailed);
-  return blob;
+  return readBodyWithProgress(reply, onProgress);
 }
 
 async function runDownload(

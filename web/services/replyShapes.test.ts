@@ -1,13 +1,14 @@
 import axios, { type AxiosResponse } from 'axios';
 
 import { apiError, serverErrorText } from '@/services/api';
-import { acknowledgedReply, arrayReply, listItems, recordReply, UNEXPECTED_REPLY, type Reply } from '@/services/replyShapes';
+import { acknowledgedReply, arrayReply, listItems, readReplyBody, recordReply, UNEXPECTED_REPLY, type Reply } from '@/services/replyShapes';
 
-// A 200 answered with `body` as the wire carried it, read by axios as every service's
-// request is (a body that does not parse as JSON stays text).
-async function replyWith(body: string): Promise<AxiosResponse> {
+// A reply with `body` as the wire carried it (of the given type, when one is given), read as
+// the API client reads every reply (a body that does not parse as JSON stays text).
+async function replyWith(body: string, status = 200, type = ''): Promise<AxiosResponse> {
   const client = axios.create({
-    adapter: async (config) => ({ data: body, status: 200, statusText: 'OK', headers: {}, config, request: {} }),
+    transformResponse: [readReplyBody],
+    adapter: async (config) => ({ data: body, status, statusText: '', headers: type ? { 'content-type': type } : {}, config, request: {} }),
   });
   return client.get('/anything/');
 }
@@ -59,20 +60,34 @@ describe('a 2xx reply whose body is not the JSON expected fails like a failed re
 
 describe('a write whose reply is not read', () => {
   it.each([
-    ['an empty 204', 204, '', true],
-    ['a JSON record', 201, '{"id":3}', true],
-    ['an empty record', 200, '{}', true],
-    ['a proxy page', 200, '<html>blocked</html>', false],
-    ['cut JSON', 200, '{"id":', false],
-    ['an empty 200', 200, '', false],
-    ['JSON null', 200, 'null', false],
-    ['a list', 200, '[]', false],
-  ])('%s', async (_name, status, body, accepted) => {
-    const client = axios.create({
-      adapter: async (config) => ({ data: body, status, statusText: '', headers: {}, config, request: {} }),
-    });
-    const reply = await client.post('/anything/');
-    if (accepted) expect(() => acknowledgedReply(reply)).not.toThrow();
-    else expect(() => acknowledgedReply(reply)).toThrow(expect.objectContaining({ code: UNEXPECTED_REPLY }));
+    ['an empty 204', 204, '', ''],
+    ['an empty 201', 201, '', ''],
+    ['an empty 200 sent as JSON', 200, 'application/json', ''],
+    ['a blank 200 sent as JSON', 200, 'application/json', ' \n'],
+    ['a JSON record', 201, 'application/json', '{"id":3}'],
+    ['an empty record', 200, 'application/json', '{}'],
+    ['JSON null', 200, 'application/json', 'null'],
+    ['JSON true', 200, 'application/json', 'true'],
+    ['a list', 200, 'application/json', '[]'],
+    ['a JSON text', 200, 'application/json; charset=utf-8', '"ok"'],
+    ['a JSON text that is itself no JSON', 200, 'application/json', '"{\\"id\\":"'],
+    ['a plain text', 200, 'text/plain', 'ok'],
+    ['cut JSON without a type', 200, '', '{"id":'],
+  ])('%s is a success', async (_name, status, type, body) => {
+    const reply = await replyWith(body, status, type);
+    expect(() => acknowledgedReply(reply)).not.toThrow();
+  });
+
+  it.each([
+    ['a proxy page', 'text/html', '<html>blocked</html>'],
+    ['a page with its charset', 'Text/HTML; charset=utf-8', '<html>blocked</html>'],
+    ['an XHTML page', 'application/xhtml+xml', '<html xmlns="http://www.w3.org/1999/xhtml"/>'],
+    ['an empty page', 'text/html', ''],
+    ['cut JSON', 'application/json', '{"id":'],
+    ['a page sent as JSON', 'application/json', '<html>blocked</html>'],
+    ['cut JSON of a problem type', 'application/problem+json', '{"detail":"x'],
+  ])('%s fails as an unexpected reply', async (_name, type, body) => {
+    const reply = await replyWith(body, 200, type);
+    expect(() => acknowledgedReply(reply)).toThrow(expect.objectContaining({ code: UNEXPECTED_REPLY }));
   });
 });

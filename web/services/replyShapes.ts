@@ -1,4 +1,12 @@
-import axios, { AxiosError, type AxiosResponse } from 'axios';
+import axios, {
+  AxiosError,
+  type AxiosResponse,
+  type AxiosResponseHeaders,
+  type AxiosResponseTransformer,
+  type InternalAxiosRequestConfig,
+} from 'axios';
+
+import { contentTypeOf, isJsonType, isPageType, mediaTypeOf } from '@/services/mediaTypes';
 
 // Readers for backend replies, which are not ours to trust: a field may be missing,
 // null or of another type, a list may hold nulls, a key may name a built-in property.
@@ -126,12 +134,42 @@ export function jsonBody(reply: Reply): unknown {
   return reply.data;
 }
 
+// Replies whose body was sent as JSON and did not parse (cut short, or a page under a JSON
+// type). axios leaves such a body as text, and a JSON text ("ok") is text once parsed too:
+// only the reading can tell the two apart, so the client notes the first kind as it reads.
+const unparsedJsonReplies = new WeakSet<object>();
+
+const parseBody = ([] as AxiosResponseTransformer[]).concat(axios.defaults.transformResponse ?? []);
+
 /**
- * The reply of a write whose body is not read: only its success counts. An empty 204 is a
- * success; any other 2xx must carry a JSON record, so a proxy's page, cut JSON, an empty 200
- * or JSON of another shape is a failed request and the form keeps what the user typed.
+ * How the API client reads every reply body: as axios does (JSON parsed, anything else left
+ * as text), noting the replies sent as JSON whose body does not parse.
+ */
+export function readReplyBody(
+  this: InternalAxiosRequestConfig,
+  data: unknown,
+  headers: AxiosResponseHeaders,
+  status?: number,
+): unknown {
+  const read: unknown = parseBody.reduce((body, parse) => parse.call(this, body, headers, status), data);
+  // axios hands the reply being read to its transforms as the request's `response`.
+  const reply = (this as { response?: unknown }).response;
+  const unparsed = typeof data === 'string' && read === data && data.trim() !== '';
+  if (unparsed && isJsonType(mediaTypeOf(contentTypeOf(headers))) && reply && typeof reply === 'object') {
+    unparsedJsonReplies.add(reply);
+  }
+  return read;
+}
+
+/**
+ * The reply of a write whose body is not read: only its success counts. Every 2xx is a
+ * success (an empty 200, 201 or 204, `null`, `true`, `[]`, `"ok"`, `{}`) unless its body is a
+ * page (a proxy's or a captive portal's, not the server's) or was sent as JSON and does not
+ * parse; those fail as a failed request, and the form keeps what the user typed.
  */
 export function acknowledgedReply(reply: Reply): void {
   if (reply.status === 204) return;
-  recordReply(reply);
+  if (isPageType(mediaTypeOf(contentTypeOf(reply.headers))) || unparsedJsonReplies.has(reply)) {
+    throw unexpectedReply(reply);
+  }
 }

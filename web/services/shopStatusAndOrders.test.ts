@@ -5,7 +5,7 @@ import { getShopOrders } from '@/services/shopOrders';
 
 // What the shop tab and the orders list make of each reply a proxy may give: a JSON answer
 // is read as the screens say (a closed shop, no orders); only a failed call is a failure.
-const ANSWERS: ReplyKind[] = ['wrong shape 200', 'null 200', 'empty 204'];
+const ANSWERS: ReplyKind[] = ['wrong shape 200', 'null 200', 'true 200', 'empty record 200', 'empty 204'];
 
 describe('shop status and orders under odd replies', () => {
   it.each(REPLY_KIND_NAMES)('%s: a JSON answer closes the shop and lists no orders, anything else fails both', async (kind) => {

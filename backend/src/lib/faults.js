@@ -5,14 +5,15 @@ import { Transform } from 'node:stream';
 // Body faults shape a reply that is otherwise served as usual: `bytesPerSecond` paces it
 // out steadily, `stallAfterBytes` sends that much and then holds the connection silent,
 // and `cutAfterBytes` sends that much, cuts the connection and drops every later request
-// on the path (the server is gone) until the faults are cleared.
+// on the path (the server is gone) until the faults are cleared. `emptyBody` lets the route
+// do its work and drops its reply's body, answering with `status` when given (a bodiless 201).
 const count = (value) => (Number.isInteger(value) && value >= 0 ? value : null);
 function pathPattern(path) {
   const escaped = path.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '[^/]*');
   return new RegExp(`^(?:/api)?${escaped}$`);
 }
 
-const FIELDS = new Set(['method', 'path', 'delayMs', 'status', 'body', 'contentType', 'drop', 'times', 'bytesPerSecond', 'stallAfterBytes', 'cutAfterBytes']);
+const FIELDS = new Set(['method', 'path', 'delayMs', 'status', 'body', 'contentType', 'drop', 'times', 'bytesPerSecond', 'stallAfterBytes', 'cutAfterBytes', 'emptyBody']);
 
 export function addFault(state, spec) {
   if (!spec || typeof spec.path !== 'string' || !spec.path.startsWith('/')) {
@@ -34,6 +35,7 @@ export function addFault(state, spec) {
     bytesPerSecond: Number(spec.bytesPerSecond) > 0 ? Number(spec.bytesPerSecond) : 0,
     stallAfterBytes: count(spec.stallAfterBytes),
     cutAfterBytes: count(spec.cutAfterBytes),
+    emptyBody: Boolean(spec.emptyBody),
     hits: 0,
   };
   state.faults.push(fault);
@@ -69,6 +71,10 @@ export function installFaults(app) {
       request.raw.socket.destroy();
       return;
     }
+    if (fault.emptyBody) {
+      request.bodyFault = fault;
+      return;
+    }
     if (fault.bytesPerSecond || fault.stallAfterBytes !== null || fault.cutAfterBytes !== null) {
       request.bodyFault = fault;
       // Answered in full, never as "not modified": a client's cached copy must not hide the fault.
@@ -86,6 +92,12 @@ export function installFaults(app) {
   });
   app.addHook('onSend', async (request, reply, payload) => {
     const fault = request.bodyFault;
+    if (fault?.emptyBody) {
+      if (fault.status !== null) reply.code(fault.status);
+      reply.removeHeader('content-type');
+      reply.removeHeader('content-length');
+      return '';
+    }
     if (!fault || payload === null || payload === undefined) return payload;
     const shaped = shapeBody(fault, request.raw.socket);
     if (typeof payload.pipe === 'function') return payload.pipe(shaped);

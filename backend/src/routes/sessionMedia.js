@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { Readable } from 'node:stream';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { buildSamplePdf } from '../lib/samplePdf.js';
 
 const MEDIA_ROOT = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'media');
@@ -39,7 +40,11 @@ export function sessionFileHandler(state) {
   return async (request, reply) => {
     const file = Object.hasOwn(SESSION_FILES, request.params.name) ? SESSION_FILES[request.params.name] : null;
     if (!file) return reply.code(404).send({ detail: 'Not found.' });
-    const body = file.body();
+    // With `compressMediaBody` set, the body goes gzip-compressed under its compressed length,
+    // as a server or proxy that compresses what it sends answers.
+    const compressed = state.config.compressMediaBody;
+    const body = compressed ? gzipSync(file.body()) : file.body();
+    if (compressed) reply.header('Content-Encoding', 'gzip');
     reply.header('Content-Type', file.type).header('Content-Length', String(body.length));
     const pause = state.config.slowMediaBodyMs;
     if (request.method === 'HEAD') return reply.send();

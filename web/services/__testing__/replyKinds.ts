@@ -2,17 +2,26 @@ import { AxiosError, type AxiosAdapter, type AxiosResponse, type InternalAxiosRe
 
 import { api } from '@/services/api';
 
-// What a filtering page, a captive portal or a broken proxy answers in place of the server,
-// as the wire carries it: axios parses the body itself, as for every real request.
+// The replies a send may meet, as the wire carries them: axios parses the body itself, as for
+// every real request. Some are what a filtering page, a captive portal or a broken proxy
+// answers in place of the server; the others are the many ways a server says "done".
+// `acknowledges`: a write whose reply is not read takes it as a success. Only a page, or a
+// body sent as JSON that does not parse, is no answer at all; a status outside 2xx fails.
 export const REPLY_KINDS = {
-  'html 200': { status: 200, body: '<html>blocked</html>', type: 'text/html' },
-  'cut json 200': { status: 200, body: '{"id":7,"title":"x', type: 'application/json' },
-  'wrong shape 200': { status: 200, body: '[1,2]', type: 'application/json' },
-  'null 200': { status: 200, body: 'null', type: 'application/json' },
-  'empty 200': { status: 200, body: '', type: 'application/json' },
-  'empty 204': { status: 204, body: '', type: '' },
-  'html 500': { status: 500, body: '<html>error</html>', type: 'text/html' },
-  network: { status: 0, body: '', type: '' },
+  'html 200': { status: 200, body: '<html>blocked</html>', type: 'text/html', acknowledges: false },
+  'xhtml 200': { status: 200, body: '<html xmlns="http://www.w3.org/1999/xhtml"/>', type: 'application/xhtml+xml', acknowledges: false },
+  'cut json 200': { status: 200, body: '{"id":7,"title":"x', type: 'application/json', acknowledges: false },
+  'wrong shape 200': { status: 200, body: '[1,2]', type: 'application/json', acknowledges: true },
+  'null 200': { status: 200, body: 'null', type: 'application/json', acknowledges: true },
+  'true 200': { status: 200, body: 'true', type: 'application/json', acknowledges: true },
+  'json text 200': { status: 200, body: '"ok"', type: 'application/json', acknowledges: true },
+  'plain text 200': { status: 200, body: 'ok', type: 'text/plain', acknowledges: true },
+  'empty record 200': { status: 200, body: '{}', type: 'application/json', acknowledges: true },
+  'empty 200': { status: 200, body: '', type: 'application/json', acknowledges: true },
+  'empty 201': { status: 201, body: '', type: '', acknowledges: true },
+  'empty 204': { status: 204, body: '', type: '', acknowledges: true },
+  'html 500': { status: 500, body: '<html>error</html>', type: 'text/html', acknowledges: false },
+  network: { status: 0, body: '', type: '', acknowledges: false },
 } as const;
 
 export type ReplyKind = keyof typeof REPLY_KINDS;
