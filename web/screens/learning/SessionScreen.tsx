@@ -180,9 +180,11 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
     />
   );
 
+  // The PDF card takes the height the other blocks leave; where that is less than its own
+  // minimum (a small window, many resources), the screen scrolls so every block stays in reach.
   if (kind === 'pdf') {
     return (
-      <Screen scrollable={false}>
+      <Screen fillHeight>
         <View style={styles.fixedColumn}>
           {blocks}
           {content}
