@@ -17,7 +17,7 @@ export type AudioState = {
   duration: number;
   // Bumped by every playAudio, so the player reloads even the same address.
   loadId: number;
-  // The player failed (a media error, or a stream that fell silent): its element holds a
+  // The player reported a media error: its element holds a
   // broken load, so the next play loads the source afresh instead of resuming it.
   failed: boolean;
   // A start or a stream that stalled (no sign of life for the silence limit) is first
