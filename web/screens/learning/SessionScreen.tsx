@@ -185,7 +185,7 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
   if (kind === 'pdf') {
     return (
       <Screen fillHeight>
-        <View style={styles.fixedColumn}>
+        <View style={styles.fillColumn}>
           {blocks}
           {content}
           <DescriptionCard description={description} />
@@ -211,7 +211,7 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
 
 const styles = StyleSheet.create({
   column: { padding: 16, gap: 14 },
-  fixedColumn: { flex: 1, padding: 16, gap: 12 },
+  fillColumn: { flex: 1, padding: 16, gap: 12 },
   spinner: { flex: 1, alignItems: 'center', justifyContent: 'center' },
   message: { flex: 1, alignItems: 'center', justifyContent: 'center', gap: 16, padding: 24 },
   messageText: { fontFamily: fonts.regular, fontSize: 14, textAlign: 'center', writingDirection: 'rtl' },
