@@ -78,15 +78,30 @@ function driverScript(): string {
   function playAudio(id) {
     return pressAudioCard('audio-' + id, id).then(function () { return audioPlays(id); });
   }
-  // Pressed while its stream says nothing: the silence rule stops the bar; the test then
-  // lets the stream go and presses the same card again.
+  // Pressed while its stream says nothing at first: the silence rule loads it again on the same
+  // element (the web view plays it without a new gesture), and it plays.
+  function restartAudio(id) {
+    return pressAudioCard('audio-restart', id).then(function () {
+      return until('the stalled start', function () { return hasText('فایل صوتی در حال پخش است'); }, 20000);
+    }).then(function () {
+      byTestId('audio-player').setAttribute('data-first', 'yes');
+      return until('the restarted lesson', function () { var a = byTestId('audio-player'); return a && a.currentTime > 1 && a; }, 60000);
+    }).then(function (audio) {
+      var stalled = !!byTestId('audio-bar-stalled');
+      byTestId('audio-bar-close').click();
+      return report({ step: 'audio-restarted', same: audio.getAttribute('data-first') === 'yes', stalled: stalled });
+    });
+  }
+  // Pressed while its stream says nothing: restarted once, then the bar says so and stops; the
+  // test then lets the stream go and presses the same card again.
   function stallAudio(id) {
     return pressAudioCard('audio-stall', id).then(function () {
       return until('the stalled start', function () { return hasText('فایل صوتی در حال پخش است'); }, 20000);
     }).then(function () {
       var from = Date.now();
-      return until('the silence stop', function () { return hasText('برای شروع پخش لمس کنید'); }, 30000).then(function () {
-        return report({ step: 'audio-stalled', after: Date.now() - from, press: rect(byTestId('audio-card')) });
+      return until('the stall message', function () { return byTestId('audio-bar-stalled'); }, 60000).then(function (message) {
+        return report({ step: 'audio-stalled', after: Date.now() - from, message: message.textContent.trim(),
+          stopped: hasText('برای شروع پخش لمس کنید'), press: rect(byTestId('audio-card')) });
       });
     });
   }
@@ -180,6 +195,7 @@ function driverScript(): string {
         var el = video('session-video');
         return report({ step: 'hls-playing', attribute: el.getAttribute('src'), segments: segments() });
       }).then(function () { return playAudio(6053); })
+        .then(function () { return restartAudio(6059); })
         .then(function () { return stallAudio(6059); })
         .then(function () { return audioPlays(6059); })
         .then(function () { return chip(6051); })
@@ -367,14 +383,23 @@ test('every kind of lesson plays in the host, offline too; a stalled, silent or 
     // The element plays the stream player's media source, not the playlist.
     expect(hls.attribute).toMatch(/^blob:/);
 
-    // MP3 and M4A through the audio bar. The M4A first stalls and is stopped by the silence
-    // rule; once its stream is back, pressing its card again loads it afresh and it plays.
+    // MP3 and M4A through the audio bar. The M4A's first request says nothing: it is loaded
+    // again in place and plays. Then its stream says nothing at all: restarted once, it stops
+    // with the stall message; once the stream is back, pressing its card again plays it.
     await press(await next('audio-6053'));
     expect((await next('audio-6053-playing')).src).toMatch(/lesson\.mp3$/);
+    const restartAt = await next('audio-restart');
+    await addFault({ method: 'GET', path: '/media/audio/lesson.m4a', stallAfterBytes: 0, times: 1 });
+    await press(restartAt);
+    expect(await next('audio-restarted', 90_000)).toMatchObject({ same: true, stalled: false });
+    await clearFaults();
     const stallAt = await next('audio-stall');
     await addFault({ method: 'GET', path: '/media/audio/lesson.m4a', stallAfterBytes: 0 });
     await press(stallAt);
-    const stalledAudio = await next('audio-stalled');
+    const stalledAudio = await next('audio-stalled', 90_000);
+    expect(stalledAudio).toMatchObject({ message: 'پخش صدا متوقف شد. اتصال اینترنت را بررسی کنید.', stopped: true });
+    // Restarted once on the way: the message comes after two silences, not one.
+    expect(stalledAudio.after).toBeGreaterThan(25_000);
     await clearFaults();
     await press(stalledAudio);
     expect((await next('audio-6059-playing')).src).toMatch(/lesson\.m4a$/);

@@ -124,6 +124,44 @@ test('a slow but steady stream is no error', async ({ page }) => {
   expect(await timeOf(video)).toBeGreaterThan(1);
 });
 
+test.describe('an M4A lesson whose stream falls silent at its start', () => {
+  const M4A = '/media/audio/lesson.m4a';
+  const STALLED = 'پخش صدا متوقف شد. اتصال اینترنت را بررسی کنید.';
+  const audioTime = (page: Page) => page.getByTestId('audio-player').evaluate((el: HTMLAudioElement) => el.currentTime);
+
+  async function startM4a(page: Page) {
+    await page.goto(KIT);
+    await page.getByTestId(`resource-chip-${RES.m4a}`).click();
+    await page.getByTestId('audio-card').click();
+    // Marks the element, so a restart on a new one shows.
+    await page.getByTestId('audio-player').evaluate((el) => el.setAttribute('data-first', 'yes'));
+  }
+
+  test('is loaded again in place and plays, with no message', async ({ page }) => {
+    test.setTimeout(90_000);
+    await addFault({ method: 'GET', path: M4A, stallAfterBytes: 0, times: 1 });
+    await startM4a(page);
+    await expect.poll(() => audioTime(page), { timeout: 45_000 }).toBeGreaterThan(1);
+    await expect(page.getByTestId('audio-player')).toHaveAttribute('data-first', 'yes');
+    await expect(page.getByTestId('audio-bar-stalled')).toHaveCount(0);
+    await expect(page.getByTestId('audio-bar').getByRole('button', { name: 'توقف' })).toBeVisible();
+  });
+
+  test('says so when the restart falls silent too, and plays once the stream is back', async ({ page }) => {
+    test.setTimeout(120_000);
+    await addFault({ method: 'GET', path: M4A, stallAfterBytes: 0 });
+    await startM4a(page);
+    const bar = page.getByTestId('audio-bar');
+    await expect(bar.getByRole('alert')).toHaveText(STALLED, { timeout: 60_000 });
+    await expect(bar.getByRole('button', { name: 'پخش', exact: true })).toBeVisible();
+
+    await clearFaults();
+    await bar.getByRole('button', { name: 'پخش', exact: true }).click();
+    await expect(page.getByTestId('audio-bar-stalled')).toHaveCount(0);
+    await expect.poll(() => audioTime(page), { timeout: 20_000 }).toBeGreaterThan(1);
+  });
+});
+
 test('the control bar draws its sound and full-screen glyphs from the shipped font', async ({ page }) => {
   await page.goto(KIT);
   const player = page.getByTestId('session-video');

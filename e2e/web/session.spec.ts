@@ -206,6 +206,39 @@ test('deleting a stored audio file closes the audio bar that plays it; the bar i
   await expect(block.getByRole('button', { name: 'دانلود برای استفاده آفلاین' })).toBeVisible();
 });
 
+test('a PDF session fills a tall window without scrolling, and scrolls in the host\'s 800x600 window to every block', async ({ page, context }) => {
+  await signInContext(context);
+  const place = (id: string) => page.getByTestId(id).evaluate((el) => {
+    const box = el.getBoundingClientRect();
+    return { top: box.top, bottom: box.bottom, height: box.height, window: innerHeight };
+  });
+
+  // Room for every block: the card takes the free height and the last block ends at the screen's foot.
+  await page.setViewportSize({ width: 1100, height: 1300 });
+  await openKit(page);
+  await chip(page, RES.pdf).click();
+  await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+  const tall = await place('completion-card');
+  expect(tall.bottom).toBeGreaterThan(tall.window - 40);
+  expect(tall.bottom).toBeLessThanOrEqual(tall.window);
+  expect((await place('pdf-card')).height).toBeGreaterThan(400);
+  await page.mouse.move(550, 150);
+  await page.mouse.wheel(0, 600);
+  await page.waitForTimeout(300);
+  expect(await place('completion-card')).toEqual(tall);
+
+  // Two rows of resources at 800x600: a card of usable height, the rest reached by the wheel.
+  await page.setViewportSize({ width: 800, height: 600 });
+  const card = await place('pdf-card');
+  expect(card.height).toBeGreaterThanOrEqual(300);
+  expect((await place('completion-card')).top).toBeGreaterThan(600);
+  await page.mouse.move(400, 120);
+  await page.mouse.wheel(0, 1000);
+  await expect(page.getByTestId('completion-card')).toBeInViewport({ ratio: 1 });
+  await expect(page.getByText('درباره جلسه')).toBeInViewport();
+  expect((await place('pdf-card')).height).toBe(card.height);
+});
+
 test('a PDF answered with an HTML page shows the viewer error', async ({ page, context }) => {
   await signInContext(context);
   await addFault({ method: 'GET', path: '/media/session-files/notes.pdf', status: 200, body: '<!doctype html><p>login</p>' });

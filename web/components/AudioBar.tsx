@@ -17,14 +17,29 @@ export type AudioBarProps = {
   shownPosition: number;
   duration: number;
   seekRequest: { id: number; time: number } | null;
+  reload: { id: number; time: number } | null;
+  stalled: boolean;
   useSystemFont: boolean;
   send: (action: AudioAction) => void;
 };
 
 // What a reader hears: the bar is a named region of its own (it floats outside every screen),
 // and its icon buttons say what they do.
-const PERSIAN_WORDS = { bar: 'پخش صدا', play: 'پخش', pause: 'توقف', close: 'بستن پخش صدا' };
-const ENGLISH_WORDS = { bar: 'Audio player', play: 'Play', pause: 'Pause', close: 'Close audio player' };
+// A stalled lesson says so in place of its subtitle until it plays again.
+const PERSIAN_WORDS = {
+  bar: 'پخش صدا',
+  play: 'پخش',
+  pause: 'توقف',
+  close: 'بستن پخش صدا',
+  stalled: 'پخش صدا متوقف شد. اتصال اینترنت را بررسی کنید.',
+};
+const ENGLISH_WORDS = {
+  bar: 'Audio player',
+  play: 'Play',
+  pause: 'Pause',
+  close: 'Close audio player',
+  stalled: 'Playback stopped. Check your internet connection.',
+};
 
 // The bar floats over the window itself, whatever box the provider sits in.
 const FIXED = 'fixed' as ViewStyle['position'];
@@ -37,6 +52,8 @@ export function AudioBar({
   shownPosition,
   duration,
   seekRequest,
+  reload,
+  stalled,
   useSystemFont,
   send,
 }: AudioBarProps) {
@@ -69,7 +86,16 @@ export function AudioBar({
           <Text testID="audio-bar-title" numberOfLines={1} style={[styles.title, titleFont, { color: colors.text }]}>
             {` ${track.title} `}
           </Text>
-          {track.subtitle ? (
+          {stalled ? (
+            <Text
+              testID="audio-bar-stalled"
+              role="alert"
+              numberOfLines={1}
+              style={[styles.subtitle, subtitleFont, { color: colors.danger }]}
+            >
+              {` ${words.stalled} `}
+            </Text>
+          ) : track.subtitle ? (
             <Text numberOfLines={1} style={[styles.subtitle, subtitleFont, { color: colors.muted }]}>
               {` ${track.subtitle} `}
             </Text>
@@ -123,12 +149,14 @@ export function AudioBar({
         crossOrigin={track.withoutCredentials ? 'anonymous' : undefined}
         paused={!playing}
         seekRequest={seekRequest}
+        reload={reload}
         onLoad={(length) => send({ type: 'loaded', duration: length })}
         onProgress={(currentTime) => send({ type: 'progress', currentTime })}
         onSeek={(currentTime, seekTime) => send({ type: 'seekDone', currentTime, seekTime })}
         onPlaybackStateChanged={(isPlaying, isSeeking) => send({ type: 'playbackState', isPlaying, isSeeking })}
         onEnd={() => send({ type: 'stopped' })}
         onError={() => send({ type: 'failed' })}
+        onStall={() => send({ type: 'silent' })}
       />
     </View>
   );

@@ -12,12 +12,16 @@ export type HiddenAudioPlayerProps = {
   paused: boolean;
   // A new id asks the player to move to `time`.
   seekRequest: { id: number; time: number } | null;
+  // A new id asks the player to load its source afresh on the same element and resume at `time`.
+  reload: { id: number; time: number } | null;
   onLoad: (duration: number) => void;
   onProgress: (currentTime: number) => void;
   onSeek: (currentTime: number, seekTime: number) => void;
   onPlaybackStateChanged: (isPlaying: boolean, isSeeking: boolean) => void;
   onEnd: () => void;
   onError: () => void;
+  /** Asked to play, it showed no sign of life for the silence limit (never started, or stalled). */
+  onStall: () => void;
 };
 
 const hiddenStyle = {
@@ -37,42 +41,60 @@ export function HiddenAudioPlayer({
   crossOrigin,
   paused,
   seekRequest,
+  reload,
   onLoad,
   onProgress,
   onSeek,
   onPlaybackStateChanged,
   onEnd,
   onError,
+  onStall,
 }: HiddenAudioPlayerProps) {
   const mediaRef = useRef<HTMLAudioElement | null>(null);
   const lastSeekTime = useRef<number>(Number.NaN);
-  const callbacks = useRef({ onProgress, onPlaybackStateChanged, onError });
-  callbacks.current = { onProgress, onPlaybackStateChanged, onError };
-  // A lesson that never starts or stalls ends like an error: the bar stops without a word.
-  const silence = useMediaSilence(mediaRef, () => {
-    mediaRef.current?.pause();
-    callbacks.current.onError();
-  });
+  // Where a reload resumes once the fresh load knows its length; null when it starts at 0.
+  const resumeAt = useRef<number | null>(null);
+  const pausedRef = useRef(paused);
+  pausedRef.current = paused;
+  const callbacks = useRef({ onProgress, onPlaybackStateChanged, onStall });
+  callbacks.current = { onProgress, onPlaybackStateChanged, onStall };
+  // The bar decides what a stall leads to: a restart, or its message.
+  const silence = useMediaSilence(mediaRef, () => callbacks.current.onStall());
   const silenceRef = useRef(silence);
   silenceRef.current = silence;
+
+  const startPlaying = (media: HTMLMediaElement, isCurrent: () => boolean) => {
+    silenceRef.current.expectPlay();
+    const started = media.play();
+    // The page's autoplay rules may refuse the start; then the bar must not claim it plays.
+    if (started && typeof started.catch === 'function') {
+      started.catch(() => {
+        if (media.paused) silenceRef.current.refused();
+        if (isCurrent() && media.paused) callbacks.current.onPlaybackStateChanged(false, false);
+      });
+    }
+  };
+
+  // Before the play effect below, so a reload asked together with a play is loaded first.
+  useEffect(() => {
+    const media = mediaRef.current;
+    if (!media || !reload) return;
+    let current = true;
+    resumeAt.current = reload.time > 0 ? reload.time : null;
+    media.load();
+    if (!pausedRef.current) startPlaying(media, () => current);
+    return () => {
+      current = false;
+    };
+    // Only a new request reloads; `startPlaying` reads everything else through refs.
+  }, [reload]);
 
   useEffect(() => {
     const media = mediaRef.current;
     if (!media) return;
     let current = true;
-    if (paused) {
-      media.pause();
-    } else {
-      silenceRef.current.expectPlay();
-      const started = media.play();
-      // The page's autoplay rules may refuse the start; then the bar must not claim it plays.
-      if (started && typeof started.catch === 'function') {
-        started.catch(() => {
-          if (media.paused) silenceRef.current.refused();
-          if (current && media.paused) callbacks.current.onPlaybackStateChanged(false, false);
-        });
-      }
-    }
+    if (paused) media.pause();
+    else startPlaying(media, () => current);
     return () => {
       current = false;
     };
@@ -117,7 +139,15 @@ export function HiddenAudioPlayer({
       preload="auto"
       style={hiddenStyle}
       data-testid="audio-player"
-      onLoadedMetadata={(event) => onLoad(event.currentTarget.duration)}
+      onLoadedMetadata={(event) => {
+        const media = event.currentTarget;
+        onLoad(media.duration);
+        const at = resumeAt.current;
+        resumeAt.current = null;
+        if (at === null) return;
+        lastSeekTime.current = Number.isFinite(media.duration) ? Math.min(at, media.duration) : at;
+        media.currentTime = lastSeekTime.current;
+      }}
       onSeeked={(event) => onSeek(event.currentTarget.currentTime, lastSeekTime.current)}
       onPlay={reportState}
       onPause={reportState}

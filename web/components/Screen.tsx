@@ -32,6 +32,9 @@ export type ScreenProps = {
   // A screen with nothing to focus (a page of text) lets the scroller itself take the focus,
   // so the keyboard can scroll it.
   keyboardScrollable?: boolean;
+  // The content is at least as tall as the screen, so a block with `flex: 1` takes the free
+  // height; content that needs more (blocks with minimum heights in a small window) scrolls.
+  fillHeight?: boolean;
 };
 
 const KEYBOARD_ROOM = 72;
@@ -59,6 +62,7 @@ export function Screen({
   onRefresh,
   dismissKeyboardOnScroll = true,
   keyboardScrollable = false,
+  fillHeight = false,
 }: ScreenProps) {
   const { colors } = useTheme();
   const insets = useSafeAreaInsets();
@@ -72,7 +76,11 @@ export function Screen({
     paddingLeft: edges.includes('left') ? insets.left : 0,
   };
   const body = (
-    <View style={[styles.body, desktop && { width: getWebContentWidth(width), alignSelf: 'center' }]}>{children}</View>
+    <View
+      style={[styles.body, fillHeight && styles.grow, desktop && { width: getWebContentWidth(width), alignSelf: 'center' }]}
+    >
+      {children}
+    </View>
   );
 
   return (
@@ -82,7 +90,11 @@ export function Screen({
           ref={scrollRef}
           tabIndex={keyboardScrollable ? 0 : undefined}
           style={styles.fill}
-          contentContainerStyle={[styles.content, keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM }]}
+          contentContainerStyle={[
+            styles.content,
+            fillHeight && styles.grow,
+            keepFocusedInputVisible && { paddingBottom: 16 + KEYBOARD_ROOM },
+          ]}
           showsVerticalScrollIndicator={false}
           keyboardShouldPersistTaps="handled"
           // The web's scroll view takes every scroll for a drag, also the one that brings a field
@@ -116,6 +128,7 @@ export function Screen({
 const styles = StyleSheet.create({
   page: { flex: 1 },
   fill: { flex: 1 },
+  grow: { flexGrow: 1 },
   content: { padding: 16 },
   body: { width: '100%', gap: 16 },
   floatingHeader: { position: 'absolute', top: 0, left: 0, right: 0, zIndex: 20 },

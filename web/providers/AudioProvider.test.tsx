@@ -129,15 +129,39 @@ describe('useAudio', () => {
     expect(audio().playing).toBe(false);
   });
 
-  it('stops without a word, and without claiming to play, when a lesson never starts or stalls', () => {
-    const { audio, element } = setup();
+  it('restarts a lesson that never starts or stalls once, in place, then says so and stops', () => {
+    const { audio, element, text } = setup();
     act(() => audio().playAudio(lesson));
+    const player = element();
+    act(() => loadMetadata(player, 600));
+    player.currentTime = 0.06;
     act(() => jest.advanceTimersByTime(14_000));
-    expect(audio().playing).toBe(true);
+    expect(media.load).not.toHaveBeenCalled();
+
+    // Silent for the limit: the same element loads afresh, resumes where it stood and plays on.
     act(() => jest.advanceTimersByTime(1_500));
+    expect(media.load).toHaveBeenCalledTimes(1);
+    expect(element()).toBe(player);
+    act(() => loadMetadata(player, 600));
+    expect(player.currentTime).toBe(0.06);
+    expect(audio()).toMatchObject({ track: lesson, playing: true });
+    expect(player.paused).toBe(false);
+    expect(screen.queryByTestId('audio-bar-stalled')).toBeNull();
+
+    // Silent again: told, stopped, and not claiming to play.
+    act(() => jest.advanceTimersByTime(15_500));
     expect(audio()).toMatchObject({ track: lesson, playing: false });
-    expect(element().paused).toBe(true);
+    expect(player.paused).toBe(true);
     expect(screen.getByTestId('audio-bar-toggle').textContent).toBe('play');
+    expect(screen.getByRole('alert').textContent?.trim()).toBe('پخش صدا متوقف شد. اتصال اینترنت را بررسی کنید.');
+    expect(text('audio-bar-stalled')).not.toContain(lesson.subtitle);
+
+    // Play again: a fresh load of the same element from where it stopped, the message gone.
+    fireEvent.click(screen.getByTestId('audio-bar-toggle'));
+    expect(media.load).toHaveBeenCalledTimes(2);
+    expect(player.paused).toBe(false);
+    expect(screen.queryByTestId('audio-bar-stalled')).toBeNull();
+    expect(text('audio-bar-position')).toBe('0:00');
   });
 
   it('toggles from the bar and closes it, polling the position only while playing', () => {

@@ -63,6 +63,8 @@ export function AudioProvider({ children, useSystemFont = false }: { children: R
           shownPosition={shownPosition(state)}
           duration={state.duration}
           seekRequest={state.seekRequest}
+          reload={state.reload}
+          stalled={state.stalled}
           useSystemFont={useSystemFont}
           send={dispatch}
         />

@@ -94,6 +94,51 @@ describe('audioReducer', () => {
     expect(ended).toMatchObject({ playing: true, position: 600, loadId: 1 });
   });
 
+  describe('a stall (no sign of life for the silence limit)', () => {
+    const silent: AudioAction = { type: 'silent' };
+    const at = (currentTime: number): AudioAction => ({ type: 'progress', currentTime });
+
+    it('first restarts the same load where it stood, still playing, with no message', () => {
+      const before = run(...loaded600, at(0.06));
+      const state = audioReducer(before, silent);
+      expect(state).toMatchObject({ playing: true, stalled: false, position: 0.06, duration: 600, restartFrom: 0.06 });
+      expect(state.reload).toEqual({ id: expect.any(Number), time: 0.06 });
+      // The same element, not a new one: a fresh element would need a fresh gesture to play.
+      expect(state.loadId).toBe(before.loadId);
+    });
+
+    const started = [...loaded600, at(0.06)];
+    it.each<[string, AudioAction[], { playing: boolean; stalled: boolean }]>([
+      ['a restart that stalls too is told and stops', [...started, silent, silent], { playing: false, stalled: true }],
+      ['a restart that barely moves has not recovered', [...started, silent, at(0.5), silent], { playing: false, stalled: true }],
+      ['playback that ran on after the restart earns the next stall a restart', [...started, silent, at(1.2), at(40), silent], { playing: true, stalled: false }],
+      ['a start stall before the length is known is restarted too', [{ type: 'play', track }, silent], { playing: true, stalled: false }],
+    ])('%s', (_name, actions, expected) => {
+      expect(run(...actions)).toMatchObject(expected);
+    });
+
+    it('a press on play after the message restarts from where it stopped; the next stall is told at once', () => {
+      const told = run(...loaded600, at(7), silent, silent);
+      const pressed = audioReducer(told, { type: 'toggle' });
+      expect(pressed).toMatchObject({ playing: true, stalled: false, position: 7, loadId: told.loadId });
+      expect(pressed.reload).toMatchObject({ time: 7 });
+      expect(pressed.reload?.id).not.toBe(told.reload?.id);
+      expect(audioReducer(pressed, silent)).toMatchObject({ playing: false, stalled: true });
+    });
+
+    it.each<[string, AudioAction]>([
+      ['another track', { type: 'play', track }],
+      ['closing the bar', { type: 'close' }],
+    ])('%s clears the message and the spent restart', (_name, action) => {
+      const state = run(...loaded600, silent, silent, action);
+      expect(state).toMatchObject({ stalled: false, restartFrom: null, reload: null });
+    });
+
+    it('does nothing without a track', () => {
+      expect(run(silent)).toBe(initialAudioState);
+    });
+  });
+
   it('closes: no track, not playing, everything back to 0', () => {
     const state = run(...loaded600, { type: 'seek', value: 100 }, { type: 'close' });
     expect(state).toMatchObject({ track: null, playing: false, position: 0, duration: 0, holding: false });

@@ -17,9 +17,19 @@ export type AudioState = {
   duration: number;
   // Bumped by every playAudio, so the player reloads even the same address.
   loadId: number;
-  // The player failed (a media error, or a stream that fell silent): its element holds a
+  // The player reported a media error: its element holds a
   // broken load, so the next play loads the source afresh instead of resuming it.
   failed: boolean;
+  // A start or a stream that stalled (no sign of life for the silence limit) is first
+  // restarted where it stood: this asks the player to load its source afresh on the same
+  // element (the web view lets an element the user started play again without a new
+  // gesture) and to resume at `time`.
+  reload: { id: number; time: number } | null;
+  // Where the automatic restart of the current stall resumed; null while one is still owed.
+  // Playback that moves on from there has recovered and earns the next stall its restart.
+  restartFrom: number | null;
+  // The restart stalled too: the bar says so until the user plays again or closes it.
+  stalled: boolean;
   // The newest position known, also while the user drags the slider.
   pendingPosition: number;
   // While a hold is on, the bar shows this instead of `position`, so that
@@ -46,11 +56,15 @@ export type AudioAction =
   | { type: 'playbackState'; isPlaying: boolean; isSeeking: boolean }
   | { type: 'stopped' }
   | { type: 'failed' }
+  | { type: 'silent' }
   | { type: 'dragStart'; value: unknown }
   | { type: 'dragValue'; value: unknown }
   | { type: 'dragEnd'; value: unknown };
 
 export const SEEK_HOLD_MS = 1800;
+
+/** How far playback must move past a restart before it counts as running again (seconds). */
+export const RECOVERED_AFTER_S = 1;
 
 export const initialAudioState: AudioState = {
   track: null,
@@ -59,6 +73,9 @@ export const initialAudioState: AudioState = {
   duration: 0,
   loadId: 0,
   failed: false,
+  reload: null,
+  restartFrom: null,
+  stalled: false,
   pendingPosition: 0,
   heldPosition: 0,
   holding: false,
@@ -115,6 +132,26 @@ function load(state: AudioState, track: AudioTrack): AudioState {
     seekRequest: null,
     loadId: state.loadId + 1,
     failed: false,
+    reload: null,
+    restartFrom: null,
+    stalled: false,
+  };
+}
+
+// Load the same source again and resume where the bar stands.
+function restart(state: AudioState): AudioState {
+  const known = isFiniteNumber(state.position) ? Math.max(state.position, 0) : 0;
+  const at = state.duration > 0 ? Math.min(known, state.duration) : known;
+  const seq = state.seq + 1;
+  return {
+    ...endHold(state),
+    playing: true,
+    stalled: false,
+    position: at,
+    pendingPosition: at,
+    restartFrom: at,
+    reload: { id: seq, time: at },
+    seq,
   };
 }
 
@@ -123,6 +160,8 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
     case 'play':
       return load(state, action.track);
     case 'toggle':
+      // Playing again after a stall is the user's own restart, from where it stopped.
+      if (!state.playing && state.stalled && state.track) return restart(state);
       // Playing again after a failure starts over with a fresh load, as a retry does.
       if (!state.playing && state.failed && state.track) return load(state, state.track);
       return { ...state, playing: !state.playing };
@@ -132,6 +171,9 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
         track: null,
         playing: false,
         failed: false,
+        reload: null,
+        restartFrom: null,
+        stalled: false,
         position: 0,
         duration: 0,
         pendingPosition: 0,
@@ -144,9 +186,16 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
       return state.holding && state.holdTimer === action.timer ? endHold(state) : state;
     case 'loaded':
       return { ...state, duration: usableDuration(action.duration) };
-    case 'progress':
+    case 'progress': {
       if (!isFiniteNumber(action.currentTime) || state.holding) return state;
-      return { ...state, pendingPosition: action.currentTime, position: action.currentTime };
+      const recovered = state.restartFrom !== null && action.currentTime - state.restartFrom >= RECOVERED_AFTER_S;
+      return {
+        ...state,
+        pendingPosition: action.currentTime,
+        position: action.currentTime,
+        restartFrom: recovered ? null : state.restartFrom,
+      };
+    }
     case 'seekDone': {
       const value = isFiniteNumber(action.currentTime)
         ? action.currentTime
@@ -165,6 +214,11 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
       return { ...state, playing: false };
     case 'failed':
       return { ...state, playing: false, failed: true };
+    case 'silent':
+      // Never paused in silence: restarted once, and told when that stalls too.
+      if (!state.track) return state;
+      if (state.restartFrom === null) return restart(state);
+      return { ...endHold(state), playing: false, stalled: true };
     case 'dragStart': {
       if (state.duration <= 0) return endHold(state);
       const from = isFiniteNumber(action.value) ? action.value : state.position;

@@ -2,6 +2,7 @@ import { Ionicons } from '@/components/icons';
 import { useEffect, useMemo, useState, type ComponentProps } from 'react';
 import { Modal, Pressable, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 import { Screen } from '@/components/Screen';
+import { mixWithWhite } from '@/components/color';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { useTheme } from '@/theme';
 import { ForeignPdfViewer } from './ForeignPdfViewer';
@@ -27,6 +28,7 @@ export const RESOURCE_KINDS: Readonly<Record<ResourceKind, { label: string; icon
 };
 
 const VIEWER_BACKGROUND = '#101512';
+const IMAGE_VIEWER_BACKGROUND = '#050806';
 
 export function ForeignSessionScreen({ id }: { id: string }) {
   const lesson = useMemo(() => resolveLessonAddress(id), [id]);
@@ -144,7 +146,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
               <MediaHostImage uri={addresses.image} fit="contain" />
             </View>
             <Text style={[foreignText.regular, styles.viewerHint]}>Pinch or zoom the reference image</Text>
-            <CloseButton top={45} onPress={() => setImageOpen(false)} />
+            <CloseButton top={45} backdrop={IMAGE_VIEWER_BACKGROUND} onPress={() => setImageOpen(false)} />
           </View>
         </Modal>
       ) : null}
@@ -153,7 +155,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
         <Modal visible animationType="fade" onRequestClose={() => setPdfOpen(false)}>
           <View style={styles.pdfViewer} testID="foreign-pdf-viewer">
             <ForeignPdfViewer uri={addresses.pdf} backgroundColor={VIEWER_BACKGROUND} fill />
-            <CloseButton top={44} onPress={() => setPdfOpen(false)} />
+            <CloseButton top={44} backdrop={VIEWER_BACKGROUND} onPress={() => setPdfOpen(false)} />
           </View>
         </Modal>
       ) : null}
@@ -161,9 +163,16 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
   );
 }
 
-function CloseButton({ top, onPress }: { top: number; onPress: () => void }) {
+// White at 14 % over the viewer's backdrop, as one opaque colour: a translucent face with a
+// white cross vanishes where a white PDF page or a bright picture passes under it.
+function CloseButton({ top, backdrop, onPress }: { top: number; backdrop: string; onPress: () => void }) {
   return (
-    <Pressable accessibilityRole="button" accessibilityLabel="Close" onPress={onPress} style={[styles.close, { top }]}>
+    <Pressable
+      accessibilityRole="button"
+      accessibilityLabel="Close"
+      onPress={onPress}
+      style={[styles.close, { top, backgroundColor: mixWithWhite(backdrop, 0.14) }]}
+    >
       <Ionicons name="close" size={24} color="#FFFFFF" />
     </Pressable>
   );
@@ -198,7 +207,7 @@ const styles = StyleSheet.create({
     gap: 6,
   },
   fullscreenText: { fontSize: 10, color: ON_ACCENT },
-  imageViewer: { flex: 1, backgroundColor: '#050806', padding: 14, alignItems: 'center', justifyContent: 'center' },
+  imageViewer: { flex: 1, backgroundColor: IMAGE_VIEWER_BACKGROUND, padding: 14, alignItems: 'center', justifyContent: 'center' },
   viewerImage: { width: '100%' },
   viewerHint: { marginTop: 10, fontSize: 10, color: 'rgba(255,255,255,0.7)' },
   pdfViewer: { flex: 1, backgroundColor: VIEWER_BACKGROUND },
@@ -208,7 +217,6 @@ const styles = StyleSheet.create({
     width: 42,
     height: 42,
     borderRadius: 13,
-    backgroundColor: 'rgba(255,255,255,0.14)',
     alignItems: 'center',
     justifyContent: 'center',
   },

@@ -180,10 +180,12 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
     />
   );
 
+  // The PDF card takes the height the other blocks leave; where that is less than its own
+  // minimum (a small window, many resources), the screen scrolls so every block stays in reach.
   if (kind === 'pdf') {
     return (
-      <Screen scrollable={false}>
-        <View style={styles.fixedColumn}>
+      <Screen fillHeight>
+        <View style={styles.fillColumn}>
           {blocks}
           {content}
           <DescriptionCard description={description} />
@@ -209,7 +211,7 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
 
 const styles = StyleSheet.create({
   column: { padding: 16, gap: 14 },
-  fixedColumn: { flex: 1, padding: 16, gap: 12 },
+  fillColumn: { flex: 1, padding: 16, gap: 12 },
   spinner: { flex: 1, alignItems: 'center', justifyContent: 'center' },
   message: { flex: 1, alignItems: 'center', justifyContent: 'center', gap: 16, padding: 24 },
   messageText: { fontFamily: fonts.regular, fontSize: 14, textAlign: 'center', writingDirection: 'rtl' },
