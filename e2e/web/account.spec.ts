@@ -195,8 +195,8 @@ test('a profile save from the profile tab goes back to that tab', async ({ page 
   await page.getByRole('textbox', { name: 'نام' }).fill('سارا رضایی');
   await page.getByRole('button', { name: 'ذخیره' }).click();
 
+  await expect.poll(() => new URL(page.url()).pathname).toBe('/profile');
   await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
-  expect(new URL(page.url()).pathname).toBe('/profile');
   await expect(profileTab(page)).toHaveAttribute('aria-current', 'page');
 });
 
