@@ -54,6 +54,15 @@ async function seedSession(page: Page, tokens: { access: string; refresh: string
   }, tokens);
 }
 
+// A complete sign-up form, as typed.
+const SIGN_UP_FIELDS: ReadonlyArray<[string, string]> = [
+  ['نام', 'علی'],
+  ['نام خانوادگی', 'رضایی'],
+  ['کد ملی', '0012345678'],
+  ['رمز عبور', 'Secret123'],
+  ['شماره موبایل', '09123334444'],
+];
+
 async function expectTabGroup(page: Page) {
   await expect.poll(() => new URL(page.url()).pathname).toBe('/');
   await expect(page.getByRole('button', { name: 'پروفایل', exact: true })).toBeVisible();
@@ -176,20 +185,13 @@ test('signs up and confirms the number with its code', async ({ page }) => {
 
 test('a sign-up start answered with a proxy page keeps the form as typed; the next press opens the code screen', async ({ page }) => {
   await page.goto('/auth/sign-up');
-  const fields: Array<[string, string]> = [
-    ['نام', 'علی'],
-    ['نام خانوادگی', 'رضایی'],
-    ['کد ملی', '0012345678'],
-    ['رمز عبور', 'Secret123'],
-    ['شماره موبایل', '09123334444'],
-  ];
-  for (const [name, value] of fields) await page.getByRole('textbox', { name, exact: true }).fill(value);
+  for (const [name, value] of SIGN_UP_FIELDS) await page.getByRole('textbox', { name, exact: true }).fill(value);
   await addFault(proxyPageFault('POST', '/auth/registration/start/'));
   await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
 
   await expect(page.getByText('ارسال کد ثبتنام انجام نشد.')).toBeVisible();
   expect(new URL(page.url()).pathname).toBe('/auth/sign-up');
-  for (const [name, value] of fields) await expect(page.getByRole('textbox', { name, exact: true })).toHaveValue(value);
+  for (const [name, value] of SIGN_UP_FIELDS) await expect(page.getByRole('textbox', { name, exact: true })).toHaveValue(value);
 
   await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
   await expect(page).toHaveURL(/\/auth\/verify-otp\?.*method=registration/);
@@ -231,14 +233,7 @@ const LATE_STARTS = [
     path: '/auth/registration/start/',
     fill: async (page: Page) => {
       await page.getByRole('link', { name: 'ثبتنام با اطلاعات کامل' }).click();
-      const fields: Array<[string, string]> = [
-        ['نام', 'علی'],
-        ['نام خانوادگی', 'رضایی'],
-        ['کد ملی', '0012345678'],
-        ['رمز عبور', 'Secret123'],
-        ['شماره موبایل', '09123334444'],
-      ];
-      for (const [name, value] of fields) await page.getByRole('textbox', { name, exact: true }).fill(value);
+      for (const [name, value] of SIGN_UP_FIELDS) await page.getByRole('textbox', { name, exact: true }).fill(value);
       await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
     },
     leave: async (page: Page) => {
