@@ -251,7 +251,7 @@ for (const { name, path, fill, leave, stayOn } of LATE_STARTS) {
     await page.goto('/profile');
     await page.getByRole('button', { name: 'ورود به حساب' }).click();
     await expect(page).toHaveURL(/\/auth\/sign-in$/);
-    await addFault({ method: 'POST', path, delayMs: 4000, times: 1 });
+    await addFault({ method: 'POST', path, delayMs: 6000, times: 1 });
     await fill(page);
     await leave(page);
     await expect.poll(() => new URL(page.url()).pathname).toBe(stayOn);
