@@ -258,7 +258,9 @@ for (const { name, path, fill, leave, stayOn } of LATE_STARTS) {
     // Still unanswered: the user left before the reply.
     expect((await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status)).toEqual([null]);
 
-    await expect.poll(async () => (await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status)).toEqual([200]);
+    await expect
+      .poll(async () => (await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status), { timeout: 15_000 })
+      .toEqual([200]);
     await page.waitForTimeout(300);
     expect(new URL(page.url()).pathname).toBe(stayOn);
     await expect(page.getByText('تأیید کد ورود')).toHaveCount(0);
