@@ -186,6 +186,53 @@ test('a profile save that ends after the user left takes the saved name and leav
   await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
 });
 
+const profileTab = (page: Page) => page.getByRole('button', { name: 'پروفایل', exact: true });
+
+test('a profile save from the profile tab goes back to that tab', async ({ page }) => {
+  await startSignedIn(page);
+  await openProfile(page);
+  await page.getByRole('button', { name: 'ویرایش پروفایل' }).first().click();
+  await page.getByRole('textbox', { name: 'نام' }).fill('سارا رضایی');
+  await page.getByRole('button', { name: 'ذخیره' }).click();
+
+  await expect.poll(() => new URL(page.url()).pathname).toBe('/profile');
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
+  await expect(profileTab(page)).toHaveAttribute('aria-current', 'page');
+});
+
+test('a profile save that ends on another tab leaves the user there with what they typed; the group hides while the user is read again', async ({
+  page,
+}) => {
+  test.setTimeout(60_000);
+  await startSignedIn(page);
+  await openProfile(page);
+  await page.getByRole('button', { name: 'ویرایش پروفایل' }).first().click();
+  await page.getByRole('textbox', { name: 'نام' }).fill('سارا رضایی');
+  await addFault({ method: 'PATCH', path: '/auth/profile/', delayMs: 6000, times: 1 });
+  await page.getByRole('button', { name: 'ذخیره' }).click();
+  await page.getByRole('button', { name: 'بازگشت' }).click();
+  await page.getByRole('button', { name: 'دورهها', exact: true }).click();
+  const search = page.getByPlaceholder('جستوجوی دوره');
+  await search.fill('ecu');
+  // Held while the save reads the user again, so the hidden group can be seen.
+  await addFault({ method: 'GET', path: '/auth/profile/', delayMs: 2000, times: 1 });
+  expect((await getRequests({ method: 'PATCH', path: '/api/auth/profile/' })).map((entry) => entry.status)).toEqual([null]);
+
+  await expect(search).toBeHidden({ timeout: 15_000 });
+  await expect(page.getByRole('button', { name: 'دورهها', exact: true })).toHaveCount(0);
+
+  await expect(search).toBeVisible();
+  expect(new URL(page.url()).pathname).toBe('/courses');
+  await expect(search).toHaveValue('ecu');
+  await expect(search).toBeFocused();
+  expect(JSON.parse((await storedKeys(page))['quorvane.user'] ?? '{}').name).toBe('سارا رضایی');
+  await page.waitForTimeout(300);
+  expect(new URL(page.url()).pathname).toBe('/courses');
+
+  await profileTab(page).click();
+  await expect(page.getByTestId('profile-name')).toHaveText('سارا رضایی');
+});
+
 test('changes the password with the current one and signs in with the new one', async ({ page }) => {
   const first = await startSignedIn(page);
   await page.goto('/account/change-password');

@@ -54,6 +54,15 @@ async function seedSession(page: Page, tokens: { access: string; refresh: string
   }, tokens);
 }
 
+// A complete sign-up form, as typed.
+const SIGN_UP_FIELDS: ReadonlyArray<[string, string]> = [
+  ['نام', 'علی'],
+  ['نام خانوادگی', 'رضایی'],
+  ['کد ملی', '0012345678'],
+  ['رمز عبور', 'Secret123'],
+  ['شماره موبایل', '09123334444'],
+];
+
 async function expectTabGroup(page: Page) {
   await expect.poll(() => new URL(page.url()).pathname).toBe('/');
   await expect(page.getByRole('button', { name: 'پروفایل', exact: true })).toBeVisible();
@@ -176,20 +185,13 @@ test('signs up and confirms the number with its code', async ({ page }) => {
 
 test('a sign-up start answered with a proxy page keeps the form as typed; the next press opens the code screen', async ({ page }) => {
   await page.goto('/auth/sign-up');
-  const fields: Array<[string, string]> = [
-    ['نام', 'علی'],
-    ['نام خانوادگی', 'رضایی'],
-    ['کد ملی', '0012345678'],
-    ['رمز عبور', 'Secret123'],
-    ['شماره موبایل', '09123334444'],
-  ];
-  for (const [name, value] of fields) await page.getByRole('textbox', { name, exact: true }).fill(value);
+  for (const [name, value] of SIGN_UP_FIELDS) await page.getByRole('textbox', { name, exact: true }).fill(value);
   await addFault(proxyPageFault('POST', '/auth/registration/start/'));
   await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
 
   await expect(page.getByText('ارسال کد ثبتنام انجام نشد.')).toBeVisible();
   expect(new URL(page.url()).pathname).toBe('/auth/sign-up');
-  for (const [name, value] of fields) await expect(page.getByRole('textbox', { name, exact: true })).toHaveValue(value);
+  for (const [name, value] of SIGN_UP_FIELDS) await expect(page.getByRole('textbox', { name, exact: true })).toHaveValue(value);
 
   await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
   await expect(page).toHaveURL(/\/auth\/verify-otp\?.*method=registration/);
@@ -210,6 +212,60 @@ test('a code request answered without the number it went to opens no code screen
   await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
   await expect(page).toHaveURL(/\/auth\/verify-otp\?phone=09121111111$/);
 });
+
+// A code request that ends after the user left the screen that asked for it (the auth screens
+// draw no back control; the browser's serves): the user stays where they went.
+const LATE_STARTS = [
+  {
+    name: 'a sign-in start answered after the user went back to the profile tab',
+    path: '/auth/start/',
+    fill: async (page: Page) => {
+      await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');
+      await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
+    },
+    leave: async (page: Page) => {
+      await page.goBack();
+    },
+    stayOn: '/profile',
+  },
+  {
+    name: 'a sign-up start answered after the user went on to the courses tab',
+    path: '/auth/registration/start/',
+    fill: async (page: Page) => {
+      await page.getByRole('link', { name: 'ثبتنام با اطلاعات کامل' }).click();
+      for (const [name, value] of SIGN_UP_FIELDS) await page.getByRole('textbox', { name, exact: true }).fill(value);
+      await page.getByRole('button', { name: 'دریافت کد تأیید' }).click();
+    },
+    leave: async (page: Page) => {
+      await page.goBack();
+      await expect(page).toHaveURL(/\/auth\/sign-in$/);
+      await page.goBack();
+      await page.getByRole('button', { name: 'دورهها', exact: true }).click();
+    },
+    stayOn: '/courses',
+  },
+];
+
+for (const { name, path, fill, leave, stayOn } of LATE_STARTS) {
+  test(`${name} opens no code screen`, async ({ page }) => {
+    await page.goto('/profile');
+    await page.getByRole('button', { name: 'ورود به حساب' }).click();
+    await expect(page).toHaveURL(/\/auth\/sign-in$/);
+    await addFault({ method: 'POST', path, delayMs: 6000, times: 1 });
+    await fill(page);
+    await leave(page);
+    await expect.poll(() => new URL(page.url()).pathname).toBe(stayOn);
+    // Still unanswered: the user left before the reply.
+    expect((await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status)).toEqual([null]);
+
+    await expect
+      .poll(async () => (await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status), { timeout: 15_000 })
+      .toEqual([200]);
+    await page.waitForTimeout(300);
+    expect(new URL(page.url()).pathname).toBe(stayOn);
+    await expect(page.getByText('تأیید کد ورود')).toHaveCount(0);
+  });
+}
 
 test('a wrong code shows the server message and keeps the screen', async ({ page }) => {
   await page.goto('/auth/sign-in');

@@ -1,5 +1,6 @@
 import { Tabs } from 'expo-router/js-tabs';
-import { useEffect } from 'react';
+import { useEffect, useState } from 'react';
+import { HiddenInPlace } from '@/components/a11y/HiddenInPlace';
 import { InertUnlessFocused } from '@/components/a11y/InertUnlessFocused';
 import { FuturisticTabBar } from '@/components/FuturisticTabBar';
 import { PersianOnly } from '@/components/PersianOnly';
@@ -29,31 +30,39 @@ function PersianTabs() {
     if (!loading && userId !== undefined) void validateSession().catch(() => {});
   }, [loading, userId, validateSession]);
 
-  if (loading) return null;
+  // Nothing of the group shows while the signed-in state loads. The first load draws nothing at
+  // all; a later one (`refresh`, e.g. after a profile save) hides the navigator in place, since
+  // unmounting it would lose the open tab and bring the user back to the home.
+  const [loadedOnce, setLoadedOnce] = useState(!loading);
+  if (!loading && !loadedOnce) setLoadedOnce(true);
+
+  if (!loadedOnce) return null;
   return (
-    <Tabs
-      tabBar={(props) => <FuturisticTabBar state={props.state} navigation={props.navigation} variant="iranian" />}
-      screenOptions={{ sceneStyle: { backgroundColor: colors.background } }}
-      screenLayout={PersianScreen}
-    >
-      {TAB_HEADERS.map(({ name, title, subTitle }) => (
-        <Tabs.Screen
-          key={name}
-          name={name}
-          options={
-            title
-              ? {
-                  header: () => (
-                    <InertUnlessFocused>
-                      <TabScreenHeader title={title} subTitle={subTitle} />
-                    </InertUnlessFocused>
-                  ),
-                }
-              : { headerShown: false }
-          }
-        />
-      ))}
-    </Tabs>
+    <HiddenInPlace hidden={loading}>
+      <Tabs
+        tabBar={(props) => <FuturisticTabBar state={props.state} navigation={props.navigation} variant="iranian" />}
+        screenOptions={{ sceneStyle: { backgroundColor: colors.background } }}
+        screenLayout={PersianScreen}
+      >
+        {TAB_HEADERS.map(({ name, title, subTitle }) => (
+          <Tabs.Screen
+            key={name}
+            name={name}
+            options={
+              title
+                ? {
+                    header: () => (
+                      <InertUnlessFocused>
+                        <TabScreenHeader title={title} subTitle={subTitle} />
+                      </InertUnlessFocused>
+                    ),
+                  }
+                : { headerShown: false }
+            }
+          />
+        ))}
+      </Tabs>
+    </HiddenInPlace>
   );
 }
 

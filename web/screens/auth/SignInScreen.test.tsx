@@ -13,6 +13,8 @@ jest.mock('@expo/vector-icons', () => ({ Ionicons: () => null }));
 const mockPush = jest.fn();
 jest.mock('expo-router', () => ({
   router: { replace: jest.fn() },
+  // The screen stands alone here, so it counts as focused from its mount.
+  useFocusEffect: (effect: () => void) => require('react').useEffect(effect, [effect]),
   useRouter: () => ({ push: mockPush, replace: jest.fn() }),
 }));
 

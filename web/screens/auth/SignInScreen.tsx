@@ -5,6 +5,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { CountryCodePicker } from '@/screens/auth/CountryCodePicker';
@@ -36,6 +37,8 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
   const [password, setPassword] = useState('');
   const [message, setMessage] = useState('');
   const [busy, setBusy] = useState(false);
+  // A reply that ends after the user left this screen moves them nowhere.
+  const focused = useScreenFocused();
 
   const messageFor = (chosen: CountryCallingCode) => (chosen.iso === 'IR' ? '' : SMS_UNAVAILABLE_MESSAGE);
 
@@ -65,9 +68,11 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
     try {
       if (mode === 'otp') {
         const reply = await requestAuthenticationCode({ phone });
+        if (!focused.current) return;
         router.push({ pathname: '/auth/verify-otp', params: { phone: reply.phone } });
       } else {
         await signInWithPassword({ phone, password });
+        if (!focused.current) return;
         router.replace('/(tabs)');
       }
     } catch (error) {

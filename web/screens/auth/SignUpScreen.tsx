@@ -3,6 +3,7 @@ import { useState } from 'react';
 
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { FormMessage } from '@/screens/auth/FormMessage';
 import { MobileInput } from '@/screens/auth/MobileInput';
@@ -21,6 +22,8 @@ export function SignUpScreen() {
   const [mobile, setMobile] = useState('');
   const [message, setMessage] = useState('');
   const [busy, setBusy] = useState(false);
+  // A reply that ends after the user left this screen moves them nowhere.
+  const focused = useScreenFocused();
 
   const submit = async () => {
     if (busy) return;
@@ -39,6 +42,7 @@ export function SignUpScreen() {
         password,
         phone,
       });
+      if (!focused.current) return;
       router.push({ pathname: '/auth/verify-otp', params: { phone, method: 'registration' } });
     } catch (error) {
       setMessage(apiError(error, 'ارسال کد ثبتنام انجام نشد.'));
