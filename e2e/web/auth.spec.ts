@@ -267,6 +267,25 @@ for (const { name, path, fill, leave, stayOn } of LATE_STARTS) {
   });
 }
 
+test('a code confirmed after the user went back to the profile tab signs in and leaves the user there', async ({ page }) => {
+  await page.goto('/profile');
+  await page.getByRole('button', { name: 'ورود به حساب' }).click();
+  await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');
+  await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
+  await expect(page).toHaveURL(/\/auth\/verify-otp/);
+  await addFault({ method: 'POST', path: '/auth/verify/', delayMs: 6000, times: 1 });
+  await page.getByRole('textbox', { name: 'کد ورود', exact: true }).fill(await getOtp(SEEDED_USER.phone));
+  await page.getByRole('button', { name: 'تأیید و ورود' }).click();
+  await page.goBack();
+  await expect(page).toHaveURL(/\/auth\/sign-in$/);
+  await page.goBack();
+  await expect.poll(() => new URL(page.url()).pathname).toBe('/profile');
+
+  await expect.poll(async () => (await storage(page))['quorvane.access'], { timeout: 15_000 }).toBeTruthy();
+  await page.waitForTimeout(300);
+  expect(new URL(page.url()).pathname).toBe('/profile');
+});
+
 test('a wrong code shows the server message and keeps the screen', async ({ page }) => {
   await page.goto('/auth/sign-in');
   await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');

@@ -4,6 +4,7 @@ import { Pressable, StyleSheet, Text } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
+import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { FormMessage } from '@/screens/auth/FormMessage';
@@ -25,6 +26,7 @@ export function VerifyOtpScreen({ phone, method }: Props) {
   const [info, setInfo] = useState('');
   const [busy, setBusy] = useState(false);
   const [resending, setResending] = useState(false);
+  const focused = useScreenFocused();
 
   const confirm = async () => {
     if (busy) return;
@@ -34,7 +36,8 @@ export function VerifyOtpScreen({ phone, method }: Props) {
     try {
       if (method === 'registration') await completeRegistrationSignIn(phone, code);
       else await completeOtpSignIn(phone, code);
-      router.replace('/(tabs)');
+      // Signed in either way; only a user still on this screen is taken to the tabs.
+      if (focused.current) router.replace('/(tabs)');
     } catch (failure) {
       setError(apiError(failure, 'کد ورود صحیح نیست یا منقضی شده است.'));
     } finally {
