@@ -1,4 +1,4 @@
-import { LONGEST_UNBROKEN_RUN, MAX_MARKS_PER_LETTER, boundText, boundTextNodes, startCarry } from './richText';
+import { LONGEST_PIECE, LONGEST_UNBROKEN_RUN, MAX_MARKS_PER_LETTER, boundText, boundTextNodes, startCarry } from './richText';
 
 const BREAK = '\u200B';
 const ACUTE = '\u0301';
@@ -68,5 +68,22 @@ describe('boundTextNodes', () => {
     expect(root.querySelector('p')!.textContent!.replaceAll(BREAK, '')).toBe('ببببببببببAAAAAAAAAA'.repeat(50));
     expect(longestPiece(root.querySelector('p')!.textContent!)).toBeLessThanOrEqual(LONGEST_UNBROKEN_RUN + 8);
     expect(root.querySelectorAll('p')[1].textContent).toBe('متن ساده');
+  });
+
+  it('puts a word longer than a piece into inline blocks cut at its break opportunities, and leaves long text of words alone', () => {
+    const root = document.createElement('div');
+    const words = 'متن ساده و English words '.repeat(200);
+    root.innerHTML = `<p>پیش از آن ${'لA'.repeat(5_000)} و پس از آن</p><p>${words}</p>`;
+    boundTextNodes(root);
+    const [first, second] = Array.from(root.querySelectorAll('p'));
+    const blocks = Array.from(first.querySelectorAll('span'));
+    expect(blocks.length).toBeGreaterThan(9);
+    for (const block of blocks) {
+      expect(block.getAttribute('style')).toBe('display:inline-block');
+      expect(block.textContent!.length).toBeLessThanOrEqual(LONGEST_PIECE);
+      expect(block.textContent).not.toMatch(/^[\uDC00-\uDFFF\p{M}]/u);
+    }
+    expect(first.textContent!.replaceAll(BREAK, '')).toBe(`پیش از آن ${'لA'.repeat(5_000)} و پس از آن`);
+    expect(second.innerHTML).toBe(words);
   });
 });

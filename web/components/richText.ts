@@ -107,13 +107,62 @@ export function boundText(text: string, carry: TextCarry = startCarry()): string
   return breakLongRuns(boundMarks(text.replace(BIDI_CONTROLS, ''), carry), carry);
 }
 
-/** Bounds every text under `root` in document order, as one flow of text. */
+// A word this long, even with its break opportunities, still costs both engines far more
+// than its size: one run to shape, and (in mixed scripts) thousands of direction changes
+// in one paragraph. In blocks of their own (inline blocks, one after another) its pieces
+// are shaped and ordered each on its own.
+export const LONGEST_PIECE = 1024;
+const LONG_WORDS = new RegExp(`[^\\t\\n\\f\\r \\u1680\\u2000-\\u200A\\u205F\\u3000]{${LONGEST_PIECE + 1},}`, 'g');
+
+// The word cut into pieces of at most LONGEST_PIECE characters, each ending at one of
+// its break opportunities.
+export function wordPieces(word: string): string[] {
+  const pieces: string[] = [];
+  let from = 0;
+  while (word.length - from > LONGEST_PIECE) {
+    const cut = word.lastIndexOf(BREAK_OPPORTUNITY, from + LONGEST_PIECE);
+    const end = cut > from ? cut + 1 : from + LONGEST_PIECE;
+    pieces.push(word.slice(from, end));
+    from = end;
+  }
+  pieces.push(word.slice(from));
+  return pieces;
+}
+
+function splitLongWords(text: Text): void {
+  const data = text.data;
+  if (data.length <= LONGEST_PIECE) return;
+  const document = text.ownerDocument;
+  const parts = document.createDocumentFragment();
+  let copied = 0;
+  for (const word of data.matchAll(LONG_WORDS)) {
+    parts.append(data.slice(copied, word.index));
+    for (const piece of wordPieces(word[0])) {
+      const block = document.createElement('span');
+      block.setAttribute('style', 'display:inline-block');
+      block.textContent = piece;
+      parts.append(block);
+    }
+    copied = word.index + word[0].length;
+  }
+  if (copied === 0) return;
+  parts.append(data.slice(copied));
+  text.replaceWith(parts);
+}
+
+/**
+ * Bounds every text under `root` in document order, as one flow of text; a word longer
+ * than LONGEST_PIECE goes into inline blocks of that length at most.
+ */
 export function boundTextNodes(root: Node): void {
   const carry = startCarry();
   const walker = root.ownerDocument!.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  const long: Text[] = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const text = node as Text;
     const bounded = boundText(text.data, carry);
     if (bounded !== text.data) text.data = bounded;
+    if (bounded.length > LONGEST_PIECE) long.push(text);
   }
+  long.forEach(splitLongWords);
 }
