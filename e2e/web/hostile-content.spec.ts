@@ -376,7 +376,8 @@ test.describe('sizes in rich content', () => {
     }
     expect(Object.entries(heights).filter(([, height]) => height > 3_000)).toEqual([]);
 
-    // A megabyte of paragraphs keeps every line; large fonts and zoom grow it by the font bound at most.
+    // A megabyte of paragraphs keeps every line. A larger font makes lines both taller and
+    // shorter, so the box grows by the square of the font bound at most; zoom goes.
     const words = 'متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند و plain English words. '.repeat(4);
     const paragraphs = (open: string) => `<p>${MARKER}</p>${fillTo(`${open}${words}</p>`, MEGABYTE)}`;
     const plain = await boxHeight(page, paragraphs('<p>'));
@@ -384,7 +385,7 @@ test.describe('sizes in rich content', () => {
     const zoomed = await boxHeight(page, paragraphs('<p style="zoom:50">'));
     console.log(`1 MB of paragraphs: ${Math.round(plain)} px; with a large font: ${Math.round(large)} px; zoomed: ${Math.round(zoomed)} px`);
     expect(plain).toBeGreaterThan(100_000);
-    expect(large).toBeLessThan(plain * 6);
+    expect(large).toBeLessThan(plain * (64 / 14) ** 2 * 1.2);
     expect(zoomed).toBeLessThan(plain * 1.5);
   });
 });
