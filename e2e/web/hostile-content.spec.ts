@@ -358,12 +358,12 @@ const SIZE_PAYLOADS: [string, string][] = [
 ];
 
 test.describe('sizes in rich content', () => {
+  // The height of the block itself, which the collapsed description only clips.
   async function boxHeight(page: Page, description: string): Promise<number> {
     await page.unrouteAll();
     await serveDescription(page, 2, description);
     await page.goto('/course/2');
     await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
-    await page.getByRole('button', { name: 'مشاهده بیشتر' }).click().catch(() => undefined);
     return page.evaluate(() => document.querySelector('.qv-rich-content')!.getBoundingClientRect().height);
   }
 
