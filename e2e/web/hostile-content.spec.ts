@@ -167,7 +167,8 @@ test('a description loads only its pictures while the page loads, scrolls and op
   await description.locator('img[src$="late.png"]').scrollIntoViewIfNeeded();
   await latePicture;
   await expect.poll(() => description.locator('img[src$="late.png"]').evaluate((image: HTMLImageElement) => image.complete)).toBe(true);
-  expect([...fetched].sort()).toEqual(['/late.png', '/picture.png']);
+  // A video's still is a picture too.
+  expect([...fetched].sort()).toEqual(['/late.png', '/picture.png', '/poster.png']);
 });
 
 // The link of a phishing description: invisible, and sized to the whole window.
@@ -206,27 +207,27 @@ const HEAVY: [string, string][] = [
   ['300 unclosed formatting tags re-opened in 3,000 paragraphs', `<p>${bolds}${'<p>متن'.repeat(3_000)}`],
 ];
 
-test.describe('heavy rich content', () => {
-  // From the course reply leaving the test to the description in the page and a picture
-  // of the page taken (headless Chromium paints, blurs included, only for a picture).
-  async function shownAfter(page: Page, description: string): Promise<number> {
-    const course = await fetchApi<Record<string, unknown>>('/courses/2/');
-    let servedAt = 0;
-    await page.unrouteAll();
-    await page.route(/\/api\/courses\/2\/(\?.*)?$/, (route) => {
-      servedAt = Date.now();
-      return route.fulfill({ json: { ...course, description } });
-    });
-    await page.goto('/course/2', { waitUntil: 'commit' });
-    await page.waitForFunction(
-      (marker) => document.querySelector('.qv-rich-content')?.textContent?.includes(marker) === true,
-      MARKER,
-      { polling: 'raf', timeout: 20_000 },
-    );
-    await page.screenshot({ timeout: 20_000 });
-    return Date.now() - servedAt;
-  }
+// From the course reply leaving the test to the description in the page and a picture
+// of the page taken (headless Chromium paints, blurs included, only for a picture).
+async function shownAfter(page: Page, description: string): Promise<number> {
+  const course = await fetchApi<Record<string, unknown>>('/courses/2/');
+  let servedAt = 0;
+  await page.unrouteAll();
+  await page.route(/\/api\/courses\/2\/(\?.*)?$/, (route) => {
+    servedAt = Date.now();
+    return route.fulfill({ json: { ...course, description } });
+  });
+  await page.goto('/course/2', { waitUntil: 'commit' });
+  await page.waitForFunction(
+    (marker) => document.querySelector('.qv-rich-content')?.textContent?.includes(marker) === true,
+    MARKER,
+    { polling: 'raf', timeout: 20_000 },
+  );
+  await page.screenshot({ timeout: 20_000 });
+  return Date.now() - servedAt;
+}
 
+test.describe('heavy rich content', () => {
   // The longest pause between two drawn frames since the page started, in ms.
   async function longestFramePause(page: Page): Promise<number> {
     return page.evaluate(() => (window as unknown as { __longestFramePause: number }).__longestFramePause);
@@ -296,6 +297,97 @@ test.describe('heavy rich content', () => {
       expect(elements).toBeLessThanOrEqual(20_000);
     });
   }
+});
+
+// Plain text that held the layout of both engines for tens of seconds: no markup at all.
+const MEGABYTE = 1 << 20;
+const fillTo = (unit: string, size: number) => unit.repeat(Math.ceil(size / unit.length)).slice(0, size);
+const TEXT_SHAPES: [string, string][] = [
+  ['"لA" repeated with no spaces, 80 KB', fillTo('لA', 80 << 10)],
+  ['one 1 MB word of "ب"', fillTo('ب', MEGABYTE)],
+  ['"a" and 1,000,000 combining marks', `a${'\u0301'.repeat(1_000_000)}`],
+  ['1 MB of overrides', fillTo('\u202Ea\u202Db', MEGABYTE)],
+  ['1 MB of unbalanced isolates', fillTo('\u2067x', MEGABYTE)],
+];
+
+test.describe('heavy plain text', () => {
+  // What the text of the shown block holds: its longest piece between two break
+  // opportunities, the most marks on one letter, and bidirectional controls.
+  async function textShape(page: Page) {
+    return page.evaluate(() => {
+      const text = document.querySelector('.qv-rich-content')?.textContent ?? '';
+      const pieces = text.split(/[\s\u200B]/).map((piece) => Array.from(piece).length);
+      const marks = (text.match(/\p{M}+/gu) ?? []).map((run) => Array.from(run).length);
+      return { longestPiece: Math.max(0, ...pieces), mostMarks: Math.max(0, ...marks), controls: /[\u202A-\u202E\u2066-\u2069]/.test(text) };
+    });
+  }
+
+  test('long words, piled marks and bidirectional controls show about as soon as ordinary text', async ({ page }) => {
+    test.setTimeout(300_000);
+    const ordinary = await shownAfter(page, `<p>${MARKER}</p><p>${fillTo('متن ساده‌ای با واژه‌های معمولی و some English words. ', MEGABYTE)}</p>`);
+    console.log(`1 MB of ordinary text: shown ${ordinary} ms after the reply`);
+    for (const [name, text] of TEXT_SHAPES) {
+      const shown = await shownAfter(page, `<p>${MARKER}</p><p>${text}</p>`);
+      console.log(`${name}: shown ${shown} ms after the reply (ordinary text: ${ordinary} ms)`);
+      const shape = await textShape(page);
+      expect(shape.longestPiece, name).toBeLessThanOrEqual(64);
+      expect(shape.mostMarks, name).toBeLessThanOrEqual(8);
+      expect(shape.controls, name).toBe(false);
+      // A generous bound: these took 15 to over 90 seconds in both engines.
+      expect(shown - ordinary, name).toBeLessThan(10_000);
+    }
+  });
+});
+
+// Sizes that grew the description's box to the engine's limit.
+const SIZE_PAYLOADS: [string, string][] = [
+  ['a div 10,000,000 px high', '<div style="height:10000000px">x</div>'],
+  ['zoom:10000', '<p style="zoom:10000">x</p>'],
+  ['font-size:1e9px', '<p style="font-size:1e9px">x</p>'],
+  ['nested relative font sizes', `${'<span style="font-size:4em">'.repeat(40)}x${'</span>'.repeat(40)}`],
+  ['nested big text', `${'<big>'.repeat(60)}x${'</big>'.repeat(60)}`],
+  ['a line height of a million', '<p style="line-height:1000000">x</p>'],
+  ['margins and paddings of a million pixels', '<p style="margin:1e6px 0;padding-bottom:100000em">x</p>'],
+  ['a computed height', '<div style="height:calc(1px * 10000000)">x</div>'],
+  ['a very tall aspect ratio', '<div style="aspect-ratio:1/100000">x</div>'],
+  ['a table 10,000,000 px high', '<table height="10000000"><tr><td>x</td></tr></table>'],
+  ['a picture drawn in SVG 10,000,000 px high', '<svg width="100" height="10000000"><rect width="9" height="9"/></svg>'],
+  ['a list box of a million rows', '<select size="1000000"><option>x</option></select>'],
+  ['a MathML space 100000px high and deep', '<math><mspace height="100000px" depth="100000px" width="10px"></mspace></math>'],
+  ['a MathML font grown level upon level', '<math><mstyle scriptlevel="-60"><mi mathsize="1e6px">x</mi></mstyle></math>'],
+];
+
+test.describe('sizes in rich content', () => {
+  // The height of the block itself, which the collapsed description only clips.
+  async function boxHeight(page: Page, description: string): Promise<number> {
+    await page.unrouteAll();
+    await serveDescription(page, 2, description);
+    await page.goto('/course/2');
+    await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
+    return page.evaluate(() => document.querySelector('.qv-rich-content')!.getBoundingClientRect().height);
+  }
+
+  test('no element makes the box taller than a few windows, and long text keeps its height', async ({ page }) => {
+    test.setTimeout(180_000);
+    const heights: Record<string, number> = {};
+    for (const [name, payload] of SIZE_PAYLOADS) {
+      heights[name] = await boxHeight(page, `<p>${MARKER}</p>${payload}<p>پایان</p>`);
+      console.log(`${name}: box ${Math.round(heights[name])} px high`);
+    }
+    expect(Object.entries(heights).filter(([, height]) => height > 3_000)).toEqual([]);
+
+    // A megabyte of paragraphs keeps every line. A larger font makes lines both taller and
+    // shorter, so the box grows by the square of the font bound at most; zoom goes.
+    const words = 'متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند و plain English words. '.repeat(4);
+    const paragraphs = (open: string) => `<p>${MARKER}</p>${fillTo(`${open}${words}</p>`, MEGABYTE)}`;
+    const plain = await boxHeight(page, paragraphs('<p>'));
+    const large = await boxHeight(page, paragraphs('<p style="font-size:200px">'));
+    const zoomed = await boxHeight(page, paragraphs('<p style="zoom:50">'));
+    console.log(`1 MB of paragraphs: ${Math.round(plain)} px; with a large font: ${Math.round(large)} px; zoomed: ${Math.round(zoomed)} px`);
+    expect(plain).toBeGreaterThan(100_000);
+    expect(large).toBeLessThan(plain * (64 / 14) ** 2 * 1.2);
+    expect(zoomed).toBeLessThan(plain * 1.5);
+  });
 });
 
 test.describe('error texts', () => {

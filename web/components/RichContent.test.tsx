@@ -121,7 +121,8 @@ describe('RichContent', () => {
     const root = renderHtml(`<img src="${address}"><a href="${address}">x</a><video poster="${address}"></video>`);
     expect(root.querySelector('img')?.getAttribute('src')).toBe(kept ? address : null);
     expect(root.querySelector('a')?.getAttribute('href')).toBeNull();
-    expect(root.querySelector('video')?.getAttribute('poster')).toBeNull();
+    // A video's still is a picture, under a picture's rule.
+    expect(root.querySelector('video')?.getAttribute('poster')).toBe(kept ? address : null);
   });
 
   it('starts no media by itself', () => {
@@ -210,6 +211,27 @@ describe('cleanStyleDeclarations', () => {
       'an important flag in any spelling or count, which would beat the block\'s bounds',
       'max-width:5000px !important;max-width:none !important !important;width:9px!IMPORTANT;height:9px ! important;color:red ! IMPORTANT;margin:0 auto',
       'margin:0 auto',
+    ],
+    ['zoom, and what scales text past every bound', 'zoom:10000;ZOOM:5;math-depth:-50;font-size-adjust:100;initial-letter:100;color:red', 'color:red'],
+    [
+      'heights, spacings and borders past the bound of a size',
+      'height:10000000px;max-height:1e9px;margin-top:1e6px;padding:0 0 100em;border-bottom:5000px solid red;border-spacing:0 2000px;vertical-align:-1e5px;row-gap:9999px;grid-template-rows:1000px 1000px 1000px 1000px 1000px 1000px 1000px 1000px;contain-intrinsic-height:1e7px;flex-basis:200%;line-height:1000;line-height:1000px;color:red',
+      'color:red',
+    ],
+    [
+      'sizes that are computed, read from an attribute or repeated',
+      'height:calc(1px * 1e7);margin:max(1px, 1e9px);padding:clamp(1px, 1e9px, 1e9px);height:attr(title px);grid-template-rows:repeat(1000, 1000px);grid-row:span 100000;aspect-ratio:1/10000;color:red',
+      'color:red',
+    ],
+    [
+      'font sizes past a large heading\'s, or growing level upon level',
+      'font-size:1e9px;font-size:1.5em;font-size:300%;font-size:larger;font:700 1e9px/2 serif;font:bold 2em serif;font:italic 12px/1e6px Georgia;color:red',
+      'font-size:min(1e9px, 64px);font-size:min(1.5em, 64px);font-size:min(300%, 64px);color:red',
+    ],
+    [
+      'ordinary sizes, as editors write them',
+      'height:300px;margin:1em 0;padding:8px 12px;border:1px solid hsl(0, 0%, 80%);line-height:1.8;aspect-ratio:1200/800;border-radius:9999px;font-size:18px;font-size:0.8em;font-size:x-large;font:italic bold 12px/30px Georgia, serif;text-indent:-9999px;grid-row:1 / 3',
+      'height:300px;margin:1em 0;padding:8px 12px;border:1px solid hsl(0, 0%, 80%);line-height:1.8;aspect-ratio:1200/800;border-radius:9999px;font-size:18px;font-size:0.8em;font-size:x-large;font:italic bold 12px/30px Georgia, serif;text-indent:-9999px;grid-row:1 / 3',
     ],
   ])('%s', (_name, style, expected) => {
     expect(cleanStyleDeclarations(style)).toBe(expected);

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useRef } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { openRichLink } from './richLinks';
 import { readerHeadingLevels } from './richHeadings';
+import { type RichPalette, richStyles } from './richStyles';
 import { prepareRichHtml } from './richHtml';
 import { sanitizeHtml } from './sanitizeHtml';
 
@@ -17,29 +18,7 @@ export type RichContentProps = {
   headingLevel?: number;
 };
 
-type Palette = Omit<RichContentProps, 'html' | 'onContentHeight' | 'headingLevel'>;
-
-function richStyles({ textColor, mutedColor, borderColor, surfaceColor, linkColor }: Palette): string {
-  const c = '.qv-rich-content';
-  return `<style>
-${c}{color:${mutedColor};font-size:14px;line-height:2;overflow-wrap:anywhere;word-break:break-word;}
-${c} *{max-width:100% !important;box-sizing:border-box !important;}
-${c} h1,${c} h2,${c} h3{color:${textColor};line-height:1.7;}
-${c} a{color:${linkColor};font-weight:700;}
-${c} img{display:block;max-width:100%;height:auto;margin-inline:auto;border-radius:10px;}
-${c} figure.image{max-width:100%;margin:14px auto;}
-${c} figure.image.image-style-side{width:min(50%,420px);margin-inline-start:14px;}
-${c} figcaption{margin-top:6px;color:${mutedColor};font-size:12px;text-align:center;}
-${c} figure.table{max-width:100%;overflow-x:auto;margin:14px 0;}
-${c} table{width:100%;min-width:420px;border-collapse:collapse;}
-${c} th,${c} td{padding:8px 10px;border:1px solid ${borderColor};text-align:right;}
-${c} th{color:${textColor};background:${surfaceColor};}
-${c} blockquote{margin:12px 0;padding:8px 12px;border-right:3px solid ${linkColor};background:${surfaceColor};}
-@media (max-width:600px){${c} figure.image.image-style-side{width:100%;margin-inline-start:0;}}
-</style>`;
-}
-
-export function buildRichMarkup(html: string, palette: Palette): string {
+export function buildRichMarkup(html: string, palette: RichPalette): string {
   return `${richStyles(palette)}<div class="qv-rich-content" dir="rtl">${sanitizeHtml(prepareRichHtml(html))}</div>`;
 }
 

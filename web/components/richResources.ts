@@ -4,10 +4,13 @@ import { resolveMediaUrl } from '@/services/media';
 // wait for a press (the sanitiser gives them preload "none"), SVG paints and references
 // point only inside the description, and what fetches on its own goes.
 
-// Fetch on their own: a caption file, an image button, an SVG picture.
-export const LOADING_ELEMENTS = ['track', 'input', 'image'];
-// Fetch on their own: a table's or cell's picture, a video's still.
-export const LOADING_ATTRIBUTES = ['background', 'poster'];
+// Fetch on their own: a caption file, an SVG picture.
+export const LOADING_ELEMENTS = ['track', 'image'];
+// Fetch on their own: a table's or cell's picture.
+export const LOADING_ATTRIBUTES = ['background'];
+// Attributes whose address this module judges whole (the sanitiser's own address rule
+// would refuse an inline picture there).
+export const JUDGED_ADDRESS_ATTRIBUTES = ['poster'];
 
 // Lets through http(s), mail and telephone links and relative addresses only.
 export const ALLOWED_URI = /^(?:(?:https?|mailto|tel):|[^a-z]|[a-z+.-]+(?:[^a-z+.\-:]|$))/i;
@@ -33,6 +36,19 @@ function takesSource(element: Element): boolean {
   if (element.namespaceURI !== HTML_NAMESPACE) return false;
   const name = element.nodeName;
   return name === 'IMG' || MEDIA.has(name) || (name === 'SOURCE' && MEDIA.has(parentName(element)));
+}
+
+// Inline pictures of the common raster kinds; SVG and every other data: address stay out.
+export const INLINE_IMAGE = /^data:image\/(?:png|jpeg|gif|webp)[;,]/;
+
+// A video's still is a picture, and takes a picture's address: a link's rule, an inline
+// raster picture, and a root-relative path on the API host.
+function boundPoster(element: Element, value: string): string | null {
+  if (element.namespaceURI !== HTML_NAMESPACE || element.nodeName !== 'VIDEO') return null;
+  const plain = compact(value);
+  if (plain.startsWith('data:')) return INLINE_IMAGE.test(plain) ? value : null;
+  if (!ALLOWED_URI.test(plain)) return null;
+  return value.trim().startsWith('/') ? (resolveMediaUrl(value.trim()) ?? value) : value;
 }
 
 // Whether `srcset` on this element chooses a picture.
@@ -83,6 +99,7 @@ function boundSourceSet(value: string): string | null {
 export function keptResourceValue(element: Element, attribute: string, value: string): string | null {
   if (attribute === 'src') return takesSource(element) ? value : null;
   if (attribute === 'srcset') return takesSourceSet(element) ? boundSourceSet(value) : null;
+  if (attribute === 'poster') return boundPoster(element, value);
   if (element.namespaceURI === HTML_NAMESPACE) return value;
   // SVG and MathML: a reference by address (`<pattern href>`, `fill="url(…)"`) fetches
   // the document it names; only in-document ones stay. A link stays a link.
@@ -92,6 +109,19 @@ export function keptResourceValue(element: Element, attribute: string, value: st
   // A CSS escape can spell `url(` too.
   if (plain.includes('\\') || OUTSIDE_REFERENCE.test(plain)) return null;
   return value;
+}
+
+/**
+ * A form field stays only as an editor's to-do box: a checkbox the reader sees ticked or
+ * not and cannot change or focus. Every other kind goes (an image button loads its picture).
+ */
+export function keepOnlyToDoBoxes(element: Element): void {
+  if (element.namespaceURI !== HTML_NAMESPACE || element.nodeName !== 'INPUT') return;
+  if ((element.getAttribute('type') ?? '').toLowerCase() !== 'checkbox') {
+    element.remove();
+    return;
+  }
+  element.setAttribute('disabled', '');
 }
 
 /** Media start neither playing nor loading until the reader presses play. */

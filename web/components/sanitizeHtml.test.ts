@@ -130,7 +130,11 @@ describe('sanitizeHtml on what a description may load before a press', () => {
     ['an SVG link, which waits for a press', `<svg><a href="${media}/page"><text>x</text></a></svg>`, 'a', 'href', `${media}/page`],
     ['a table background', `<table background="${media}/t.png"><tr><td>x</td></tr></table>`, 'table', 'background', null],
     ['a cell background', `<table><tr><td background="${media}/t.png">x</td></tr></table>`, 'td', 'background', null],
-    ['a video still', `<video poster="${media}/p.png" controls></video>`, 'video', 'poster', null],
+    ['a video still, which is a picture', `<video poster="${media}/p.png" controls></video>`, 'video', 'poster', `${media}/p.png`],
+    ['a root-relative video still, on the API host', '<video poster="/media/p.png" controls></video>', 'video', 'poster', 'http://127.0.0.1:8787/media/p.png'],
+    ['a video still by a script address', '<video poster="java&#x09;script:alert(1)" controls></video>', 'video', 'poster', null],
+    ['a video still by an SVG data address', '<video poster="data:image/svg+xml;base64,PHN2Zy8+" controls></video>', 'video', 'poster', null],
+    ['a still on a sound', `<audio poster="${media}/p.png" controls></audio>`, 'audio', 'poster', null],
     ['a video that asks to preload', `<video src="${media}/v.webm" preload="auto" controls></video>`, 'video', 'preload', 'none'],
     ['a sound', `<audio src="${media}/a.mp3" autoplay controls></audio>`, 'audio', 'preload', 'none'],
     ['a video by its sources', `<video controls><source src="${media}/v.webm" type="video/webm"></video>`, 'video', 'preload', 'none'],
@@ -156,10 +160,40 @@ describe('sanitizeHtml on what a description may load before a press', () => {
   it.each([
     ['a caption track', `<video controls><track src="${media}/t.vtt" default></video>`, 'track'],
     ['an image button', `<input type="image" src="${media}/b.png">`, 'input'],
+    ['text fields, buttons and hidden fields', '<input type="text" value="x"><input><input type="submit"><input type="hidden" name="a"><input type="check box">', 'input'],
     ['an SVG picture', `<svg><image href="${media}/a.png" width="9" height="9"/></svg>`, 'image'],
   ])('drops %s', (_name, html, selector) => {
     const root = clean(`<p>متن</p>${html}`);
     expect(root.querySelector('p')?.textContent).toBe('متن');
     expect(root.querySelector(selector)).toBeNull();
+  });
+
+  it('keeps an editor\'s to-do boxes, ticked or not, which the reader can neither change nor focus', () => {
+    const root = clean(
+      '<ul class="todo-list"><li><label><input type="checkbox" disabled="disabled" checked="checked"><span>انجام شد</span></label></li>' +
+        '<li><label><input type="CheckBox" autofocus><span>مانده</span></label></li></ul>',
+    );
+    const boxes = Array.from(root.querySelectorAll('input'));
+    expect(boxes.map((box) => [box.type, box.disabled, box.checked, box.hasAttribute('autofocus')])).toEqual([
+      ['checkbox', true, true, false],
+      ['checkbox', true, false, false],
+    ]);
+    expect(root.textContent).toBe('انجام شدمانده');
+  });
+});
+
+describe('sanitizeHtml on sizes', () => {
+  it.each([
+    ['a table, a row and a cell taller than the window many times', '<table height="10000000" cellpadding="100000" cellspacing="1e6" border="100000"><tr height="1e7"><td height="10000000%" vspace="1e6">x</td></tr></table>', 'table, tr, td', ['height', 'cellpadding', 'cellspacing', 'border', 'vspace'], []],
+    ['a list box and a text area of a million rows, a rule a million pixels high', '<select size="1000000"><option>x</option></select><textarea rows="+1000000">x</textarea><hr size="1e6">', 'select, textarea, hr', ['size', 'rows'], []],
+    ['a MathML space and padding', '<math><mspace height="100000px" depth="100000px" width="10px"></mspace><mpadded height="+1000000%" voffset="1e6em"><mi>x</mi></mpadded><mo minsize="1e6px" lspace="0.2em">(</mo></math>', 'mspace, mpadded, mo', ['height', 'depth', 'voffset', 'minsize'], ['width', 'lspace']],
+    ['MathML fonts that grow level upon level', '<math><mstyle mathsize="4em" scriptlevel="-50"><mstyle mathsize="1000%"><mi mathsize="1e9px">x</mi></mstyle></mstyle></math>', 'mstyle, mi', ['mathsize', 'scriptlevel'], []],
+    ['ordinary sizes', '<table height="200" cellpadding="4" border="1"><tr><td height="40">x</td></tr></table><textarea rows="4">x</textarea><math><mspace width="1em" height="1ex"></mspace><mstyle mathsize="0.8em" scriptlevel="+1"><mi>x</mi></mstyle></math>', 'table, td, textarea, mspace, mstyle', [], ['height', 'cellpadding', 'border', 'rows', 'width', 'mathsize', 'scriptlevel']],
+  ])('bounds %s', (_name, html, selector, dropped, kept) => {
+    const elements = Array.from(clean(`<p>متن</p>${html}`).querySelectorAll(selector));
+    expect(elements.length).toBeGreaterThan(0);
+    const present = new Set(elements.flatMap((element) => element.getAttributeNames()));
+    for (const attribute of dropped) expect([attribute, present.has(attribute)]).toEqual([attribute, false]);
+    for (const attribute of kept) expect([attribute, present.has(attribute)]).toEqual([attribute, true]);
   });
 });

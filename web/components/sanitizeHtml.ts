@@ -1,7 +1,19 @@
 import createDOMPurify, { type DOMPurify } from 'dompurify';
 
 import { boundRichTree, cutAmplifiedMarkup } from './richBounds';
-import { ALLOWED_URI, LOADING_ATTRIBUTES, LOADING_ELEMENTS, compact, holdMedia, keptResourceValue } from './richResources';
+import {
+  ALLOWED_URI,
+  INLINE_IMAGE,
+  JUDGED_ADDRESS_ATTRIBUTES,
+  LOADING_ATTRIBUTES,
+  LOADING_ELEMENTS,
+  compact,
+  holdMedia,
+  keepOnlyToDoBoxes,
+  keptResourceValue,
+} from './richResources';
+import { keptSizeAttribute } from './richSizes';
+import { boundTextNodes } from './richText';
 import { cleanStyleDeclarations } from './styleDeclarations';
 
 // The page holds the sign-in tokens and the desktop host's bridge, so server HTML
@@ -82,9 +94,6 @@ const URL_ATTRIBUTES = new Set([
   'srcset',
 ]);
 
-// Inline pictures of the common raster kinds; SVG and every other data: address stay out.
-const INLINE_IMAGE = /^data:image\/(?:png|jpeg|gif|webp)[;,]/;
-
 function isInlineImage(node: Element, attribute: string, value: string): boolean {
   return attribute === 'src' && node.nodeName === 'IMG' && INLINE_IMAGE.test(value);
 }
@@ -102,7 +111,8 @@ function getPurifier(): DOMPurify | null {
       else data.keepAttr = false;
       return;
     }
-    const kept = keptResourceValue(node, data.attrName, data.attrValue);
+    const resource = keptResourceValue(node, data.attrName, data.attrValue);
+    const kept = resource === null ? null : keptSizeAttribute(node, data.attrName, resource);
     if (kept === null) {
       data.keepAttr = false;
       return;
@@ -112,7 +122,10 @@ function getPurifier(): DOMPurify | null {
     const value = compact(kept);
     if (value.startsWith('data:') && !isInlineImage(node, data.attrName, value)) data.keepAttr = false;
   });
-  instance.addHook('afterSanitizeAttributes', holdMedia);
+  instance.addHook('afterSanitizeAttributes', (node) => {
+    holdMedia(node);
+    keepOnlyToDoBoxes(node);
+  });
   purifier = instance;
   return purifier;
 }
@@ -129,11 +142,13 @@ export function sanitizeHtml(html: string): string {
   const body = document.implementation.createHTMLDocument('').body;
   body.innerHTML = cutAmplifiedMarkup(html);
   boundRichTree(body);
+  boundTextNodes(body);
   return instance.sanitize(body, {
     FORBID_TAGS: FORBIDDEN_TAGS,
     FORBID_ATTR: FORBIDDEN_ATTRIBUTES,
     ALLOWED_URI_REGEXP: ALLOWED_URI,
     ALLOW_DATA_ATTR: false,
+    ADD_URI_SAFE_ATTR: JUDGED_ADDRESS_ATTRIBUTES,
     // Ids and names become "user-content-…", so no element can stand in for a page global.
     SANITIZE_NAMED_PROPS: true,
   });

@@ -1,7 +1,10 @@
+import { boundedDeclaration } from './richSizes';
+
 // Filters an inline style of server HTML down to declarations that only format
 // text and boxes in place: nothing that lifts an element out of the flow or over
-// the app, sizes it by the window instead of its box, costs the page its frames,
-// and nothing that loads a resource or runs a binding.
+// the app, sizes it by the window instead of its box or past the bounds of a
+// description's sizes, costs the page its frames, and nothing that loads a resource
+// or runs a binding.
 const PROPERTY_NAME = /^-?[a-z][a-z-]*$/;
 const ALLOWED_POSITIONS = new Set(['static', 'relative']);
 const FORBIDDEN_PROPERTIES = new Set([
@@ -15,6 +18,13 @@ const FORBIDDEN_PROPERTIES = new Set([
   '-webkit-backdrop-filter',
   'mix-blend-mode',
   'background-blend-mode',
+  // Scale a box and its text past every size bound: zoom as a whole, fonts level upon
+  // level (math-depth), by their x-height, or as a drop capital lines high.
+  'zoom',
+  'math-depth',
+  'font-size-adjust',
+  'initial-letter',
+  '-webkit-initial-letter',
 ]);
 
 // Property families in every prefixed and logical spelling (-webkit-min-logical-width,
@@ -37,16 +47,17 @@ function hasBalancedQuotes(text: string): boolean {
   return (text.match(/"/g)?.length ?? 0) % 2 === 0 && (text.match(/'/g)?.length ?? 0) % 2 === 0;
 }
 
-function keepDeclaration(property: string, value: string): boolean {
+// The value a declaration keeps, or null when it goes.
+function keptDeclaration(property: string, value: string): string | null {
   if (!PROPERTY_NAME.test(property) || FORBIDDEN_PROPERTIES.has(property) || FORBIDDEN_PROPERTY_FAMILIES.test(property)) {
-    return false;
+    return null;
   }
   const plain = value.toLowerCase().replace(/\s+/g, '');
-  if (!plain || !hasBalancedQuotes(plain)) return false;
-  if (FORBIDDEN_VALUE_PARTS.some((part) => plain.includes(part))) return false;
-  if (VIEWPORT_LENGTH.test(plain)) return false;
-  if (property === 'position') return ALLOWED_POSITIONS.has(plain);
-  return true;
+  if (!plain || !hasBalancedQuotes(plain)) return null;
+  if (FORBIDDEN_VALUE_PARTS.some((part) => plain.includes(part))) return null;
+  if (VIEWPORT_LENGTH.test(plain)) return null;
+  if (property === 'position') return ALLOWED_POSITIONS.has(plain) ? value : null;
+  return boundedDeclaration(property, value);
 }
 
 // Returns the declarations worth keeping as style text, or '' when none is.
@@ -57,7 +68,8 @@ export function cleanStyleDeclarations(style: string): string {
     if (colon < 0) continue;
     const property = declaration.slice(0, colon).trim().toLowerCase();
     const value = declaration.slice(colon + 1).trim();
-    if (keepDeclaration(property, value)) kept.push(`${property}:${value}`);
+    const keptValue = keptDeclaration(property, value);
+    if (keptValue !== null) kept.push(`${property}:${keptValue}`);
   }
   return kept.join(';');
 }

@@ -8,7 +8,11 @@
 //    attributes (on one element, on late body and html tags, and on tags that a cut tag
 //    would join into a body or html tag) and on leading comments and processing
 //    instructions (jsdom's own parser takes the square of some of these shapes).
-// Run: node scripts/bench-rich-html.mjs
+//  - in both engines, text and sizes that cost the layout of the description's box (long
+//    words, combining marks, bidirectional controls; heights, zoom and font sizes), each
+//    with the box's height.
+// Run: node scripts/bench-rich-html.mjs (BENCH_ONLY: a regular expression of the in-page
+// shapes to run; BENCH_TIMEOUT_MS: how long each engine may take, in ms)
 import { execFileSync, spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -110,7 +114,8 @@ const miniBrowser = process.env.MINIBROWSER_PATH ?? '/usr/lib/x86_64-linux-gnu/w
 await timeInBrowsers();
 
 async function timeInBrowsers() {
-  const modules = ['richHtml', 'richBounds', 'richResources', 'styleDeclarations', 'sanitizeHtml']
+  const modules = ['richHtml', 'richBounds', 'richResources', 'richText', 'richSizes', 'styleDeclarations', 'sanitizeHtml', 'richStyles']
+    .filter((name) => existsSync(join(here, '..', 'components', `${name}.ts`)))
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
   const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');
@@ -159,6 +164,7 @@ async function timeInBrowsers() {
     const lines = [];
     for (const [label, size] of [['256 KB', 256 << 10], ['1 MB', 1 << 20]]) {
       for (const [name, make] of shapes) {
+        if (!window.__only.test(name)) continue;
         const input = make(size);
         const start = performance.now();
         const out = sanitizeHtml(prepareRichHtml(input));
@@ -167,6 +173,7 @@ async function timeInBrowsers() {
         lines.push(`${label} of ${name}: ${ms.toFixed(1)} ms (${shown.querySelectorAll('*').length} elements shown)`);
       }
     }
+    lines.push(...layoutLines(load, sanitizeHtml, prepareRichHtml));
     document.getElementById('out').textContent = JSON.stringify(lines);
     // Served over loopback (WebKitGTK), the page posts its lines back.
     if (location.protocol === 'http:') fetch('/report', { method: 'POST', body: JSON.stringify(lines) });
@@ -176,7 +183,8 @@ async function timeInBrowsers() {
     // Scripts as files of their own: their sources hold "</script>" in strings and comments.
     writeFileSync(join(folder, 'purify.js'), purify);
     writeFileSync(join(folder, 'modules.js'), `window.__modules = {${modules}};`);
-    writeFileSync(join(folder, 'run.js'), `(${inPage})();`);
+    const only = JSON.stringify(process.env.BENCH_ONLY ?? '');
+    writeFileSync(join(folder, 'run.js'), `window.__only = new RegExp(${only});\n${layoutLines}\n(${inPage})();`);
     const page = join(folder, 'bench.html');
     writeFileSync(
       page,
@@ -192,6 +200,55 @@ async function timeInBrowsers() {
   }
 }
 
+// Text and sizes that cost the engine's layout rather than the clean-up: each description
+// is cleaned, put into a box of the app's width under the block's own styles, and laid
+// out; the line gives both times and the box's height. Shapes whose names do not match
+// BENCH_ONLY (a regular expression) are skipped.
+function layoutLines(load, sanitizeHtml, prepareRichHtml) {
+  const { richStyles } = load('richStyles');
+  const palette = { textColor: '#111', mutedColor: '#444', borderColor: '#ccc', surfaceColor: '#eee', linkColor: '#06c' };
+  const MB = 1 << 20;
+  const repeat = (unit, size) => unit.repeat(Math.ceil(size / unit.length)).slice(0, size);
+  const words = 'متن ساده‌ای که یک توضیح معمولی دوره را پر می‌کند و plain English words in between. ';
+  const paragraphs = (size, open) => repeat(`${open}${words.repeat(4)}</p>`, size);
+  const shapes = [
+    ['ordinary text, 1 MB', repeat(words, MB)],
+    ['ordinary paragraphs, 1 MB', paragraphs(MB, '<p>')],
+    ['"لA" repeated with no spaces, 12 KB', repeat('لA', 12 << 10)],
+    ['"لA" repeated with no spaces, 80 KB', repeat('لA', 80 << 10)],
+    ['one 1 MB word of "ب"', repeat('ب', MB)],
+    ['"a" and 64,000 combining marks', `a${'\u0301'.repeat(64_000)}`],
+    ['"a" and 1,000,000 combining marks', `a${'\u0301'.repeat(1_000_000)}`],
+    ['1 MB of "\\u202Ea\\u202Db" (overrides)', repeat('\u202Ea\u202Db', MB)],
+    ['1 MB of unbalanced "\\u2067x" (isolates)', repeat('\u2067x', MB)],
+    ['a div 10,000,000 px high', '<div style="height:10000000px">x</div>'],
+    ['zoom:10000', '<p style="zoom:10000">x</p>'],
+    ['font-size:1e9px', '<p style="font-size:1e9px">x</p>'],
+    ['mspace 100000px high and deep', '<math><mspace height="100000px" depth="100000px" width="10px"></mspace></math>'],
+    ['1 MB of large-font paragraphs', paragraphs(MB, '<p style="font-size:200px">')],
+    ['1 MB of zoomed paragraphs', paragraphs(MB, '<p style="zoom:50">')],
+  ];
+  const box = document.createElement('div');
+  box.style.width = '720px';
+  document.body.appendChild(box);
+  const lines = [];
+  for (const [name, shape] of shapes) {
+    if (!window.__only.test(name)) continue;
+    const start = performance.now();
+    const cleaned = sanitizeHtml(prepareRichHtml(`<p>پایان توضیحات</p><p>${shape}</p>`));
+    const cleanedAt = performance.now();
+    box.innerHTML = `${richStyles(palette)}<div class="qv-rich-content" dir="rtl">${cleaned}</div>`;
+    const height = box.getBoundingClientRect().height;
+    const laidOut = performance.now();
+    lines.push(
+      `layout of ${name}: ${(laidOut - start).toFixed(0)} ms (clean-up ${(cleanedAt - start).toFixed(0)} ms, layout ${(laidOut - cleanedAt).toFixed(0)} ms, box ${Math.round(height)} px high)`,
+    );
+    box.textContent = '';
+  }
+  box.remove();
+  return lines;
+}
+
 function printLines(engine, lines) {
   if (!lines) console.log(`whole clean-up in ${engine}: the page printed nothing`);
   else for (const line of lines) console.log(`whole clean-up in ${engine}, ${line}`);
@@ -201,7 +258,7 @@ function runInChromium(page, folder) {
   const dom = execFileSync(
     chromium,
     ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${join(folder, 'profile')}`, '--dump-dom', pathToFileURL(page).href],
-    { encoding: 'utf8', timeout: 180_000, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
+    { encoding: 'utf8', timeout: Number(process.env.BENCH_TIMEOUT_MS ?? 180_000), maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] },
   );
   const found = /<pre id="out">([^<]*)<\/pre>/.exec(dom);
   const text = (found?.[1] ?? '').replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
@@ -230,7 +287,7 @@ function runInWebKit(folder) {
       response.writeHead(200, { 'content-type': types[extname(name)] ?? 'application/octet-stream' });
       response.end(readFileSync(file));
     });
-    const timer = setTimeout(() => finish(null), 300_000);
+    const timer = setTimeout(() => finish(null), Number(process.env.BENCH_TIMEOUT_MS ?? 300_000));
     function finish(lines) {
       clearTimeout(timer);
       server.closeAllConnections();
