@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { scrollerOf, useAfterFocusScroll } from './afterFocusScroll';
 
 type Span = { left: number; right: number };
 
@@ -8,14 +8,6 @@ export function sidewaysScrollToShow(item: Span, view: Span): number {
   if (item.left >= view.left && item.right <= view.right) return 0;
   if (item.left < view.left) return item.left - view.left;
   return Math.min(item.right - view.right, item.left - view.left);
-}
-
-function sidewaysScrollerOf(element: Element): HTMLElement | null {
-  for (let node = element.parentElement; node; node = node.parentElement) {
-    const { overflowX } = getComputedStyle(node);
-    if (/(auto|scroll)/.test(overflowX) && node.scrollWidth > node.clientWidth) return node;
-  }
-  return null;
 }
 
 // The visible part of a scroller, without its borders and scroll bar.
@@ -31,25 +23,11 @@ function viewOf(scroller: HTMLElement): Span {
 // scrolls on until the card shows whole. Only the keyboard's focus moves a strip: a card
 // pressed with the pointer stays where it was aimed at.
 export function useFocusedItemInView() {
-  useEffect(() => {
-    if (typeof document === 'undefined') return;
-    let frame = 0;
-    const onFocus = (event: FocusEvent) => {
-      const target = event.target;
-      if (!(target instanceof Element)) return;
-      cancelAnimationFrame(frame);
-      frame = requestAnimationFrame(() => {
-        if (document.activeElement !== target || !target.matches(':focus-visible')) return;
-        const scroller = sidewaysScrollerOf(target);
-        if (!scroller) return;
-        const distance = sidewaysScrollToShow(target.getBoundingClientRect(), viewOf(scroller));
-        if (distance !== 0) scroller.scrollBy({ left: distance });
-      });
-    };
-    document.addEventListener('focusin', onFocus);
-    return () => {
-      document.removeEventListener('focusin', onFocus);
-      cancelAnimationFrame(frame);
-    };
-  }, []);
+  useAfterFocusScroll((target) => {
+    if (!target.matches(':focus-visible')) return;
+    const scroller = scrollerOf(target, 'x');
+    if (!scroller) return;
+    const distance = sidewaysScrollToShow(target.getBoundingClientRect(), viewOf(scroller));
+    if (distance !== 0) scroller.scrollBy({ left: distance });
+  });
 }
