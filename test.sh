@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export CI=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 EXPO_NO_TELEMETRY=1
 
-step() { printf '\n==== %s\n' "$*"; }
+# Each step line carries the seconds since the start, so a slow step shows in the log.
+step() { printf '\n==== [%ss] %s\n' "$SECONDS" "$*"; }
 
 step "install"
 # SKIP_INSTALL=1 reuses what an earlier run installed (for runs without network access).
@@ -48,3 +49,5 @@ scripts/tests/run-sh.sh
 step "end-to-end: browser and host"
 # The lessons under load (project host-load) keep every core busy: run by hand, alone.
 (cd e2e && npx tsc --noEmit && npx playwright test --project web --project host)
+
+step "done"
