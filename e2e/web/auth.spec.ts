@@ -267,24 +267,82 @@ for (const { name, path, fill, leave, stayOn } of LATE_STARTS) {
   });
 }
 
-test('a code confirmed after the user went back to the profile tab signs in and leaves the user there', async ({ page }) => {
-  await page.goto('/profile');
-  await page.getByRole('button', { name: 'ورود به حساب' }).click();
+// A sign-in that succeeds after the user left the screen that sent it: still on a sign-in
+// screen, the user is taken to the tab group; anywhere else they stay where they went.
+async function confirmCode(page: Page) {
   await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');
   await page.getByRole('button', { name: 'دریافت کد ورود' }).click();
   await expect(page).toHaveURL(/\/auth\/verify-otp/);
+  const code = await getOtp(SEEDED_USER.phone);
   await addFault({ method: 'POST', path: '/auth/verify/', delayMs: 6000, times: 1 });
-  await page.getByRole('textbox', { name: 'کد ورود', exact: true }).fill(await getOtp(SEEDED_USER.phone));
+  await page.getByRole('textbox', { name: 'کد ورود', exact: true }).fill(code);
   await page.getByRole('button', { name: 'تأیید و ورود' }).click();
-  await page.goBack();
-  await expect(page).toHaveURL(/\/auth\/sign-in$/);
-  await page.goBack();
-  await expect.poll(() => new URL(page.url()).pathname).toBe('/profile');
+}
 
-  await expect.poll(async () => (await storage(page))['quorvane.access'], { timeout: 15_000 }).toBeTruthy();
-  await page.waitForTimeout(300);
-  expect(new URL(page.url()).pathname).toBe('/profile');
-});
+async function signInWithPassword(page: Page) {
+  await page.getByRole('tab', { name: 'رمز عبور' }).click();
+  await page.getByPlaceholder(MOBILE_PLACEHOLDER).fill('09121111111');
+  await page.getByRole('textbox', { name: 'رمز عبور', exact: true }).fill(SEEDED_USER.password);
+  await addFault({ method: 'POST', path: '/auth/token/', delayMs: 6000, times: 1 });
+  await page.getByRole('button', { name: 'ورود با رمز عبور' }).click();
+}
+
+const LATE_SIGN_INS = [
+  {
+    name: 'a code confirmed after the user went back to the sign-in form takes them to the tab group',
+    path: '/auth/verify/',
+    send: confirmCode,
+    leave: async (page: Page) => {
+      await page.goBack();
+    },
+    waitOn: '/auth/sign-in',
+    endOn: '/',
+  },
+  {
+    name: 'a code confirmed after the user went back to the profile tab leaves them there',
+    path: '/auth/verify/',
+    send: confirmCode,
+    leave: async (page: Page) => {
+      await page.goBack();
+      await expect(page).toHaveURL(/\/auth\/sign-in$/);
+      await page.goBack();
+    },
+    waitOn: '/profile',
+    endOn: '/profile',
+  },
+  {
+    name: 'a password sign-in answered after the user opened the sign-up form takes them to the tab group',
+    path: '/auth/token/',
+    send: signInWithPassword,
+    leave: async (page: Page) => {
+      await page.getByRole('link', { name: 'ثبتنام با اطلاعات کامل' }).click();
+    },
+    waitOn: '/auth/sign-up',
+    endOn: '/',
+  },
+];
+
+for (const { name, path, send, leave, waitOn, endOn } of LATE_SIGN_INS) {
+  test(name, async ({ page }) => {
+    await page.goto('/profile');
+    await page.getByRole('button', { name: 'ورود به حساب' }).click();
+    await expect(page).toHaveURL(/\/auth\/sign-in$/);
+    await send(page);
+    await leave(page);
+    await expect.poll(() => new URL(page.url()).pathname).toBe(waitOn);
+    // Still unanswered: the user left before the reply.
+    expect((await getRequests({ method: 'POST', path: `/api${path}` })).map((entry) => entry.status)).toEqual([null]);
+
+    await expect.poll(async () => (await storage(page))['quorvane.access'], { timeout: 15_000 }).toBeTruthy();
+    if (endOn === '/') {
+      await expectTabGroup(page);
+      await expect(page.getByText('ورود یا ثبتنام')).toHaveCount(0);
+    } else {
+      await page.waitForTimeout(300);
+      expect(new URL(page.url()).pathname).toBe(endOn);
+    }
+  });
+}
 
 test('a wrong code shows the server message and keeps the screen', async ({ page }) => {
   await page.goto('/auth/sign-in');

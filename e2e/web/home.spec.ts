@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 
-import { addFault, clearFaults, resetBackend, setBackendConfig, signInThroughApi } from '../support/backend';
+import { addFault, BACKEND_ORIGIN, clearFaults, resetBackend, setBackendConfig, signInThroughApi } from '../support/backend';
 import { PERSIAN, signInContext, toPersianDigits } from '../support/courses';
 import { model, modelDrawn } from '../support/ecu-model';
 import { runPageClock } from '../support/patience';
@@ -250,4 +250,66 @@ test('all four sources failing while signed in shows the error view; its retry l
   await page.getByText('تلاش مجدد', { exact: true }).click();
   await expect(page.getByTestId('library-overview')).toBeVisible();
   await expect(page.getByTestId('home-partial-failure')).toHaveCount(0);
+});
+
+// A resource that fails to load raises an `error` event on its element that does not bubble and
+// carries no message; the window sees it in the capture phase.
+async function recordResourceErrors(page: Page) {
+  await page.addInitScript(() => {
+    const seen: Array<{ at: string; tag: string; src: string }> = [];
+    (window as unknown as { __resourceErrors: typeof seen }).__resourceErrors = seen;
+    window.addEventListener(
+      'error',
+      (event) => {
+        const target = event.target;
+        if (!(target instanceof Element)) return;
+        const src = target.getAttribute('src') ?? target.getAttribute('href') ?? '';
+        seen.push({ at: location.pathname, tag: target.tagName, src });
+      },
+      true,
+    );
+  });
+}
+
+// Every picture in the window has loaded or failed (pictures out of it load lazily).
+async function imagesSettled(page: Page) {
+  const settled = () =>
+    page.evaluate(() =>
+      Array.from(document.images).every((image) => {
+        const box = image.getBoundingClientRect();
+        const outside = box.bottom <= 0 || box.top >= innerHeight || box.right <= 0 || box.left >= innerWidth;
+        return image.complete || box.width === 0 || outside;
+      }),
+    );
+  await expect.poll(settled).toBe(true);
+  await page.waitForTimeout(500);
+}
+
+test('the tab pages load what they ask for at start and on tab switches; only a picture the backend lacks fails', async ({
+  page,
+}) => {
+  test.setTimeout(60_000);
+  await recordResourceErrors(page);
+  // Category 6 names a picture the sample backend does not have; its artwork falls back to the icon.
+  const missing = `${BACKEND_ORIGIN}/media/categories/missing.png`;
+  const walk = async () => {
+    await page.goto('/');
+    await expect(page.getByTestId('category-artwork').first()).toBeVisible();
+    await imagesSettled(page);
+    for (const label of ['دورهها', 'پروفایل', 'خانه']) {
+      await openTab(page, label);
+      await imagesSettled(page);
+    }
+    const seen = await page.evaluate(() => (window as unknown as { __resourceErrors: { at: string; src: string }[] }).__resourceErrors);
+    // Asked once by each tab that draws that category (the home's row, the courses tab's rail).
+    expect(seen.filter(({ src }) => src !== missing)).toEqual([]);
+    expect(seen.map(({ at }) => at).sort()).toEqual([...new Set(seen.map(({ at }) => at))].sort());
+    expect(seen.some(({ at }) => at === '/')).toBe(true);
+  };
+
+  await walk();
+  // Signed in, with an avatar on the home and the profile.
+  await signInAs(page, LIBRARY_USER.phone, LIBRARY_USER.password);
+  await walk();
+  await expect(page.getByTestId('home-top-row')).toBeVisible();
 });

@@ -15,6 +15,7 @@ jest.mock('expo-router', () => ({
   router: { replace: jest.fn() },
   // The screen stands alone here, so it counts as focused from its mount.
   useFocusEffect: (effect: () => void) => require('react').useEffect(effect, [effect]),
+  useNavigationContainerRef: () => ({ getRootState: () => undefined }),
   useRouter: () => ({ push: mockPush, replace: jest.fn() }),
 }));
 

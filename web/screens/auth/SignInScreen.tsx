@@ -7,6 +7,7 @@ import { AppInput } from '@/components/AppInput';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
+import { useLeaveAuthAfterSignIn } from '@/screens/auth/afterSignIn';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { CountryCodePicker } from '@/screens/auth/CountryCodePicker';
 import { IRAN_CALLING_CODE, SMS_UNAVAILABLE_MESSAGE, type CountryCallingCode } from '@/screens/auth/countries';
@@ -37,8 +38,9 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
   const [password, setPassword] = useState('');
   const [message, setMessage] = useState('');
   const [busy, setBusy] = useState(false);
-  // A reply that ends after the user left this screen moves them nowhere.
+  // A code request answered after the user left this screen opens no code screen.
   const focused = useScreenFocused();
+  const leaveAuth = useLeaveAuthAfterSignIn();
 
   const messageFor = (chosen: CountryCallingCode) => (chosen.iso === 'IR' ? '' : SMS_UNAVAILABLE_MESSAGE);
 
@@ -72,8 +74,7 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
         router.push({ pathname: '/auth/verify-otp', params: { phone: reply.phone } });
       } else {
         await signInWithPassword({ phone, password });
-        if (!focused.current) return;
-        router.replace('/(tabs)');
+        leaveAuth();
       }
     } catch (error) {
       setMessage(

@@ -1,11 +1,10 @@
-import { useRouter } from 'expo-router';
 import { useState } from 'react';
 import { Pressable, StyleSheet, Text } from 'react-native';
 
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
-import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
+import { useLeaveAuthAfterSignIn } from '@/screens/auth/afterSignIn';
 import { AuthScreen } from '@/screens/auth/AuthScreen';
 import { FormMessage } from '@/screens/auth/FormMessage';
 import { apiError } from '@/services/api';
@@ -18,7 +17,6 @@ export type VerifyMethod = 'phone' | 'registration';
 type Props = { phone: string; method: VerifyMethod };
 
 export function VerifyOtpScreen({ phone, method }: Props) {
-  const router = useRouter();
   const { completeOtpSignIn, completeRegistrationSignIn } = useAuth();
   const { colors } = useTheme();
   const [code, setCode] = useState('');
@@ -26,7 +24,7 @@ export function VerifyOtpScreen({ phone, method }: Props) {
   const [info, setInfo] = useState('');
   const [busy, setBusy] = useState(false);
   const [resending, setResending] = useState(false);
-  const focused = useScreenFocused();
+  const leaveAuth = useLeaveAuthAfterSignIn();
 
   const confirm = async () => {
     if (busy) return;
@@ -36,8 +34,7 @@ export function VerifyOtpScreen({ phone, method }: Props) {
     try {
       if (method === 'registration') await completeRegistrationSignIn(phone, code);
       else await completeOtpSignIn(phone, code);
-      // Signed in either way; only a user still on this screen is taken to the tabs.
-      if (focused.current) router.replace('/(tabs)');
+      leaveAuth();
     } catch (failure) {
       setError(apiError(failure, 'کد ورود صحیح نیست یا منقضی شده است.'));
     } finally {
