@@ -8,6 +8,7 @@ import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { OwnDirection } from '@/components/OwnDirection';
+import { PressableLink } from '@/components/PressableLink';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -52,8 +53,7 @@ function SpecRow({ label, value, tone }: { label: string; value: string; tone?: 
 function FileRow({ icon, label, url }: { icon: IconName; label: string; url: string }) {
   const { colors } = useTheme();
   return (
-    <Pressable
-      accessibilityRole="link"
+    <PressableLink
       onPress={() => {
         // A refused or failed opener leaves the page as it is.
         if (isWebAddress(url)) openExternalUrl(url.trim()).catch(() => undefined);
@@ -63,7 +63,7 @@ function FileRow({ icon, label, url }: { icon: IconName; label: string; url: str
       <Ionicons name={icon} size={18} color={colors.primaryDark} />
       <Text style={[styles.body, styles.fill, { color: colors.text }]}>{label}</Text>
       <Ionicons name="open-outline" size={16} color={colors.muted} />
-    </Pressable>
+    </PressableLink>
   );
 }
 
@@ -170,15 +170,15 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
   return (
     <Screen>
       <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.crumbs}>
-        <Pressable accessibilityRole="link" onPress={() => openShop()} style={styles.crumb}>
+        <PressableLink onPress={() => openShop()} style={styles.crumb}>
           <Text style={[styles.small, { color: colors.primaryDark }]}>فروشگاه</Text>
           <Ionicons name="chevron-back" size={12} color={colors.muted} />
-        </Pressable>
+        </PressableLink>
         {crumbs.map((c) => (
-          <Pressable key={c.id} accessibilityRole="link" onPress={() => openShop(c.id)} style={styles.crumb}>
+          <PressableLink key={c.id} onPress={() => openShop(c.id)} style={styles.crumb}>
             <Text style={[styles.small, { color: colors.primaryDark }]}>{c.name}</Text>
             <Ionicons name="chevron-back" size={12} color={colors.muted} />
-          </Pressable>
+          </PressableLink>
         ))}
         <Text numberOfLines={1} style={[styles.small, { color: colors.muted }]}>
           {product.name}
