@@ -96,6 +96,12 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
   // add keeps the user on the page, so the button takes the focus back; a successful one moves
   // on to the cart, whose screen takes it.
   const holdFocus = useKeptFocus(!page.adding && variant.addError !== '');
+  // A counter button at its end is disabled at once; the other one takes the focus.
+  const holdCounterFocus = useKeptFocus(true);
+  const changeQuantity = (step: 1 | -1) => {
+    holdCounterFocus({ atOnce: true });
+    page.changeQuantity(step);
+  };
 
   const purchaseBox = (
     <View style={[styles.purchase, { backgroundColor: colors.surfaceSoft }]}>
@@ -115,7 +121,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
               accessibilityRole="button"
               accessibilityLabel="افزایش تعداد"
               disabled={variant.quantity >= limit}
-              onPress={() => page.changeQuantity(1)}
+              onPress={() => changeQuantity(1)}
               style={[styles.counterButton, { backgroundColor: colors.surface }, variant.quantity >= limit && styles.dim]}
             >
               <Ionicons name="add" size={18} color={colors.primaryDark} />
@@ -127,7 +133,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
               accessibilityRole="button"
               accessibilityLabel="کاهش تعداد"
               disabled={variant.quantity <= 1}
-              onPress={() => page.changeQuantity(-1)}
+              onPress={() => changeQuantity(-1)}
               style={[styles.counterButton, { backgroundColor: colors.surface }, variant.quantity <= 1 && styles.dim]}
             >
               <Ionicons name="remove" size={18} color={colors.primaryDark} />
