@@ -36,7 +36,7 @@ export function useKeptFocus(
     held.current = null;
     if (!target || typeof document === 'undefined') return;
     const active = document.activeElement;
-    // Right after the render that disabled it, the browser may not have blurred it yet.
+    // WebKit blurs a button that became disabled only some time after the render that did it.
     const stuck = active === (target as unknown) && target.matches?.(':disabled') === true;
     const lost = stuck || active === null || active === document.body || active === document.documentElement;
     if (!lost || !target.isConnected) return;
