@@ -203,7 +203,7 @@ test.describe('Persian audience', () => {
     expect(draft.body).toMatchObject({ send_id: 1 });
   });
 
-  test('after a quantity change by keyboard the focus stays on the counter', async ({ page, context }) => {
+  test('after a quantity change by keyboard the focus stays on the counter: the cart and the product page', async ({ page, context }) => {
     const { call } = await asUser();
     const cart = await call<{ items: { id: number }[] }>('POST', '/cart/items/', { product_id: 101, detail_ids: [], quantity: 1 });
     const id = cart.items[0].id;
@@ -225,6 +225,25 @@ test.describe('Persian audience', () => {
     await page.keyboard.press('Enter');
     await expect(page.getByTestId(`cart-quantity-${id}`)).toHaveText('۲');
     await expectFocusOn(minus);
+
+    // The product page's counter, which changes at once: the same hand-over at either end.
+    await page.goto('/product/101');
+    const productPlus = page.getByRole('button', { name: 'افزایش تعداد' });
+    const productMinus = page.getByRole('button', { name: 'کاهش تعداد' });
+    const quantity = page.getByTestId('quantity');
+    await tabTo(page, productPlus);
+    await page.keyboard.press('Enter');
+    await expect(quantity).toHaveText('۲');
+    await expectFocusOn(productPlus);
+    await page.keyboard.press('Space');
+    await expect(quantity).toHaveText('۳');
+    await expect(productPlus).toBeDisabled();
+    await expectFocusOn(productMinus);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await expect(quantity).toHaveText('۱');
+    await expect(productMinus).toBeDisabled();
+    await expectFocusOn(productPlus);
   });
 });
 

@@ -179,6 +179,39 @@ test.describe('Persian audience', () => {
     expect(cut).toEqual([]);
   });
 
+  // Every kind of link (a box with the role, no address): where Enter takes the user, within the
+  // app or to a new window for a file or an outside page.
+  const LINKS: { path: string; name: string; to?: string; opens?: string | RegExp }[] = [
+    { path: '/auth/sign-in', name: 'ثبتنام با اطلاعات کامل', to: '/auth/sign-up' },
+    { path: '/product/101', name: 'فروشگاه', to: '/shop' },
+    { path: '/product/101', name: 'دیاگ و اسکنر', to: '/shop?category=2' },
+    { path: '/product/101', name: 'کاتالوگ PDF محصول', opens: 'https://example.com/catalogue/obd2.pdf' },
+    { path: '/course/1', name: 'همه محصولات', to: '/shop' },
+    { path: '/course/1', name: 'مشاهده فایل پیوست', opens: /\/media\/files\/handout\.pdf$/ },
+    { path: '/course/201?type=in_person', name: 'مشاهده لینک مرتبط', opens: 'https://example.com/sensors' },
+    { path: '/teachers/2', name: 'مدرسین', to: '/teachers' },
+  ];
+
+  test('Enter follows every kind of link', async ({ page, context }) => {
+    await context.route('https://example.com/**', (route) => route.fulfill({ body: 'outside' }));
+    for (const { path, name, to, opens } of LINKS) {
+      const where = `"${name}" on ${path}`;
+      await page.goto(path);
+      const link = page.getByRole('link', { name, exact: true }).first();
+      await link.focus();
+      const popup = opens ? page.waitForEvent('popup', { timeout: 5000 }).catch(() => null) : null;
+      await page.keyboard.press('Enter');
+      if (to) {
+        await expect.soft.poll(() => { const url = new URL(page.url()); return url.pathname + url.search; }, { message: where }).toBe(to);
+      }
+      if (popup) {
+        const opened = await popup;
+        expect.soft(opened?.url() ?? 'no window', where).toMatch(opens!);
+        await opened?.close();
+      }
+    }
+  });
+
   // Fields of forms whose Enter sends nothing (or that are not the form's last field).
   const ONE_LINE_FIELDS: { path: string; name: string; signedIn: boolean; cart?: boolean }[] = [
     { path: '/auth/sign-up', name: 'نام', signedIn: false },

@@ -5,12 +5,19 @@ import { useKeptFocus } from './useKeptFocus';
 
 let finish: () => void = () => undefined;
 
-// A counter whose button is disabled while its press is being answered, like the cart's.
-function Counter({ limit = 9, toTotal = false }: { limit?: number; toTotal?: boolean }) {
+// A counter whose button is disabled while its press is being answered, like the cart's, or
+// that changes in place (`atOnce`), like the product page's.
+function Counter({ limit = 9, toTotal = false, atOnce = false }: { limit?: number; toTotal?: boolean; atOnce?: boolean }) {
   const [busy, setBusy] = useState(false);
   const [count, setCount] = useState(1);
   const hold = useKeptFocus(!busy, toTotal ? () => document.getElementById('total') : undefined);
   const press = () => {
+    if (atOnce) {
+      // The browser has not blurred the button yet when the render's effects run.
+      hold({ atOnce: true });
+      setCount(count + 1);
+      return;
+    }
     hold();
     // The browser drops the focus from a button that becomes disabled; jsdom does not.
     (document.activeElement as HTMLElement | null)?.blur();
@@ -76,5 +83,16 @@ describe('useKeptFocus', () => {
     act(() => plus.click());
     act(() => finish());
     expect(document.activeElement).toBe(screen.getByRole('button', { name: 'total' }));
+  });
+
+  it.each([
+    ['keeps the focus on a control changed in place that stays enabled', 9, 'plus'],
+    ['hands the focus beside a control changed in place that its press disabled', 2, 'minus'],
+  ])('%s', (_case, limit, focused) => {
+    render(<Counter limit={limit} atOnce />);
+    const plus = screen.getByRole('button', { name: 'plus' });
+    act(() => plus.focus());
+    act(() => plus.click());
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: focused }));
   });
 });

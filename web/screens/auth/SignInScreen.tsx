@@ -5,6 +5,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { AppButton } from '@/components/AppButton';
 import { AppInput } from '@/components/AppInput';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
+import { PressableLink } from '@/components/PressableLink';
 import { useScreenFocused } from '@/hooks/useScreenFocused';
 import { useAuth } from '@/providers/AuthProvider';
 import { useLeaveAuthAfterSignIn } from '@/screens/auth/afterSignIn';
@@ -113,9 +114,9 @@ export function SignInScreen({ initialMode = 'otp' }: Props) {
         {segment('otp', ' کد پیامکی ')}
         {segment('password', ' رمز عبور ')}
       </View>
-      <Pressable accessibilityRole="link" onPress={() => router.push('/auth/sign-up')}>
+      <PressableLink onPress={() => router.push('/auth/sign-up')}>
         <Text style={[styles.link, { color: colors.primaryDark }]}>ثبتنام با اطلاعات کامل</Text>
-      </Pressable>
+      </PressableLink>
       <CountryCodePicker value={country} onChange={chooseCountry} />
       <MobileInput
         value={mobile}

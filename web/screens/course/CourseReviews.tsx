@@ -6,6 +6,7 @@ import { Pressable, StyleSheet, Text, TextInput, View } from 'react-native';
 
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
 import { OwnDirection } from '@/components/OwnDirection';
+import { PressableLink } from '@/components/PressableLink';
 import { formatPersianNumber } from '@/format';
 import { useAuth } from '@/providers/AuthProvider';
 import { apiError } from '@/services/api';
@@ -189,9 +190,9 @@ function ReviewCard({ review }: { review: CourseReview }) {
       </View>
       <Text style={[styles.comment, { color: colors.text }]}>{textOr(review.comment)}</Text>
       {attachment ? (
-        <Pressable accessibilityRole="link" onPress={() => openHttpUrlInNewWindow(resolveMediaUrl(attachment))}>
+        <PressableLink onPress={() => openHttpUrlInNewWindow(resolveMediaUrl(attachment))}>
           <Text style={[styles.link, { color: colors.primaryDark }]}>مشاهده فایل پیوست</Text>
-        </Pressable>
+        </PressableLink>
       ) : null}
       {reply ? (
         <View style={[styles.reply, { backgroundColor: colors.surfaceSoft, borderRightColor: colors.primary }]}>

@@ -1,8 +1,9 @@
 import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
 import { useMemo, type ReactNode, type Ref } from 'react';
-import { Pressable, StyleSheet, Text, View } from 'react-native';
+import { StyleSheet, Text, View } from 'react-native';
 
+import { PressableLink } from '@/components/PressableLink';
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
@@ -180,15 +181,14 @@ export function InPersonCourseView({ course, courseId }: { course: InPersonCours
                 ) : null}
                 <RichContent html={textOr(item.description)} {...rich} />
                 {link ? (
-                  <Pressable
-                    accessibilityRole="link"
+                  <PressableLink
                     testID={`syllabus-link-${item.id}`}
                     onPress={() => openHttpUrlInNewWindow(link)}
                     style={styles.linkRow}
                   >
                     <Ionicons name="open-outline" size={16} color={colors.primaryDark} />
                     <Text style={[styles.link, { color: colors.primaryDark }]}>مشاهده لینک مرتبط</Text>
-                  </Pressable>
+                  </PressableLink>
                 ) : null}
               </DetailCard>
             );

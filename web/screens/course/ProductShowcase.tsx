@@ -1,7 +1,8 @@
 import { Ionicons } from '@/components/icons';
 import { useRouter } from 'expo-router';
-import { Pressable, ScrollView, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
+import { ScrollView, StyleSheet, Text, View, useWindowDimensions } from 'react-native';
 
+import { PressableLink } from '@/components/PressableLink';
 import { PrimaryGradientView } from '@/components/PrimaryGradientView';
 import { ProductCard } from '@/components/ProductCard';
 import type { RelatedProduct } from '@/services/courseRecords';
@@ -38,10 +39,10 @@ export function ProductShowcase({
           <Text style={[styles.kicker, { color: colors.muted }]}>انتخاب مناسب برای این دوره</Text>
           <Text style={[styles.title, { color: colors.text }]}>{title}</Text>
         </View>
-        <Pressable accessibilityRole="link" onPress={() => router.push('/(tabs)/shop')} style={styles.all}>
+        <PressableLink onPress={() => router.push('/(tabs)/shop')} style={styles.all}>
           <Text style={[styles.kicker, { color: colors.primaryDark }]}>همه محصولات</Text>
           <Ionicons name="arrow-back" size={14} color={colors.primaryDark} />
-        </Pressable>
+        </PressableLink>
       </View>
       {desktop ? (
         <View style={styles.grid}>

@@ -8,6 +8,7 @@ import { useKeptFocus } from '@/components/a11y/useKeptFocus';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
 import { OwnDirection } from '@/components/OwnDirection';
+import { PressableLink } from '@/components/PressableLink';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
 import { RichContent } from '@/components/RichContent';
 import { Screen } from '@/components/Screen';
@@ -52,8 +53,7 @@ function SpecRow({ label, value, tone }: { label: string; value: string; tone?: 
 function FileRow({ icon, label, url }: { icon: IconName; label: string; url: string }) {
   const { colors } = useTheme();
   return (
-    <Pressable
-      accessibilityRole="link"
+    <PressableLink
       onPress={() => {
         // A refused or failed opener leaves the page as it is.
         if (isWebAddress(url)) openExternalUrl(url.trim()).catch(() => undefined);
@@ -63,7 +63,7 @@ function FileRow({ icon, label, url }: { icon: IconName; label: string; url: str
       <Ionicons name={icon} size={18} color={colors.primaryDark} />
       <Text style={[styles.body, styles.fill, { color: colors.text }]}>{label}</Text>
       <Ionicons name="open-outline" size={16} color={colors.muted} />
-    </Pressable>
+    </PressableLink>
   );
 }
 
@@ -96,6 +96,12 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
   // add keeps the user on the page, so the button takes the focus back; a successful one moves
   // on to the cart, whose screen takes it.
   const holdFocus = useKeptFocus(!page.adding && variant.addError !== '');
+  // A counter button at its end is disabled at once; the other one takes the focus.
+  const holdCounterFocus = useKeptFocus(true);
+  const changeQuantity = (step: 1 | -1) => {
+    holdCounterFocus({ atOnce: true });
+    page.changeQuantity(step);
+  };
 
   const purchaseBox = (
     <View style={[styles.purchase, { backgroundColor: colors.surfaceSoft }]}>
@@ -115,7 +121,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
               accessibilityRole="button"
               accessibilityLabel="افزایش تعداد"
               disabled={variant.quantity >= limit}
-              onPress={() => page.changeQuantity(1)}
+              onPress={() => changeQuantity(1)}
               style={[styles.counterButton, { backgroundColor: colors.surface }, variant.quantity >= limit && styles.dim]}
             >
               <Ionicons name="add" size={18} color={colors.primaryDark} />
@@ -127,7 +133,7 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
               accessibilityRole="button"
               accessibilityLabel="کاهش تعداد"
               disabled={variant.quantity <= 1}
-              onPress={() => page.changeQuantity(-1)}
+              onPress={() => changeQuantity(-1)}
               style={[styles.counterButton, { backgroundColor: colors.surface }, variant.quantity <= 1 && styles.dim]}
             >
               <Ionicons name="remove" size={18} color={colors.primaryDark} />
@@ -170,15 +176,15 @@ function ProductView({ product, page }: { product: ShopProduct; page: ReturnType
   return (
     <Screen>
       <ScrollView horizontal showsHorizontalScrollIndicator={false} contentContainerStyle={styles.crumbs}>
-        <Pressable accessibilityRole="link" onPress={() => openShop()} style={styles.crumb}>
+        <PressableLink onPress={() => openShop()} style={styles.crumb}>
           <Text style={[styles.small, { color: colors.primaryDark }]}>فروشگاه</Text>
           <Ionicons name="chevron-back" size={12} color={colors.muted} />
-        </Pressable>
+        </PressableLink>
         {crumbs.map((c) => (
-          <Pressable key={c.id} accessibilityRole="link" onPress={() => openShop(c.id)} style={styles.crumb}>
+          <PressableLink key={c.id} onPress={() => openShop(c.id)} style={styles.crumb}>
             <Text style={[styles.small, { color: colors.primaryDark }]}>{c.name}</Text>
             <Ionicons name="chevron-back" size={12} color={colors.muted} />
-          </Pressable>
+          </PressableLink>
         ))}
         <Text numberOfLines={1} style={[styles.small, { color: colors.muted }]}>
           {product.name}

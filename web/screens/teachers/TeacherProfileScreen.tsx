@@ -7,6 +7,7 @@ import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { CourseCover } from '@/components/CourseCover';
 import { ErrorView } from '@/components/ErrorView';
 import { LoadingView } from '@/components/LoadingView';
+import { PressableLink } from '@/components/PressableLink';
 import { Screen } from '@/components/Screen';
 import { coursePriceText } from '@/components/courseCardRules';
 import type { CourseSummary } from '@/services/courseRecords';
@@ -39,9 +40,9 @@ export function TeacherProfileScreen({ id }: { id: string | undefined }) {
   return (
     <Screen edges={['bottom']}>
       <View style={styles.breadcrumb}>
-        <Pressable accessibilityRole="link" onPress={() => router.replace('/teachers')}>
+        <PressableLink onPress={() => router.replace('/teachers')}>
           <Text style={[styles.crumbLink, { color: colors.primary }]}>مدرسین</Text>
-        </Pressable>
+        </PressableLink>
         <Ionicons name="chevron-back" size={14} color={colors.muted} />
         <Text numberOfLines={1} style={[styles.crumb, { color: colors.muted }]}>
           {profile.name}
