@@ -29,7 +29,7 @@ const ts = require('typescript');
 // Compiles the components' modules on their own; media addresses are left as written.
 const stubs = { '@/services/media': { resolveMediaUrl: (value) => value } };
 function compile(name) {
-  const source = readFileSync(join(here, '..', 'components', `${name}.ts`), 'utf8');
+  const source = readFileSync(join(here, '..', 'components', 'rich', `${name}.ts`), 'utf8');
   return ts.transpileModule(source, {
     compilerOptions: { module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022, esModuleInterop: true },
   }).outputText;
@@ -115,7 +115,7 @@ await timeInBrowsers();
 
 async function timeInBrowsers() {
   const modules = ['richHtml', 'richBounds', 'richResources', 'richText', 'richSizes', 'styleDeclarations', 'sanitizeHtml', 'richStyles']
-    .filter((name) => existsSync(join(here, '..', 'components', `${name}.ts`)))
+    .filter((name) => existsSync(join(here, '..', 'components', 'rich', `${name}.ts`)))
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
   const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');

@@ -3,7 +3,7 @@ import { Image } from 'expo-image';
 import { useMemo, type ReactNode, type Ref } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
-import { RichContent } from '@/components/RichContent';
+import { RichContent } from '@/components/rich/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
 import { coursePriceText, inPersonLevelLabel } from '@/components/courseCardRules';
