@@ -194,9 +194,9 @@ describe('cleanStyleDeclarations', () => {
     ['an escaped property name', 'pos\\ition:fixed', ''],
     ['an unbalanced quote', 'font-family:"a;color:red', 'color:red'],
     [
-      'sizes by the window',
+      'sizes by the window: widths as written, heights within the bound',
       'width:100vw;height:100VH;min-height:50dvh;inline-size:calc(1em + 2svi);max-width:1e2vmax;block-size:10cqh;margin:0 auto',
-      'margin:0 auto',
+      'width:100vw;height:min(100VH, 1800px);inline-size:calc(1em + 2svi);max-width:1e2vmax;block-size:min(10cqh, 1800px);margin:0 auto',
     ],
     ['sizes by the box and words that merely hold a "v"', 'width:50%;height:20em;font-family:Vazirmatn,vivid', 'width:50%;height:20em;font-family:Vazirmatn,vivid'],
     [
@@ -219,14 +219,19 @@ describe('cleanStyleDeclarations', () => {
       'color:red',
     ],
     [
-      'sizes that are computed, read from an attribute or repeated',
+      'sizes that are computed (bounded by the engine), read from an attribute or repeated',
       'height:calc(1px * 1e7);margin:max(1px, 1e9px);padding:clamp(1px, 1e9px, 1e9px);height:attr(title px);grid-template-rows:repeat(1000, 1000px);grid-row:span 100000;aspect-ratio:1/10000;color:red',
-      'color:red',
+      'height:min(calc(1px * 1e7), 1800px);margin:min(max(1px, 1e9px), 1800px);padding:min(clamp(1px, 1e9px, 1e9px), 1800px);color:red',
     ],
     [
       'font sizes past a large heading\'s, or growing level upon level',
       'font-size:1e9px;font-size:1.5em;font-size:300%;font-size:larger;font:700 1e9px/2 serif;font:bold 2em serif;font:italic 12px/1e6px Georgia;color:red',
-      'font-size:min(1e9px, 64px);font-size:min(1.5em, 64px);font-size:min(300%, 64px);color:red',
+      'font-size:min(1e9px, 64px);font-size:min(1.5em, 64px);font-size:min(300%, 64px);font:700 min(1e9px, 64px)/2 serif;font:bold min(2em, 64px) serif;font:italic 12px Georgia;color:red',
+    ],
+    [
+      'computed sizes, grid tracks and sizes by the window, as editors write them',
+      'width:calc(100% - 20px);font:1.2em Tahoma;grid-template-columns:repeat(2, 1fr);padding:clamp(4px, 2vw, 16px);font-size:clamp(1rem, 2vw, 2rem);grid-template-rows:repeat(3, minmax(40px, auto));max-width:min(90vw, 600px);line-height:calc(1em + 6px)',
+      'width:calc(100% - 20px);font:min(1.2em, 64px) Tahoma;grid-template-columns:repeat(2, 1fr);padding:min(clamp(4px, 2vw, 16px), 1800px);font-size:min(clamp(1rem, 2vw, 2rem), 64px);grid-template-rows:repeat(3, minmax(40px, auto));max-width:min(90vw, 600px);line-height:min(calc(1em + 6px), 640px)',
     ],
     [
       'ordinary sizes, as editors write them',

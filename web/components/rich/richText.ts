@@ -1,62 +1,120 @@
-// Plain text that costs the engines' line layout far more than its size: one very long
-// word (the line breaker measures ever longer prefixes of it, with a cost that grows
-// faster than its length), a letter under tens of thousands of combining marks (one
-// cluster to shape and place), and long chains of bidirectional embeddings, overrides
-// and isolates. Ordinary text has none of these and passes unchanged.
+// Plain text that costs the engines' line layout far more than its size, bounded where no
+// author writes it and left as written everywhere else. Measured in WebKitGTK (the host's
+// engine), which pays most:
+// - a long run of letters without a break opportunity: its cost grows faster than its
+//   length (1,000 words of 255 joined letters took 4 s, of 127 letters 0.13 s; one
+//   4,000-letter word of mixed scripts 2.4 s). A run gets break opportunities as `<wbr>`
+//   elements, which add no character to what is shown, selected or copied, and a very long
+//   word goes into inline blocks, each a paragraph of its own for the direction algorithm;
+// - a letter under tens of thousands of combining marks (one cluster to shape and place);
+// - bidirectional embeddings, overrides and isolates by the thousand in one paragraph, or
+//   nested without end: the controls of ordinary text stay as written.
+// Every count runs from the start of its own block (a paragraph, a cell, an item).
 
 // No script puts more marks on one letter (Hebrew with points and accents, Tibetan
 // stacks, Vietnamese and Arabic with their vowel signs all stay well below).
 export const MAX_MARKS_PER_LETTER = 8;
-// Characters of one word before it gets a break opportunity of its own: longer than any
-// word of a language, and a break lands where the line ends only in longer ones.
-export const LONGEST_UNBROKEN_RUN = 48;
+// A run of letters longer than this gets a break opportunity after every this many: the
+// longest address or part number stays whole, and the engines' cost stays low.
+export const LONGEST_UNBROKEN_RUN = 128;
+// A word longer than this goes into inline blocks of at most this length.
+export const LONGEST_PIECE = 1024;
+// Nesting of embeddings, overrides and isolates kept in one block: a number in a quote
+// inside a sentence needs two or three levels.
+export const MAX_BIDI_DEPTH = 16;
+// Embeddings, overrides and isolates opened in one block: a paragraph of a hundred
+// telephone numbers, each in its own, stays below.
+export const MAX_BIDI_OPENINGS = 128;
 
-// Invisible: lets the line break here and changes nothing else.
-const BREAK_OPPORTUNITY = '\u200B';
-// Embeddings, overrides and isolates with their terminators. The marks of direction
-// (U+200E, U+200F, U+061C) stay: they order a single neutral and nest nothing.
-const BIDI_CONTROLS = /[\u202A-\u202E\u2066-\u2069]/g;
 const MARKS = /\p{M}+/gu;
-const MARK = /\p{M}/u;
 // Where a line may always break: ordinary spaces and the zero-width space, not the
 // spaces that exist to glue words together (U+00A0, U+2007, U+202F).
+const RUN_BREAKS = /[\t\n\f\r \u1680\u2000-\u2006\u2008-\u200B\u205F\u3000]/;
 const UNBROKEN_RUNS = /[^\t\n\f\r \u1680\u2000-\u2006\u2008-\u200B\u205F\u3000]+/g;
-const ZERO_WIDTH_JOINER = 0x200d;
-// How far a break may move to keep a character whole; past that the run is hostile anyway.
-const MAX_BREAK_SHIFT = 8;
+const BIDI_CONTROLS = /[\u202A-\u202E\u2066-\u2069]/;
+const POP_EMBEDDING = '\u202C';
+const POP_ISOLATE = '\u2069';
 
-/** What the text before carries into the next text of the same description. */
-export type TextCarry = { marks: number; run: number };
+// Elements that start a block of their own: the counts start again inside and after them.
+const BLOCKS = new Set([
+  'ADDRESS', 'ARTICLE', 'ASIDE', 'BLOCKQUOTE', 'BODY', 'CAPTION', 'CENTER', 'DD', 'DETAILS', 'DIV', 'DL', 'DT',
+  'FIELDSET', 'FIGCAPTION', 'FIGURE', 'FOOTER', 'H1', 'H2', 'H3', 'H4', 'H5', 'H6', 'HEADER', 'HGROUP', 'LEGEND',
+  'LI', 'MAIN', 'MENU', 'NAV', 'OL', 'P', 'PRE', 'SECTION', 'SUMMARY', 'TABLE', 'TBODY', 'TD', 'TFOOT', 'TH',
+  'THEAD', 'TR', 'UL',
+]);
+// Elements a line may break beside: a run of letters ends there.
+const RUN_ENDS = new Set(['BR', 'HR', 'IMG', 'WBR', 'VIDEO', 'AUDIO', 'SVG', 'MATH', 'INPUT']);
 
-export function startCarry(): TextCarry {
-  return { marks: 0, run: 0 };
+/** What the text of one block carries from one of its text nodes to the next. */
+export type TextFlow = {
+  // Marks after the last letter, and letters since the last break opportunity.
+  marks: number;
+  run: number;
+  // Embeddings ('e') and isolates ('i') still open, those opened in all, and the openers
+  // left out whose terminators go with them.
+  open: ('e' | 'i')[];
+  opened: number;
+  leftOutEmbeddings: number;
+  leftOutIsolates: number;
+};
+
+export function startFlow(): TextFlow {
+  return { marks: 0, run: 0, open: [], opened: 0, leftOutEmbeddings: 0, leftOutIsolates: 0 };
 }
 
-function isLowSurrogate(code: number): boolean {
-  return code >= 0xdc00 && code <= 0xdfff;
+// Whether the control is kept, following the direction algorithm's own matching: a
+// terminator goes with its opener, one that closes nothing goes, and so does an opener
+// beyond the depth or the count (with everything it would hold open).
+function keepsControl(control: string, flow: TextFlow): boolean {
+  if (control === POP_ISOLATE) {
+    if (flow.leftOutIsolates > 0) {
+      flow.leftOutIsolates -= 1;
+      return false;
+    }
+    const at = flow.open.lastIndexOf('i');
+    if (at < 0) return false;
+    flow.open.length = at;
+    flow.leftOutEmbeddings = 0;
+    return true;
+  }
+  if (control === POP_EMBEDDING) {
+    if (flow.leftOutIsolates > 0) return false;
+    if (flow.leftOutEmbeddings > 0) {
+      flow.leftOutEmbeddings -= 1;
+      return false;
+    }
+    if (flow.open[flow.open.length - 1] !== 'e') return false;
+    flow.open.pop();
+    return true;
+  }
+  const isolate = control >= '\u2066';
+  const leftOut = flow.leftOutIsolates > 0 || flow.leftOutEmbeddings > 0;
+  if (leftOut || flow.open.length >= MAX_BIDI_DEPTH || flow.opened >= MAX_BIDI_OPENINGS) {
+    if (isolate) flow.leftOutIsolates += 1;
+    else if (flow.leftOutIsolates === 0) flow.leftOutEmbeddings += 1;
+    return false;
+  }
+  flow.open.push(isolate ? 'i' : 'e');
+  flow.opened += 1;
+  return true;
 }
 
-// Whether a break before `at` would split what is drawn as one character: a surrogate
-// pair, a letter and its marks, an emoji sequence joined by U+200D or a skin tone, a flag
-// (two regional indicators) or an emoji tag sequence.
-function splitsCharacter(text: string, at: number): boolean {
-  const code = text.charCodeAt(at);
-  if (isLowSurrogate(code) || code === ZERO_WIDTH_JOINER || text.charCodeAt(at - 1) === ZERO_WIDTH_JOINER) return true;
-  const point = text.codePointAt(at) ?? 0;
-  if (MARK.test(String.fromCodePoint(point))) return true;
-  const isModifier = point >= 0x1f3fb && point <= 0x1f3ff;
-  const isTag = point >= 0xe0020 && point <= 0xe007f;
-  const isIndicator = (value: number) => value >= 0x1f1e6 && value <= 0x1f1ff;
-  return isModifier || isTag || (isIndicator(point) && isIndicator(text.codePointAt(at - 2) ?? 0));
+function boundControls(text: string, flow: TextFlow): string {
+  if (!BIDI_CONTROLS.test(text)) return text;
+  let out = '';
+  for (const character of text) {
+    if (!BIDI_CONTROLS.test(character) || keepsControl(character, flow)) out += character;
+  }
+  return out;
 }
 
 // Keeps at most MAX_MARKS_PER_LETTER marks after each letter; marks at the start continue
 // those that ended the text before.
-function boundMarks(text: string, carry: TextCarry): string {
+function boundMarks(text: string, flow: TextFlow): string {
   let lastEnd = -1;
   let lastCount = 0;
   const bounded = text.replace(MARKS, (marks: string, at: number) => {
-    const before = at === 0 ? carry.marks : 0;
+    const before = at === 0 ? flow.marks : 0;
     const room = Math.max(0, MAX_MARKS_PER_LETTER - before);
     const points = marks.length <= room ? null : Array.from(marks);
     const kept = points ? points.slice(0, room).join('') : marks;
@@ -64,105 +122,125 @@ function boundMarks(text: string, carry: TextCarry): string {
     lastCount = before + (points ? points.length : marks.length);
     return kept;
   });
-  carry.marks = lastEnd === text.length ? Math.min(lastCount, MAX_MARKS_PER_LETTER) : 0;
+  flow.marks = lastEnd === text.length ? Math.min(lastCount, MAX_MARKS_PER_LETTER) : 0;
   return bounded;
 }
 
-// Gives every run of text without a break opportunity one after each
-// LONGEST_UNBROKEN_RUN characters; a run at the start continues the one that ended the
-// text before.
-function breakLongRuns(text: string, carry: TextCarry): string {
-  let out = '';
-  let copied = 0;
+/**
+ * The text as the block shows it: its direction controls and marks bounded, everything
+ * else as written. `flow` holds what the text before in the same block left open.
+ */
+export function boundText(text: string, flow: TextFlow = startFlow()): string {
+  return boundMarks(boundControls(text, flow), flow);
+}
+
+let graphemes: Intl.Segmenter | null = null;
+
+// The first boundary between characters as drawn (a flag, an emoji sequence, a letter and
+// its marks are one) at or after `at`.
+function characterBoundary(text: string, at: number): number {
+  graphemes ??= new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+  const segment = graphemes.segment(text).containing(at);
+  return !segment || segment.index === at ? at : segment.index + segment.segment.length;
+}
+
+/**
+ * Where a run of letters needs a break opportunity: after every LONGEST_UNBROKEN_RUN
+ * characters of a run longer than that, never inside a character as drawn. A run at the
+ * start continues the one that ended the text before in the same block (`flow.run`).
+ */
+export function breakPoints(text: string, flow: TextFlow = startFlow()): number[] {
+  const points: number[] = [];
   let lastEnd = -1;
   let lastLength = 0;
   UNBROKEN_RUNS.lastIndex = 0;
   for (let run = UNBROKEN_RUNS.exec(text); run; run = UNBROKEN_RUNS.exec(text)) {
     const start = run.index;
     const end = start + run[0].length;
-    const before = start === 0 ? carry.run : 0;
-    let since = start - before;
+    let since = start - (start === 0 ? flow.run : 0);
     for (let at = since + LONGEST_UNBROKEN_RUN; at < end; at = since + LONGEST_UNBROKEN_RUN) {
-      let breakAt = Math.max(at, start);
-      for (let shift = 0; shift < MAX_BREAK_SHIFT && breakAt < end && splitsCharacter(text, breakAt); shift += 1) breakAt += 1;
-      if (breakAt >= end) break;
-      out += text.slice(copied, breakAt) + BREAK_OPPORTUNITY;
-      copied = breakAt;
-      since = breakAt;
+      const point = characterBoundary(text, Math.max(at, start));
+      if (point >= end) break;
+      points.push(point);
+      since = point;
     }
     lastEnd = end;
     lastLength = end - since;
   }
-  carry.run = lastEnd === text.length ? lastLength : 0;
-  return out === '' ? text : out + text.slice(copied);
+  flow.run = lastEnd === text.length ? lastLength : 0;
+  return points;
 }
 
-/**
- * The text as the description shows it: without bidirectional embeddings, overrides and
- * isolates, with at most MAX_MARKS_PER_LETTER marks on a letter, and with a break
- * opportunity in every LONGEST_UNBROKEN_RUN characters of a word. `carry` holds what the
- * text before left open and is updated for the next text.
- */
-export function boundText(text: string, carry: TextCarry = startCarry()): string {
-  return breakLongRuns(boundMarks(text.replace(BIDI_CONTROLS, ''), carry), carry);
-}
-
-// A word this long, even with its break opportunities, still costs both engines far more
-// than its size: one run to shape, and (in mixed scripts) thousands of direction changes
-// in one paragraph. In blocks of their own (inline blocks, one after another) its pieces
-// are shaped and ordered each on its own.
-export const LONGEST_PIECE = 1024;
-const LONG_WORDS = new RegExp(`[^\\t\\n\\f\\r \\u1680\\u2000-\\u200A\\u205F\\u3000]{${LONGEST_PIECE + 1},}`, 'g');
-
-// The word cut into pieces of at most LONGEST_PIECE characters, each ending at one of
-// its break opportunities.
-export function wordPieces(word: string): string[] {
-  const pieces: string[] = [];
-  let from = 0;
-  while (word.length - from > LONGEST_PIECE) {
-    const cut = word.lastIndexOf(BREAK_OPPORTUNITY, from + LONGEST_PIECE);
-    const end = cut > from ? cut + 1 : from + LONGEST_PIECE;
-    pieces.push(word.slice(from, end));
-    from = end;
-  }
-  pieces.push(word.slice(from));
-  return pieces;
-}
-
-function splitLongWords(text: Text): void {
-  const data = text.data;
-  if (data.length <= LONGEST_PIECE) return;
-  const document = text.ownerDocument;
+// The text with a `<wbr>` at each of `points`; a run longer than LONGEST_PIECE goes into
+// inline blocks of at most that length, cut at its points.
+function withBreaks(text: string, points: number[], document: Document): DocumentFragment {
   const parts = document.createDocumentFragment();
   let copied = 0;
-  for (const word of data.matchAll(LONG_WORDS)) {
-    parts.append(data.slice(copied, word.index));
-    for (const piece of wordPieces(word[0])) {
-      const block = document.createElement('span');
-      block.setAttribute('style', 'display:inline-block');
-      block.textContent = piece;
-      parts.append(block);
+  let next = 0;
+  UNBROKEN_RUNS.lastIndex = 0;
+  for (let run = UNBROKEN_RUNS.exec(text); run && next < points.length; run = UNBROKEN_RUNS.exec(text)) {
+    const start = run.index;
+    const end = start + run[0].length;
+    const bounds = [start];
+    while (next < points.length && points[next] < end) bounds.push(points[next++]);
+    if (bounds.length === 1) continue;
+    bounds.push(end);
+    parts.append(text.slice(copied, start));
+    const inBlocks = end - start > LONGEST_PIECE;
+    let holder: ParentNode = parts;
+    let held = 0;
+    for (let i = 0; i + 1 < bounds.length; i += 1) {
+      const length = bounds[i + 1] - bounds[i];
+      if (inBlocks && (holder === parts || held + length > LONGEST_PIECE)) {
+        const block = document.createElement('span');
+        block.setAttribute('style', 'display:inline-block');
+        parts.append(block);
+        holder = block;
+        held = 0;
+      } else if (i > 0) {
+        holder.append(document.createElement('wbr'));
+      }
+      if (length > 0) holder.append(text.slice(bounds[i], bounds[i + 1]));
+      held += length;
     }
-    copied = word.index + word[0].length;
+    copied = end;
   }
-  if (copied === 0) return;
-  parts.append(data.slice(copied));
-  text.replaceWith(parts);
+  parts.append(text.slice(copied));
+  return parts;
+}
+
+function blockOf(node: Node, root: Node): Node {
+  let parent = node.parentNode;
+  while (parent && parent !== root && !BLOCKS.has((parent as Element).nodeName.toUpperCase())) parent = parent.parentNode;
+  return parent ?? root;
 }
 
 /**
- * Bounds every text under `root` in document order, as one flow of text; a word longer
- * than LONGEST_PIECE goes into inline blocks of that length at most.
+ * Bounds every text under `root` in document order, each block as one flow of text: the
+ * runs of letters across its elements count together, and its direction controls match
+ * across them. Nothing is added to the text: break opportunities are `<wbr>` elements.
  */
 export function boundTextNodes(root: Node): void {
-  const carry = startCarry();
-  const walker = root.ownerDocument!.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-  const long: Text[] = [];
+  const document = root.ownerDocument!;
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+  let flow = startFlow();
+  let block: Node | null = null;
+  const broken: [Text, number[]][] = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.nodeType === Node.ELEMENT_NODE) {
+      if (RUN_ENDS.has((node as Element).nodeName.toUpperCase())) flow.run = 0;
+      continue;
+    }
     const text = node as Text;
-    const bounded = boundText(text.data, carry);
+    const own = blockOf(text, root);
+    if (own !== block) {
+      block = own;
+      flow = startFlow();
+    }
+    const bounded = boundText(text.data, flow);
     if (bounded !== text.data) text.data = bounded;
-    if (bounded.length > LONGEST_PIECE) long.push(text);
+    const points = breakPoints(bounded, flow);
+    if (points.length > 0) broken.push([text, points]);
   }
-  long.forEach(splitLongWords);
+  for (const [text, points] of broken) text.replaceWith(withBreaks(text.data, points, document));
 }
