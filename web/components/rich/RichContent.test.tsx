@@ -1,6 +1,8 @@
 import { fireEvent, render } from '@testing-library/react';
 import { openExternalUrl } from '@/shell';
 import { RichContent } from './RichContent';
+import { prepareRichHtml } from './richHtml';
+import { sanitizeHtml } from './sanitizeHtml';
 import { cleanStyleDeclarations } from './styleDeclarations';
 
 jest.mock('@/shell', () => ({ openExternalUrl: jest.fn(() => Promise.resolve()) }));
@@ -240,5 +242,42 @@ describe('cleanStyleDeclarations', () => {
     ],
   ])('%s', (_name, style, expected) => {
     expect(cleanStyleDeclarations(style)).toBe(expected);
+  });
+});
+
+// Descriptions as teachers and editors write them: what is shown is what they wrote.
+const FLAGS = '🇮🇷🇬🇧🇩🇪🇫🇷🇮🇹🇪🇸🇯🇵🇨🇳🇹🇷🇦🇪🇸🇦🇮🇶🇦🇫🇵🇰🇮🇳🇧🇷🇨🇦';
+const ORDINARY: [string, string][] = [
+  ['an address in a Persian sentence', '<p>نشانی دوره https://example.com/courses/ecu-repair-basics/lesson-12?part=3&amp;lang=fa#diagnostics-part را ببینید</p>'],
+  ['a table of part numbers', '<figure class="table"><table><tr><td>BOSCH-ME7.5-0261207</td><td>0261S02-ECU-MAP-ID</td><td>SERIAL123456789</td></tr></table></figure>'],
+  ['a hex line in a code block', `<pre><code>${'0123456789ABCDEF'.repeat(8).slice(0, 118)}</code></pre>`],
+  ['a row of flags and emoji sequences', `<p>${FLAGS}👨‍👩‍👧‍👦👍🏽🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣</p>`],
+  ['a run that ends a paragraph, and the next one', `<p>${'x'.repeat(45)}</p><p>پایان متن</p>`],
+  ['Vietnamese', '<p>Tiếng Việt có dấu: người học cần đọc kỹ hướng dẫn sử dụng.</p>'],
+  ['Hebrew with points and accents', '<p>בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים אֵ֥ת הַשָּׁמַ֖יִם</p>'],
+  ['embeddings and isolates in mixed-direction sentences', '<p>تلفن: \u202A+98 912 345 6789\u202C و ولتاژ \u2066-12.5 V\u2069 است؛ \u2067نام «ECU»\u2069 و \u202Eabc\u202C.</p>'],
+];
+
+describe('ordinary descriptions', () => {
+  it.each(ORDINARY)('%s keep every character and element as written', (_name, html) => {
+    const author = document.createElement('div');
+    author.innerHTML = html;
+    const shown = document.createElement('div');
+    shown.innerHTML = sanitizeHtml(prepareRichHtml(html));
+    expect(shown.textContent).toBe(author.textContent);
+    expect(shown.innerHTML).toBe(author.innerHTML);
+  });
+
+  it('keep editors\' styles, a size bounded only by the engine', () => {
+    const shown = document.createElement('div');
+    shown.innerHTML = sanitizeHtml(
+      '<p style="font:italic 1.2em Tahoma">متن</p><img style="width:calc(100% - 20px)" src="https://cdn.example/a.png">' +
+        '<div style="display:grid;grid-template-columns:repeat(2, 1fr);padding:clamp(4px, 2vw, 16px)"><span>a</span><span>b</span></div>',
+    );
+    expect(Array.from(shown.querySelectorAll('[style]'), (element) => element.getAttribute('style'))).toEqual([
+      'font:italic min(1.2em, 64px) Tahoma',
+      'width:calc(100% - 20px)',
+      'display:grid;grid-template-columns:repeat(2, 1fr);padding:min(clamp(4px, 2vw, 16px), 1800px)',
+    ]);
   });
 });
