@@ -136,12 +136,17 @@ export function boundText(text: string, flow: TextFlow = startFlow()): string {
 
 let graphemes: Intl.Segmenter | null = null;
 
+// Longer than any character as drawn that ordinary text holds (a family emoji is 11 code units).
+const LONGEST_CHARACTER = 64;
+
 // The first boundary between characters as drawn (a flag, an emoji sequence, a letter and
-// its marks are one) at or after `at`.
-function characterBoundary(text: string, at: number): number {
+// its marks are one) at or after `at`. `from` is a boundary already known: segmenting only
+// from there keeps the cost to the length between the two, and pairs flags rightly.
+function characterBoundary(text: string, from: number, at: number): number {
   graphemes ??= new Intl.Segmenter(undefined, { granularity: 'grapheme' });
-  const segment = graphemes.segment(text).containing(at);
-  return !segment || segment.index === at ? at : segment.index + segment.segment.length;
+  const window = text.slice(from, at + LONGEST_CHARACTER);
+  const segment = graphemes.segment(window).containing(at - from);
+  return !segment || segment.index === at - from ? at : from + segment.index + segment.segment.length;
 }
 
 /**
@@ -159,7 +164,7 @@ export function breakPoints(text: string, flow: TextFlow = startFlow()): number[
     const end = start + run[0].length;
     let since = start - (start === 0 ? flow.run : 0);
     for (let at = since + LONGEST_UNBROKEN_RUN; at < end; at = since + LONGEST_UNBROKEN_RUN) {
-      const point = characterBoundary(text, Math.max(at, start));
+      const point = characterBoundary(text, Math.max(since, start), Math.max(at, start));
       if (point >= end) break;
       points.push(point);
       since = point;
