@@ -34,7 +34,11 @@ const SHAPES: { name: string; description: string; sizes?: true }[] = [
   { name: '1 MB of ordinary text', description: text(fillTo('متن ساده‌ای با واژه‌های معمولی و some English words. ', MEGABYTE)) },
   { name: 'one 1 MB word of "ب"', description: text(fillTo('ب', MEGABYTE)) },
   { name: '"a" and 64,000 combining marks', description: text(`a${'\u0301'.repeat(64_000)}`) },
+  { name: '80 KB of "لA" without a space', description: text(fillTo('لA', 80 << 10)) },
+  { name: '1 MB of words of 255 "ب"', description: text(fillTo(`${'ب'.repeat(255)} `, MEGABYTE)) },
   { name: '1 MB of overrides', description: text(fillTo('\u202Ea\u202Db', MEGABYTE)) },
+  { name: '1 MB of unbalanced isolates', description: text(fillTo('\u2067x', MEGABYTE)) },
+  { name: '1 MB of balanced isolates', description: text(fillTo('\u2066ب\u2069 ', MEGABYTE)) },
   { name: 'a div 10,000,000 px high', description: sized('<div style="height:10000000px">x</div>'), sizes: true },
   { name: 'zoom:10000', description: sized('<p style="zoom:10000">x</p>'), sizes: true },
   { name: 'font-size:1e9px', description: sized('<p style="font-size:1e9px">x</p>'), sizes: true },
@@ -94,7 +98,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('long words, piled marks, overrides and huge sizes show about as soon as ordinary text, in boxes of sane height', async () => {
+test('long words, mixed scripts, piled marks, overrides, isolates and huge sizes show about as soon as ordinary text, in boxes of sane height', async () => {
   test.setTimeout(600_000);
   await resetBackend();
   for (const [index, { description }] of SHAPES.entries()) {
@@ -114,8 +118,9 @@ test('long words, piled marks, overrides and huge sizes show about as soon as or
       expect(shown, JSON.stringify(shown) + host.stderr()).toMatchObject({ step: 'shown', name });
       if (index === 0) ordinary = shown.shown;
       console.log(`${name}: shown ${shown.shown} ms after the page opened, ${shown.shown - shown.reply} ms after the reply (ordinary text: ${ordinary} ms), box ${shown.height} px high`);
-      // A generous bound that a busy machine keeps too.
-      expect(shown.shown - ordinary, name).toBeLessThan(20_000);
+      // Within a second of a megabyte of ordinary text when the machine is idle; a busy one
+      // gets a few more (unbounded, overrides alone held the view for six).
+      expect(shown.shown - ordinary, name).toBeLessThan(3_000);
       if (sizes) expect(shown.height, name).toBeLessThan(3_000);
     }
   } finally {

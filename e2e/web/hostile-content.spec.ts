@@ -175,7 +175,7 @@ test('a description loads only its pictures while the page loads, scrolls and op
 const PHISH_LINK =
   '<a href="https://example.test/phish" style="position:fixed;top:0;left:0;width:100vw;height:100vh;z-index:2147483647;display:block">&nbsp;</a>';
 
-test('a link sized to the window stays one line inside the description', async ({ page }) => {
+test('a link sized to the window stays inside the description', async ({ page }) => {
   await serveDescription(page, 2, `<p>${MARKER}</p>${PHISH_LINK}<p>پایان</p>`);
   await page.goto('/course/2');
   const description = page.getByTestId('course-description');
@@ -189,10 +189,10 @@ test('a link sized to the window stays one line inside the description', async (
     };
     return { link: box('a[href="https://example.test/phish"]'), block: box('.qv-rich-content') };
   });
-  expect(link.height).toBeLessThan(60);
+  expect(link.x).toBeGreaterThanOrEqual(block.x - 1);
   expect(link.width).toBeLessThanOrEqual(block.width + 1);
   expect(link.y).toBeGreaterThanOrEqual(block.y);
-  expect(block.height).toBeLessThan(400);
+  expect(link.y + link.height).toBeLessThanOrEqual(block.y + block.height + 1);
   expect(await coveredPoints(page)).toEqual([]);
 });
 
@@ -308,17 +308,26 @@ const TEXT_SHAPES: [string, string][] = [
   ['"a" and 1,000,000 combining marks', `a${'\u0301'.repeat(1_000_000)}`],
   ['1 MB of overrides', fillTo('\u202Ea\u202Db', MEGABYTE)],
   ['1 MB of unbalanced isolates', fillTo('\u2067x', MEGABYTE)],
+  ['1 MB of balanced isolates', fillTo('\u2066ب\u2069 ', MEGABYTE)],
+  ['1 MB of words of 255 "ب"', fillTo(`${'ب'.repeat(255)} `, MEGABYTE)],
 ];
 
 test.describe('heavy plain text', () => {
-  // What the text of the shown block holds: its longest piece between two break
-  // opportunities, the most marks on one letter, and bidirectional controls.
+  // What the text of the shown block holds: its longest run of letters between two break
+  // opportunities (a space or an element), the most marks on one letter, and the most
+  // direction controls in one paragraph.
   async function textShape(page: Page) {
     return page.evaluate(() => {
-      const text = document.querySelector('.qv-rich-content')?.textContent ?? '';
-      const pieces = text.split(/[\s\u200B]/).map((piece) => Array.from(piece).length);
+      const block = document.querySelector('.qv-rich-content')!;
+      const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+      let longestPiece = 0;
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const piece of (node as Text).data.split(/\s/)) longestPiece = Math.max(longestPiece, Array.from(piece).length);
+      }
+      const text = block.textContent ?? '';
       const marks = (text.match(/\p{M}+/gu) ?? []).map((run) => Array.from(run).length);
-      return { longestPiece: Math.max(0, ...pieces), mostMarks: Math.max(0, ...marks), controls: /[\u202A-\u202E\u2066-\u2069]/.test(text) };
+      const controls = Array.from(block.querySelectorAll('p'), (p) => (p.textContent!.match(/[\u202A-\u202E\u2066-\u2069]/g) ?? []).length);
+      return { longestPiece, mostMarks: Math.max(0, ...marks), controls: Math.max(0, ...controls) };
     });
   }
 
@@ -330,13 +339,74 @@ test.describe('heavy plain text', () => {
       const shown = await shownAfter(page, `<p>${MARKER}</p><p>${text}</p>`);
       console.log(`${name}: shown ${shown} ms after the reply (ordinary text: ${ordinary} ms)`);
       const shape = await textShape(page);
-      expect(shape.longestPiece, name).toBeLessThanOrEqual(64);
+      expect(shape.longestPiece, name).toBeLessThanOrEqual(160);
       expect(shape.mostMarks, name).toBeLessThanOrEqual(8);
-      expect(shape.controls, name).toBe(false);
+      expect(shape.controls, name).toBeLessThanOrEqual(256);
       // A generous bound: these took 15 to over 90 seconds in both engines.
       expect(shown - ordinary, name).toBeLessThan(10_000);
     }
   });
+});
+
+// Descriptions as teachers and editors write them, each with what it shows beside the same
+// HTML laid out as written in the same block: the text, a selection of it and its styles.
+const PICTURE = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=';
+const ORDINARY: [string, string][] = [
+  ['an address in a Persian sentence', '<p>نشانی دوره https://example.com/courses/ecu-repair-basics/lesson-12?part=3&amp;lang=fa#diagnostics-part را ببینید</p>'],
+  ['a table of part numbers', '<figure class="table"><table><tr><td>BOSCH-ME7.5-0261207</td><td>0261S02-ECU-MAP-ID</td><td>SERIAL123456789</td></tr></table></figure>'],
+  ['a hex line in a code block', `<pre><code>${'0123456789ABCDEF'.repeat(8).slice(0, 118)}</code></pre>`],
+  ['a row of flags and emoji sequences', '<p>🇮🇷🇬🇧🇩🇪🇫🇷🇮🇹🇪🇸🇯🇵🇨🇳🇹🇷🇦🇪🇸🇦🇮🇶🇦🇫🇵🇰🇮🇳🇧🇷🇨🇦👨‍👩‍👧‍👦👍🏽1️⃣</p>'],
+  ['a run that ends a paragraph, and the next one', `<p>${'x'.repeat(45)}</p><p>پایان متن</p>`],
+  ['Vietnamese', '<p>Tiếng Việt có dấu: người học cần đọc kỹ hướng dẫn sử dụng.</p>'],
+  ['Hebrew with points and accents', '<p>בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים אֵ֥ת הַשָּׁמַ֖יִם</p>'],
+  ['embeddings and isolates in mixed-direction sentences', '<p>تلفن: \u202A+98 912 345 6789\u202C و ولتاژ \u2066-12.5 V\u2069 است؛ \u2067نام «ECU»\u2069 و \u202Eabc\u202C.</p>'],
+  [
+    "editors' styles",
+    `<p style="font:italic 1.2em Tahoma">متن</p><img style="width:calc(100% - 20px)" src="${PICTURE}" alt="">` +
+      '<div style="display:grid;grid-template-columns:repeat(2, 1fr);padding:clamp(4px, 2vw, 16px);font-size:1.25em"><span>a</span><span>b</span></div>',
+  ],
+];
+
+test('ordinary descriptions show, select and copy as written, with their styles', async ({ page }) => {
+  const description = ORDINARY.map(([, html], index) => `<section class="case-${index}">${html}</section>`).join('');
+  await serveDescription(page, 2, `<p>${MARKER}</p>${description}`);
+  await page.goto('/course/2');
+  await expect(page.getByTestId('course-description').getByText(MARKER)).toBeVisible();
+  const found = await page.evaluate((cases) => {
+    const block = document.querySelector('.qv-rich-content')!;
+    // The author's HTML as written, in a block of the same class and width beside it.
+    const written = block.cloneNode(false) as HTMLElement;
+    written.innerHTML = cases.map((html, index) => `<section class="case-${index}">${html}</section>`).join('');
+    block.after(written);
+    const selected = (element: Element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      getSelection()!.removeAllRanges();
+      getSelection()!.addRange(range);
+      return getSelection()!.toString();
+    };
+    const STYLE = ['font-family', 'font-style', 'font-size', 'width', 'grid-template-columns', 'padding-top', 'padding-left'];
+    const styles = (element: Element) =>
+      Array.from(element.querySelectorAll('[style]'), (styled) => STYLE.map((name) => getComputedStyle(styled).getPropertyValue(name)).join(' | '));
+    const looks = (element: Element) => {
+      const { width, height } = element.getBoundingClientRect();
+      return `${Math.round(width)}x${Math.round(height)}`;
+    };
+    const result = cases.map((_, index) => {
+      const [shown, author] = [block, written].map((root) => root.querySelector(`.case-${index}`)!);
+      const view = (element: HTMLElement) => ({
+        text: element.textContent,
+        shown: element.innerText,
+        selected: selected(element),
+        styles: styles(element),
+        size: looks(element),
+      });
+      return { shown: view(shown as HTMLElement), author: view(author as HTMLElement) };
+    });
+    written.remove();
+    return result;
+  }, ORDINARY.map(([, html]) => html));
+  expect(found.map(({ shown }, index) => [ORDINARY[index][0], shown])).toEqual(found.map(({ author }, index) => [ORDINARY[index][0], author]));
 });
 
 // Sizes that grew the description's box to the engine's limit.

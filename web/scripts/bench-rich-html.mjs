@@ -9,8 +9,9 @@
 //    would join into a body or html tag) and on leading comments and processing
 //    instructions (jsdom's own parser takes the square of some of these shapes).
 //  - in both engines, text and sizes that cost the layout of the description's box (long
-//    words, combining marks, bidirectional controls; heights, zoom and font sizes), each
-//    with the box's height.
+//    words and runs of mixed scripts, combining marks, bidirectional overrides and isolates;
+//    heights, zoom and font sizes), each with the box's height, beside ordinary text of the
+//    same size.
 // Run: node scripts/bench-rich-html.mjs (BENCH_ONLY: a regular expression of the in-page
 // shapes to run; BENCH_TIMEOUT_MS: how long each engine may take, in ms)
 import { execFileSync, spawn } from 'node:child_process';
@@ -29,7 +30,7 @@ const ts = require('typescript');
 // Compiles the components' modules on their own; media addresses are left as written.
 const stubs = { '@/services/media': { resolveMediaUrl: (value) => value } };
 function compile(name) {
-  const source = readFileSync(join(here, '..', 'components', `${name}.ts`), 'utf8');
+  const source = readFileSync(join(here, '..', 'components', 'rich', `${name}.ts`), 'utf8');
   return ts.transpileModule(source, {
     compilerOptions: { module: ts.ModuleKind.CommonJS, target: ts.ScriptTarget.ES2022, esModuleInterop: true },
   }).outputText;
@@ -115,7 +116,7 @@ await timeInBrowsers();
 
 async function timeInBrowsers() {
   const modules = ['richHtml', 'richBounds', 'richResources', 'richText', 'richSizes', 'styleDeclarations', 'sanitizeHtml', 'richStyles']
-    .filter((name) => existsSync(join(here, '..', 'components', `${name}.ts`)))
+    .filter((name) => existsSync(join(here, '..', 'components', 'rich', `${name}.ts`)))
     .map((name) => `${JSON.stringify(name)}: function (module, exports, require) {\n${compile(name)}\n}`)
     .join(',\n');
   const purify = readFileSync(require.resolve('dompurify/dist/purify.js'), 'utf8');
@@ -214,6 +215,7 @@ function layoutLines(load, sanitizeHtml, prepareRichHtml) {
   const shapes = [
     ['ordinary text, 1 MB', repeat(words, MB)],
     ['ordinary paragraphs, 1 MB', paragraphs(MB, '<p>')],
+    ['ordinary text, 80 KB', repeat(words, 80 << 10)],
     ['"لA" repeated with no spaces, 12 KB', repeat('لA', 12 << 10)],
     ['"لA" repeated with no spaces, 80 KB', repeat('لA', 80 << 10)],
     ['one 1 MB word of "ب"', repeat('ب', MB)],
@@ -221,6 +223,8 @@ function layoutLines(load, sanitizeHtml, prepareRichHtml) {
     ['"a" and 1,000,000 combining marks', `a${'\u0301'.repeat(1_000_000)}`],
     ['1 MB of "\\u202Ea\\u202Db" (overrides)', repeat('\u202Ea\u202Db', MB)],
     ['1 MB of unbalanced "\\u2067x" (isolates)', repeat('\u2067x', MB)],
+    ['1 MB of balanced "\\u2066ب\\u2069 " (isolates)', repeat('\u2066ب\u2069 ', MB)],
+    ['1 MB of words of 255 "ب"', repeat(`${'ب'.repeat(255)} `, MB)],
     ['a div 10,000,000 px high', '<div style="height:10000000px">x</div>'],
     ['zoom:10000', '<p style="zoom:10000">x</p>'],
     ['font-size:1e9px', '<p style="font-size:1e9px">x</p>'],

@@ -7,7 +7,7 @@ jest.mock('@expo/vector-icons', () => ({ Ionicons: () => null }));
 
 // The rich block reports whatever height the test asks for, as the page would after layout.
 let mockHeights: number[] = [];
-jest.mock('@/components/RichContent', () => ({
+jest.mock('@/components/rich/RichContent', () => ({
   RichContent: ({ onContentHeight }: { onContentHeight?: (h: number) => void }) => {
     require('react').useEffect(() => {
       for (const height of mockHeights) onContentHeight?.(height);

@@ -2,7 +2,7 @@ import { Ionicons } from '@/components/icons';
 import { useCallback, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 
-import { RichContent } from '@/components/RichContent';
+import { RichContent } from '@/components/rich/RichContent';
 import { fonts, useTheme } from '@/theme';
 import { useRichColors } from './richColors';
 

@@ -4,7 +4,7 @@ import { useMemo, type ReactNode, type Ref } from 'react';
 import { StyleSheet, Text, View } from 'react-native';
 
 import { PressableLink } from '@/components/PressableLink';
-import { RichContent } from '@/components/RichContent';
+import { RichContent } from '@/components/rich/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatJalali } from '@/format';
 import { coursePriceText, inPersonLevelLabel } from '@/components/courseCardRules';

@@ -10,7 +10,7 @@ import { LoadingView } from '@/components/LoadingView';
 import { OwnDirection } from '@/components/OwnDirection';
 import { PressableLink } from '@/components/PressableLink';
 import { PrimaryGradientButton } from '@/components/PrimaryGradientButton';
-import { RichContent } from '@/components/RichContent';
+import { RichContent } from '@/components/rich/RichContent';
 import { Screen } from '@/components/Screen';
 import { formatPersianNumber, formatToman } from '@/format';
 import { useRichColors } from '@/screens/course/richColors';

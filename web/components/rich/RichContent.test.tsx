@@ -1,6 +1,8 @@
 import { fireEvent, render } from '@testing-library/react';
 import { openExternalUrl } from '@/shell';
 import { RichContent } from './RichContent';
+import { prepareRichHtml } from './richHtml';
+import { sanitizeHtml } from './sanitizeHtml';
 import { cleanStyleDeclarations } from './styleDeclarations';
 
 jest.mock('@/shell', () => ({ openExternalUrl: jest.fn(() => Promise.resolve()) }));
@@ -194,9 +196,9 @@ describe('cleanStyleDeclarations', () => {
     ['an escaped property name', 'pos\\ition:fixed', ''],
     ['an unbalanced quote', 'font-family:"a;color:red', 'color:red'],
     [
-      'sizes by the window',
+      'sizes by the window: widths as written, heights within the bound',
       'width:100vw;height:100VH;min-height:50dvh;inline-size:calc(1em + 2svi);max-width:1e2vmax;block-size:10cqh;margin:0 auto',
-      'margin:0 auto',
+      'width:100vw;height:min(100VH, 1800px);inline-size:calc(1em + 2svi);max-width:1e2vmax;block-size:min(10cqh, 1800px);margin:0 auto',
     ],
     ['sizes by the box and words that merely hold a "v"', 'width:50%;height:20em;font-family:Vazirmatn,vivid', 'width:50%;height:20em;font-family:Vazirmatn,vivid'],
     [
@@ -219,14 +221,19 @@ describe('cleanStyleDeclarations', () => {
       'color:red',
     ],
     [
-      'sizes that are computed, read from an attribute or repeated',
+      'sizes that are computed (bounded by the engine), read from an attribute or repeated',
       'height:calc(1px * 1e7);margin:max(1px, 1e9px);padding:clamp(1px, 1e9px, 1e9px);height:attr(title px);grid-template-rows:repeat(1000, 1000px);grid-row:span 100000;aspect-ratio:1/10000;color:red',
-      'color:red',
+      'height:min(calc(1px * 1e7), 1800px);margin:min(max(1px, 1e9px), 1800px);padding:min(clamp(1px, 1e9px, 1e9px), 1800px);color:red',
     ],
     [
       'font sizes past a large heading\'s, or growing level upon level',
       'font-size:1e9px;font-size:1.5em;font-size:300%;font-size:larger;font:700 1e9px/2 serif;font:bold 2em serif;font:italic 12px/1e6px Georgia;color:red',
-      'font-size:min(1e9px, 64px);font-size:min(1.5em, 64px);font-size:min(300%, 64px);color:red',
+      'font-size:min(1e9px, 64px);font-size:min(1.5em, 64px);font-size:min(300%, 64px);font:700 min(1e9px, 64px)/2 serif;font:bold min(2em, 64px) serif;font:italic 12px Georgia;color:red',
+    ],
+    [
+      'computed sizes, grid tracks and sizes by the window, as editors write them',
+      'width:calc(100% - 20px);font:1.2em Tahoma;grid-template-columns:repeat(2, 1fr);padding:clamp(4px, 2vw, 16px);font-size:clamp(1rem, 2vw, 2rem);grid-template-rows:repeat(3, minmax(40px, auto));max-width:min(90vw, 600px);line-height:calc(1em + 6px)',
+      'width:calc(100% - 20px);font:min(1.2em, 64px) Tahoma;grid-template-columns:repeat(2, 1fr);padding:min(clamp(4px, 2vw, 16px), 1800px);font-size:min(clamp(1rem, 2vw, 2rem), 64px);grid-template-rows:repeat(3, minmax(40px, auto));max-width:min(90vw, 600px);line-height:min(calc(1em + 6px), 640px)',
     ],
     [
       'ordinary sizes, as editors write them',
@@ -235,5 +242,42 @@ describe('cleanStyleDeclarations', () => {
     ],
   ])('%s', (_name, style, expected) => {
     expect(cleanStyleDeclarations(style)).toBe(expected);
+  });
+});
+
+// Descriptions as teachers and editors write them: what is shown is what they wrote.
+const FLAGS = '🇮🇷🇬🇧🇩🇪🇫🇷🇮🇹🇪🇸🇯🇵🇨🇳🇹🇷🇦🇪🇸🇦🇮🇶🇦🇫🇵🇰🇮🇳🇧🇷🇨🇦';
+const ORDINARY: [string, string][] = [
+  ['an address in a Persian sentence', '<p>نشانی دوره https://example.com/courses/ecu-repair-basics/lesson-12?part=3&amp;lang=fa#diagnostics-part را ببینید</p>'],
+  ['a table of part numbers', '<figure class="table"><table><tr><td>BOSCH-ME7.5-0261207</td><td>0261S02-ECU-MAP-ID</td><td>SERIAL123456789</td></tr></table></figure>'],
+  ['a hex line in a code block', `<pre><code>${'0123456789ABCDEF'.repeat(8).slice(0, 118)}</code></pre>`],
+  ['a row of flags and emoji sequences', `<p>${FLAGS}👨‍👩‍👧‍👦👍🏽🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣</p>`],
+  ['a run that ends a paragraph, and the next one', `<p>${'x'.repeat(45)}</p><p>پایان متن</p>`],
+  ['Vietnamese', '<p>Tiếng Việt có dấu: người học cần đọc kỹ hướng dẫn sử dụng.</p>'],
+  ['Hebrew with points and accents', '<p>בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים אֵ֥ת הַשָּׁמַ֖יִם</p>'],
+  ['embeddings and isolates in mixed-direction sentences', '<p>تلفن: \u202A+98 912 345 6789\u202C و ولتاژ \u2066-12.5 V\u2069 است؛ \u2067نام «ECU»\u2069 و \u202Eabc\u202C.</p>'],
+];
+
+describe('ordinary descriptions', () => {
+  it.each(ORDINARY)('%s keep every character and element as written', (_name, html) => {
+    const author = document.createElement('div');
+    author.innerHTML = html;
+    const shown = document.createElement('div');
+    shown.innerHTML = sanitizeHtml(prepareRichHtml(html));
+    expect(shown.textContent).toBe(author.textContent);
+    expect(shown.innerHTML).toBe(author.innerHTML);
+  });
+
+  it('keep editors\' styles, a size bounded only by the engine', () => {
+    const shown = document.createElement('div');
+    shown.innerHTML = sanitizeHtml(
+      '<p style="font:italic 1.2em Tahoma">متن</p><img style="width:calc(100% - 20px)" src="https://cdn.example/a.png">' +
+        '<div style="display:grid;grid-template-columns:repeat(2, 1fr);padding:clamp(4px, 2vw, 16px)"><span>a</span><span>b</span></div>',
+    );
+    expect(Array.from(shown.querySelectorAll('[style]'), (element) => element.getAttribute('style'))).toEqual([
+      'font:italic min(1.2em, 64px) Tahoma',
+      'width:calc(100% - 20px)',
+      'display:grid;grid-template-columns:repeat(2, 1fr);padding:min(clamp(4px, 2vw, 16px), 1800px)',
+    ]);
   });
 });

@@ -2,9 +2,8 @@ import { boundedDeclaration } from './richSizes';
 
 // Filters an inline style of server HTML down to declarations that only format
 // text and boxes in place: nothing that lifts an element out of the flow or over
-// the app, sizes it by the window instead of its box or past the bounds of a
-// description's sizes, costs the page its frames, and nothing that loads a resource
-// or runs a binding.
+// the app, sizes it past the bounds of a description's sizes or costs the page its
+// frames, and nothing that loads a resource or runs a binding.
 const PROPERTY_NAME = /^-?[a-z][a-z-]*$/;
 const ALLOWED_POSITIONS = new Set(['static', 'relative']);
 const FORBIDDEN_PROPERTIES = new Set([
@@ -38,11 +37,6 @@ const FORBIDDEN_PROPERTY_FAMILIES = /(?:^|-)(?:min-|mask|writing-mode$)/;
 // beat the block's own `!important` size bounds.
 const FORBIDDEN_VALUE_PARTS = ['!', 'url(', 'image(', 'image-set(', 'src(', 'expression', 'behavior', 'binding', '@import', '\\', '/*', '<'];
 
-// A length in a unit of the window (vw, vh, vmin, vmax, and their small, large,
-// dynamic and logical kin: svh, dvw, lvi, vb …), which ignores the block's box; and
-// container units, which fall back to the window where no container is declared.
-const VIEWPORT_LENGTH = /[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/;
-
 function hasBalancedQuotes(text: string): boolean {
   return (text.match(/"/g)?.length ?? 0) % 2 === 0 && (text.match(/'/g)?.length ?? 0) % 2 === 0;
 }
@@ -55,7 +49,6 @@ function keptDeclaration(property: string, value: string): string | null {
   const plain = value.toLowerCase().replace(/\s+/g, '');
   if (!plain || !hasBalancedQuotes(plain)) return null;
   if (FORBIDDEN_VALUE_PARTS.some((part) => plain.includes(part))) return null;
-  if (VIEWPORT_LENGTH.test(plain)) return null;
   if (property === 'position') return ALLOWED_POSITIONS.has(plain) ? value : null;
   return boundedDeclaration(property, value);
 }

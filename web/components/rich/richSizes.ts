@@ -60,6 +60,75 @@ function onlyPlainFunctions(value: string): boolean {
   return true;
 }
 
+// Functions an editor sizes with. A value computed by them, or in a unit of the window
+// or of a container, cannot be bounded by reading it: the engine bounds it instead.
+const MATH_FUNCTIONS = /^(?:calc|min|max|clamp)$/;
+const GRID_FUNCTIONS = /^(?:repeat|minmax|fit-content)$/;
+const WINDOW_LENGTH = /[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/i;
+
+function knownFunctions(value: string): boolean {
+  for (const match of value.matchAll(FUNCTION)) {
+    const name = match[1].toLowerCase();
+    if (!PLAIN_FUNCTIONS.test(name) && !MATH_FUNCTIONS.test(name) && !GRID_FUNCTIONS.test(name)) return false;
+  }
+  return true;
+}
+
+// The value's parts at the top level: separated by spaces, commas or slashes outside
+// parentheses, the separators kept with the parts.
+function topLevelParts(value: string): string[] {
+  const parts: string[] = [];
+  let depth = 0;
+  let part = '';
+  for (const character of value) {
+    if (character === '(') depth += 1;
+    else if (character === ')') depth -= 1;
+    if (depth === 0 && /[\s,/]/.test(character)) {
+      if (part) parts.push(part);
+      parts.push(character);
+      part = '';
+    } else part += character;
+  }
+  if (part) parts.push(part);
+  return parts;
+}
+
+const COMPUTED_INSIDE = /\b(?:calc|min|max|clamp)\(|[\d.](?:[sld]?v|cq)(?:w|h|i|b|min|max)(?![a-z])/i;
+const isComputed = (part: string) => /^(?:calc|min|max|clamp)\(/i.test(part) || WINDOW_LENGTH.test(part);
+
+// `repeat(n, tracks)` as its tracks n times over, for reading; null when n is no number.
+function readableRepeat(part: string): string | null {
+  const repeat = /^repeat\(\s*(\d+|auto-fill|auto-fit)\s*,([\s\S]*)\)$/i.exec(part);
+  if (!repeat) return null;
+  const count = /^\d+$/.test(repeat[1]) ? Number(repeat[1]) : 1;
+  return count > 1000 ? null : Array(count).fill(repeat[2]).join(' ');
+}
+
+/**
+ * A size value with each computed part (calc(), min(), max(), clamp(), a unit of the
+ * window) wrapped in min(part, `max`px) and repeated tracks read out; null when what is
+ * read is past the bounds, or a part can be neither read nor wrapped.
+ */
+function boundedSizes(value: string, max: number, sum: number, unitless: number | null): string | null {
+  let readable = '';
+  let wrapped = 0;
+  const out = topLevelParts(value).map((part) => {
+    if (isComputed(part)) {
+      wrapped += 1;
+      return `min(${part}, ${max}px)`;
+    }
+    const repeated = /^repeat\(/i.test(part) ? readableRepeat(part) : part;
+    if (repeated === null || COMPUTED_INSIDE.test(repeated)) {
+      readable += ' ';
+      return null;
+    }
+    readable += ` ${repeated}`;
+    return part;
+  });
+  if (out.includes(null)) return null;
+  return lengthsWithin(readable, max, sum - wrapped * max, unitless) ? out.join('') : null;
+}
+
 // `aspect-ratio: w / h` makes a box h/w times as tall as it is wide.
 function ratioWithin(value: string): boolean {
   const numbers = value.match(/\d*\.?\d+(?:e[+-]?\d+)?/gi)?.map(Number) ?? [];
@@ -73,16 +142,53 @@ function ratioWithin(value: string): boolean {
 const KEPT_FONT_KEYWORDS = /^(?:xx-small|x-small|small|medium|large|x-large|xx-large|xxx-large|smaller|inherit|initial|unset|revert|revert-layer|math)$/;
 
 const BOUNDED_FONT_SIZE = new RegExp(`^min\\((.+), ${MAX_FONT_PX}px\\)$`);
+const NUMBER_AND_UNIT = /^\+?((?:\d+\.?\d*|\.\d+)(?:e[+-]?\d+)?)(%|[a-z]+)$/;
 
+// A font size as written when it stays within MAX_FONT_PX and, if relative, cannot grow
+// level upon level; wrapped in min(size, MAX_FONT_PX) when it may not; null for `larger`
+// and what is no size.
 function boundedFontSize(value: string): string | null {
   const plain = value.trim().toLowerCase().replace(BOUNDED_FONT_SIZE, '$1');
   if (KEPT_FONT_KEYWORDS.test(plain)) return value;
-  const size = /^\+?((?:\d+\.?\d*|\.\d+)(?:e[+-]?\d+)?)(%|[a-z]+)$/.exec(plain);
+  const wrapped = `min(${value.trim().replace(BOUNDED_FONT_SIZE, '$1')}, ${MAX_FONT_PX}px)`;
+  if (isComputed(plain)) return wrapped;
+  const size = NUMBER_AND_UNIT.exec(plain);
   if (!size) return null;
   const [, number, unit] = size;
   const within = unit in ABSOLUTE_UNITS ? Number(number) * ABSOLUTE_UNITS[unit] <= MAX_FONT_PX : fontWithin(plain);
   // A relative size that grows depends on its parent: the engine takes the smaller one.
-  return within ? value : `min(${plain}, ${MAX_FONT_PX}px)`;
+  return within ? value : wrapped;
+}
+
+// A line height as written when within the bound, wrapped when computed, else null.
+function boundedLineHeight(value: string): string | null {
+  if (isComputed(value.trim())) return `min(${value.trim()}, ${MAX_LINE_HEIGHT_PX}px)`;
+  return onlyPlainFunctions(value) && lengthsWithin(value, MAX_LINE_HEIGHT_PX, MAX_LINE_HEIGHT_PX, MAX_FONT_PX) ? value : null;
+}
+
+const FONT_SIZE_KEYWORD = /^(?:xx-small|x-small|small|medium|large|x-large|xx-large|xxx-large|smaller|larger|math)$/i;
+const isFontSizePart = (part: string) =>
+  FONT_SIZE_KEYWORD.test(part) || isComputed(part) || (NUMBER_AND_UNIT.test(part.toLowerCase()) && !/^\d+$/.test(part));
+
+// A `font` shorthand with its style, weight and family as written and only its size (and
+// the line height after it) bounded; a size that would grow level upon level keeps the
+// parent's.
+function boundedFont(value: string): string | null {
+  if (!knownFunctions(value)) return null;
+  const parts = topLevelParts(value.trim());
+  const at = parts.findIndex(isFontSizePart);
+  if (at < 0) return value;
+  parts[at] = boundedFontSize(parts[at]) ?? '1em';
+  let slash = at + 1;
+  while (parts[slash] !== undefined && /^\s$/.test(parts[slash])) slash += 1;
+  if (parts[slash] === '/') {
+    let height = slash + 1;
+    while (parts[height] !== undefined && /^\s$/.test(parts[height])) height += 1;
+    const bounded = parts[height] === undefined ? null : boundedLineHeight(parts[height]);
+    if (bounded === null) parts.splice(at + 1, height - at);
+    else parts[height] = bounded;
+  }
+  return parts.join('');
 }
 
 // A font size (the first length of a `font` shorthand; a line height may follow it):
@@ -114,16 +220,14 @@ function fontWithin(value: string): boolean {
  */
 export function boundedDeclaration(property: string, value: string): string | null {
   if (property === 'font-size') return boundedFontSize(value);
-  if (property === 'font') return onlyPlainFunctions(value) && fontWithin(value) ? value : null;
-  if (property === 'line-height') {
-    return onlyPlainFunctions(value) && lengthsWithin(value, MAX_LINE_HEIGHT_PX, MAX_LINE_HEIGHT_PX, MAX_FONT_PX) ? value : null;
-  }
+  if (property === 'font') return boundedFont(value);
+  if (property === 'line-height') return boundedLineHeight(value);
   if (property === 'aspect-ratio') return onlyPlainFunctions(value) && ratioWithin(value) ? value : null;
-  if (!onlyPlainFunctions(value)) return null;
+  if (!knownFunctions(value)) return null;
   if (!SIZE_PROPERTIES.test(property)) return value;
   // Grid lines and spans count rows, each with its gap.
   const unitless = property.startsWith('grid') ? MAX_SIZE_PX / 100 : null;
-  return lengthsWithin(value, MAX_SIZE_PX, MAX_SUM_PX, unitless) ? value : null;
+  return boundedSizes(value, MAX_SIZE_PX, MAX_SUM_PX, unitless);
 }
 
 const HTML_NAMESPACE = 'http://www.w3.org/1999/xhtml';
