@@ -49,6 +49,33 @@ function driverScript(): string {
       return until('a drawn PDF page', function () { return ink() > 500; }, 20000);
     });
   }
+  function scrollerOf(el) {
+    for (var node = el.parentElement; node; node = node.parentElement) {
+      if (/(auto|scroll)/.test(getComputedStyle(node).overflowY) && node.scrollHeight > node.clientHeight) return node;
+    }
+    return null;
+  }
+  // An audio lesson opened in the bar, the page scrolled to its end: where its last block ends.
+  function audioRoom() {
+    return until('the audio chip', function () { return byTestId('resource-chip-6053'); }, 20000).then(function (chip) {
+      chip.click();
+      return until('the audio card', function () { return byTestId('audio-card'); }, 10000);
+    }).then(function (card) {
+      card.click();
+      return until('the audio bar', function () { return byTestId('audio-bar'); }, 10000);
+    }).then(function (bar) {
+      return sleep(500).then(function () {
+        var last = byTestId('completion-card');
+        var scroller = scrollerOf(last);
+        if (scroller) scroller.scrollTop = scroller.scrollHeight;
+        return sleep(500).then(function () {
+          report({ stage: 'audio-room', lastBottom: last.getBoundingClientRect().bottom,
+            barTop: bar.getBoundingClientRect().top, height: innerHeight, scrolled: !!scroller });
+          byTestId('audio-bar-close').click();
+        });
+      });
+    });
+  }
   function fail(stage) {
     return function (error) {
       report({ stage: stage, error: String(error && error.message || error), at: location.href,
@@ -64,7 +91,7 @@ function driverScript(): string {
   if (location.pathname === '/') { location.replace(KIT); return; }
   window.addEventListener('load', function () {
     if (stage === 'online') {
-      openPdf().then(function () {
+      audioRoom().then(openPdf).then(function () {
         report({ stage: 'online', ink: ink(), workers: workers(), origin: location.origin });
         return until('the download button', function () { return byTestId('offline-download'); }, 10000);
       }).then(function (button) {
@@ -132,13 +159,18 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
   const notifier = await startNotificationService(notifications, bus, join(home.HOME, 'notifications.log'), 'open-folder');
   try {
     const first = startHost(host, { ...display.env, ...home, ...desktop.env, ...bus.env, TZ: 'Asia/Tehran' });
-    const online = await server.next(1, 60_000);
+    // In the 800x600 window, an audio lesson's last block scrolls clear of the open audio bar.
+    const room = await server.next(1, 60_000);
+    expect(room.body, JSON.stringify(room.body) + first.stderr()).toMatchObject({ stage: 'audio-room', height: 600, scrolled: true });
+    expect(room.body.lastBottom).toBeLessThanOrEqual(room.body.barTop);
+
+    const online = await server.next(2, 60_000);
     expect(online.body, JSON.stringify(online.body) + first.stderr()).toMatchObject({ stage: 'online', origin: PAGE_ORIGIN });
     expect(online.body.ink).toBeGreaterThan(500);
     // Whatever the web view lists for the worker, it is the app's own copy.
     for (const name of online.body.workers as string[]) expect(name.startsWith(PAGE_ORIGIN)).toBe(true);
 
-    const stored = await server.next(2, 60_000);
+    const stored = await server.next(3, 60_000);
     expect(stored.body).toEqual({ stage: 'stored' });
     const downloads = join(home.HOME, 'Downloads');
     await expect.poll(() => (existsSync(downloads) ? readdirSync(downloads).sort() : []), { timeout: 10_000 })
@@ -160,7 +192,7 @@ test('a stored session PDF renders from the app\'s own worker, survives a restar
     await addFault({ method: 'GET', path: '/api/sessions/605/', drop: true });
     await addFault({ method: 'GET', path: '/media/session-files/*', drop: true });
     const second = startHost(host, { ...display.env, ...home, TZ: 'Asia/Tehran' });
-    const offline = await server.next(3, 60_000);
+    const offline = await server.next(4, 60_000);
     expect(offline.body, JSON.stringify(offline.body) + second.stderr()).toMatchObject({ stage: 'offline' });
     expect(offline.body.ink).toBeGreaterThan(500);
     await closeWindow(x11Close, display.env, 'quorvane').catch(() => {});

@@ -145,6 +145,20 @@ test('the blog picture, whose file name holds spaces and commas, is drawn', asyn
   expect(pictureReplies.every((status) => status === 200)).toBe(true);
 });
 
+test('the blog list scrolls its card clear of the tab bar at 800x600', async ({ page }) => {
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.goto('/blogs');
+  const card = page.getByTestId('foreign-blog-card');
+  await expect(card).toBeVisible();
+  await page.mouse.move(400, 200);
+  await expect.poll(async () => {
+    await page.mouse.wheel(0, 2000);
+    const shell = await tabBarShell(page).boundingBox();
+    const box = await card.boundingBox();
+    return shell && box ? shell.y - (box.y + box.height) : -1;
+  }).toBeGreaterThanOrEqual(0);
+});
+
 test('the course request sends nothing and keeps its values after "Send another request"', async ({ page }) => {
   const sent: string[] = [];
   page.on('request', (request) => {

@@ -1,4 +1,6 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 import { addFault, clearFaults, resetBackend } from '../support/backend';
 import { PERSIAN, signInContext } from '../support/courses';
@@ -160,6 +162,31 @@ test.describe('an M4A lesson whose stream falls silent at its start', () => {
     await expect(page.getByTestId('audio-bar-stalled')).toHaveCount(0);
     await expect.poll(() => audioTime(page), { timeout: 20_000 }).toBeGreaterThan(1);
   });
+});
+
+test('an audio lesson stopped by a media error plays on from where it stopped', async ({ page }) => {
+  // The lesson's data turn to noise a little over two seconds in: the decoder fails there.
+  const file = '**/media/audio/lesson.m4a';
+  const broken = readFileSync(join(__dirname, '..', '..', 'backend', 'media', 'audio', 'lesson.m4a'));
+  for (let at = 12_000; at < broken.length; at++) broken[at] = (at * 7919) % 251;
+  await page.route(file, (route) =>
+    route.fulfill({ status: 200, contentType: 'audio/mp4', body: broken, headers: { 'access-control-allow-origin': '*' } }),
+  );
+  await page.goto(KIT);
+  await page.getByTestId(`resource-chip-${RES.m4a}`).click();
+  await page.getByTestId('audio-card').click();
+  const bar = page.getByTestId('audio-bar');
+  const play = bar.getByRole('button', { name: 'پخش', exact: true });
+  await expect(play).toBeVisible({ timeout: 15_000 });
+  const audio = page.getByTestId('audio-player');
+  const stopped = await audio.evaluate((el: HTMLAudioElement) => (el.error ? el.currentTime : -1));
+  expect(stopped).toBeGreaterThan(1);
+
+  await page.unroute(file);
+  await play.click();
+  await expect.poll(() => audio.evaluate((el: HTMLAudioElement) => el.currentTime), { timeout: 10_000 }).toBeGreaterThan(stopped + 0.5);
+  // Nothing before the bar's last position (at most one 500 ms report behind) was played again.
+  expect(await audio.evaluate((el: HTMLAudioElement) => el.played.start(0))).toBeGreaterThan(stopped - 0.6);
 });
 
 test('the control bar draws its sound and full-screen glyphs from the shipped font', async ({ page }) => {

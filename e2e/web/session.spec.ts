@@ -239,6 +239,22 @@ test('a PDF session fills a tall window without scrolling, and scrolls in the ho
   expect((await place('pdf-card')).height).toBe(card.height);
 });
 
+test('with the audio bar open, an audio lesson scrolls its last block clear of the bar at 800x600', async ({ page, context }) => {
+  await signInContext(context);
+  await page.setViewportSize({ width: 800, height: 600 });
+  await openKit(page);
+  await chip(page, RES.audio).click();
+  await page.getByTestId('audio-card').click();
+  await expect(page.getByTestId('audio-bar')).toBeVisible();
+  const top = (id: string) => page.getByTestId(id).evaluate((el) => el.getBoundingClientRect().top);
+  const bottom = (id: string) => page.getByTestId(id).evaluate((el) => el.getBoundingClientRect().bottom);
+  await page.mouse.move(400, 200);
+  await expect.poll(async () => {
+    await page.mouse.wheel(0, 2000);
+    return (await top('audio-bar')) - (await bottom('completion-card'));
+  }).toBeGreaterThanOrEqual(0);
+});
+
 test('a PDF answered with an HTML page shows the viewer error', async ({ page, context }) => {
   await signInContext(context);
   await addFault({ method: 'GET', path: '/media/session-files/notes.pdf', status: 200, body: '<!doctype html><p>login</p>' });

@@ -21,6 +21,8 @@ export type AudioBarProps = {
   stalled: boolean;
   useSystemFont: boolean;
   send: (action: AudioAction) => void;
+  /** Told how far the bar reaches up from the window's bottom edge whenever its layout changes. */
+  onReach: (reach: number) => void;
 };
 
 // What a reader hears: the bar is a named region of its own (it floats outside every screen),
@@ -56,6 +58,7 @@ export function AudioBar({
   stalled,
   useSystemFont,
   send,
+  onReach,
 }: AudioBarProps) {
   const { colors } = useTheme();
   const insets = useContext(SafeAreaInsetsContext);
@@ -69,6 +72,7 @@ export function AudioBar({
     ? { writingDirection: 'ltr' as const, textAlign: 'left' as const }
     : { fontFamily: fonts.regular, writingDirection: 'rtl' as const, textAlign: 'right' as const };
   const timeFont = useSystemFont ? null : { fontFamily: fonts.regular };
+  const bottom = 8 + (insets?.bottom ?? 0);
 
   return (
     <View
@@ -78,8 +82,9 @@ export function AudioBar({
       style={[
         styles.bar,
         legacyStyles.shadow,
-        { bottom: 8 + (insets?.bottom ?? 0), backgroundColor: colors.primarySoft },
+        { bottom, backgroundColor: colors.primarySoft },
       ]}
+      onLayout={(event) => onReach(Math.ceil(bottom + event.nativeEvent.layout.height))}
     >
       <View style={[styles.topRow, { flexDirection: rtl ? 'row-reverse' : 'row' }]}>
         <View style={[styles.titleBlock, { alignItems: rtl ? 'flex-end' : 'flex-start' }]}>

@@ -10,6 +10,7 @@ import {
   type ViewStyle,
 } from 'react-native';
 import { useSafeAreaInsets, type Edge } from 'react-native-safe-area-context';
+import { useAudioBarRoom } from '@/providers/audioBarRoom';
 import { getWebContentWidth, isDesktopWidth } from '@/theme/metrics';
 import { useTheme } from '@/theme/ThemeProvider';
 
@@ -35,6 +36,9 @@ export type ScreenProps = {
   // The content is at least as tall as the screen, so a block with `flex: 1` takes the free
   // height; content that needs more (blocks with minimum heights in a small window) scrolls.
   fillHeight?: boolean;
+  // Free space kept below the content for a bar floating over the screen's foot (the tab bar).
+  // While the audio bar is open, a scrolling screen keeps the larger of this and the bar's reach.
+  bottomRoom?: number;
 };
 
 const KEYBOARD_ROOM = 72;
@@ -63,11 +67,14 @@ export function Screen({
   dismissKeyboardOnScroll = true,
   keyboardScrollable = false,
   fillHeight = false,
+  bottomRoom = 0,
 }: ScreenProps) {
   const { colors } = useTheme();
   const insets = useSafeAreaInsets();
   const { width } = useWindowDimensions();
   const desktop = isDesktopWidth(width);
+  const audioBarRoom = useAudioBarRoom();
+  const room = Math.max(bottomRoom, scrollable ? audioBarRoom : 0);
 
   const insetPadding: ViewStyle = {
     paddingTop: edges.includes('top') ? insets.top : 0,
@@ -80,6 +87,7 @@ export function Screen({
       style={[styles.body, fillHeight && styles.grow, desktop && { width: getWebContentWidth(width), alignSelf: 'center' }]}
     >
       {children}
+      {room > 0 ? <View testID="screen-bottom-room" style={{ height: room }} /> : null}
     </View>
   );
 

@@ -115,15 +115,32 @@ describe('useAudio', () => {
     expect(text('audio-bar-position')).toBe('1:30');
   });
 
-  it('pauses on a media error and on a refused start, keeping the bar', async () => {
-    const { audio, element } = setup();
+  it('pauses on a media error, keeping the bar; play then loads the same element again and resumes there', () => {
+    const { audio, element, text } = setup();
     act(() => audio().playAudio(lesson));
+    const player = element();
+    act(() => loadMetadata(player, 600));
+    player.currentTime = 42;
+    act(() => jest.advanceTimersByTime(500));
     act(() => {
-      element().dispatchEvent(new Event('error'));
+      player.dispatchEvent(new Event('error'));
     });
-    expect(audio().playing).toBe(false);
+    expect(audio()).toMatchObject({ playing: false, position: 42 });
     expect(screen.getByTestId('audio-bar')).toBeTruthy();
 
+    fireEvent.click(screen.getByTestId('audio-bar-toggle'));
+    expect(media.load).toHaveBeenCalledTimes(1);
+    expect(element()).toBe(player);
+    expect(player.paused).toBe(false);
+    expect(text('audio-bar-position')).toBe('0:42');
+    act(() => loadMetadata(player, 600));
+    expect(player.currentTime).toBe(42);
+  });
+
+  it('stays paused when the page refuses a start', async () => {
+    const { audio } = setup();
+    act(() => audio().playAudio(lesson));
+    act(() => audio().toggleAudio());
     media.refuseNextPlay();
     await act(async () => audio().toggleAudio());
     expect(audio().playing).toBe(false);

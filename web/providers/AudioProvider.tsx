@@ -1,5 +1,6 @@
-import { createContext, useCallback, useContext, useEffect, useMemo, useReducer, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useReducer, useState, type ReactNode } from 'react';
 import { AudioBar } from '@/components/AudioBar';
+import { AudioBarRoomContext } from './audioBarRoom';
 import {
   SEEK_HOLD_MS,
   audioReducer,
@@ -25,6 +26,8 @@ const AudioContext = createContext<AudioContextValue | null>(null);
 
 export function AudioProvider({ children, useSystemFont = false }: { children: ReactNode; useSystemFont?: boolean }) {
   const [state, dispatch] = useReducer(audioReducer, initialAudioState);
+  // How far the bar reaches up from the window's bottom edge, as last laid out.
+  const [barReach, setBarReach] = useState(0);
 
   useEffect(() => {
     if (!state.holdTimer) return;
@@ -53,23 +56,26 @@ export function AudioProvider({ children, useSystemFont = false }: { children: R
   );
 
   return (
-    <AudioContext.Provider value={value}>
-      {children}
-      {state.track ? (
-        <AudioBar
-          track={state.track}
-          loadId={state.loadId}
-          playing={state.playing}
-          shownPosition={shownPosition(state)}
-          duration={state.duration}
-          seekRequest={state.seekRequest}
-          reload={state.reload}
-          stalled={state.stalled}
-          useSystemFont={useSystemFont}
-          send={dispatch}
-        />
-      ) : null}
-    </AudioContext.Provider>
+    <AudioBarRoomContext.Provider value={state.track ? barReach : 0}>
+      <AudioContext.Provider value={value}>
+        {children}
+        {state.track ? (
+          <AudioBar
+            track={state.track}
+            loadId={state.loadId}
+            playing={state.playing}
+            shownPosition={shownPosition(state)}
+            duration={state.duration}
+            seekRequest={state.seekRequest}
+            reload={state.reload}
+            stalled={state.stalled}
+            useSystemFont={useSystemFont}
+            send={dispatch}
+            onReach={setBarReach}
+          />
+        ) : null}
+      </AudioContext.Provider>
+    </AudioBarRoomContext.Provider>
   );
 }
 

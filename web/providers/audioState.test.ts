@@ -6,6 +6,8 @@ function run(...actions: AudioAction[]): AudioState {
   return actions.reduce(audioReducer, initialAudioState);
 }
 
+const at = (currentTime: number): AudioAction => ({ type: 'progress', currentTime });
+
 const loaded600: AudioAction[] = [
   { type: 'play', track },
   { type: 'loaded', duration: 600 },
@@ -80,23 +82,31 @@ describe('audioReducer', () => {
     expect(state).toMatchObject({ track, playing: false, position: 600, duration: 600 });
   });
 
-  it('plays a failed track again by loading it afresh; after the end it resumes the same load', () => {
+  it('plays a failed track again from where it stood: the same load, asked to load again and resume there', () => {
     const failed = run(...loaded600, { type: 'progress', currentTime: 12 }, { type: 'failed' });
     expect(failed).toMatchObject({ track, playing: false, position: 12 });
     const retried = audioReducer(failed, { type: 'toggle' });
-    expect(retried).toMatchObject({ track, playing: true, position: 0, duration: 0 });
-    expect(retried.loadId).toBe(failed.loadId + 1);
-    // The fresh load is not failed: pausing and playing it again keeps it.
-    const again = run(...loaded600, { type: 'failed' }, { type: 'toggle' }, { type: 'toggle' }, { type: 'toggle' });
-    expect(again.loadId).toBe(retried.loadId);
+    expect(retried).toMatchObject({ track, playing: true, failed: false, position: 12, duration: 600, loadId: failed.loadId });
+    expect(retried.reload).toEqual({ id: expect.any(Number), time: 12 });
+    // Recovered once it plays on: pausing and playing it again resumes without a reload.
+    const again = run(...loaded600, at(12), { type: 'failed' }, { type: 'toggle' }, at(14), { type: 'toggle' }, { type: 'toggle' });
+    expect(again).toMatchObject({ playing: true, position: 14, reload: retried.reload });
 
-    const ended = run(...loaded600, { type: 'progress', currentTime: 600 }, { type: 'stopped' }, { type: 'toggle' });
-    expect(ended).toMatchObject({ playing: true, position: 600, loadId: 1 });
+    const ended = run(...loaded600, at(600), { type: 'stopped' }, { type: 'toggle' });
+    expect(ended).toMatchObject({ playing: true, position: 600, loadId: 1, reload: null });
+  });
+
+  it.each<[string, AudioAction[], number]>([
+    ['before anything played', [{ type: 'play', track }], 0],
+    ['before the length is known', [{ type: 'play', track }, at(3)], 3],
+    ['during a seek hold', [...loaded600, at(12), { type: 'seek', value: 300 }], 300],
+  ])('a media error %s is played again from where the bar stands', (_name, setup, from) => {
+    const state = run(...setup, { type: 'failed' }, { type: 'toggle' });
+    expect(state).toMatchObject({ playing: true, failed: false, holding: false, position: from, reload: { time: from } });
   });
 
   describe('a stall (no sign of life for the silence limit)', () => {
     const silent: AudioAction = { type: 'silent' };
-    const at = (currentTime: number): AudioAction => ({ type: 'progress', currentTime });
 
     it('first restarts the same load where it stood, still playing, with no message', () => {
       const before = run(...loaded600, at(0.06));

@@ -17,8 +17,8 @@ export type AudioState = {
   duration: number;
   // Bumped by every playAudio, so the player reloads even the same address.
   loadId: number;
-  // The player reported a media error: its element holds a
-  // broken load, so the next play loads the source afresh instead of resuming it.
+  // The player reported a media error: its element holds a broken load, so the next play
+  // loads the source again and resumes where the bar stands.
   failed: boolean;
   // A start or a stream that stalled (no sign of life for the silence limit) is first
   // restarted where it stood: this asks the player to load its source afresh on the same
@@ -147,6 +147,7 @@ function restart(state: AudioState): AudioState {
     ...endHold(state),
     playing: true,
     stalled: false,
+    failed: false,
     position: at,
     pendingPosition: at,
     restartFrom: at,
@@ -160,10 +161,8 @@ export function audioReducer(state: AudioState, action: AudioAction): AudioState
     case 'play':
       return load(state, action.track);
     case 'toggle':
-      // Playing again after a stall is the user's own restart, from where it stopped.
-      if (!state.playing && state.stalled && state.track) return restart(state);
-      // Playing again after a failure starts over with a fresh load, as a retry does.
-      if (!state.playing && state.failed && state.track) return load(state, state.track);
+      // Playing again after a stall or a media error is the user's own restart, from where it stopped.
+      if (!state.playing && (state.stalled || state.failed) && state.track) return restart(state);
       return { ...state, playing: !state.playing };
     case 'close':
       return {

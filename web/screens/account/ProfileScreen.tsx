@@ -29,7 +29,7 @@ export function ProfileScreen() {
   const signOut = useSignOutFlow();
 
   return (
-    <Screen>
+    <Screen bottomRoom={insets.bottom + 80}>
       {user ? <ProfileCard user={user} onEdit={() => router.push('/account/edit-profile')} /> : <SignedOutCard />}
       {user
         ? PROFILE_MENU_SECTIONS.map((section) => (
@@ -46,7 +46,6 @@ export function ProfileScreen() {
           ))
         : null}
       {user ? <Footer /> : null}
-      <View style={{ height: insets.bottom + 80 }} />
     </Screen>
   );
 }

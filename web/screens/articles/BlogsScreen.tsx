@@ -87,7 +87,7 @@ export function BlogsScreen() {
 
   const [featured, ...rest] = matches;
   return (
-    <Screen edges={['bottom']} refreshing={refreshing} onRefresh={() => void refresh()}>
+    <Screen edges={['bottom']} refreshing={refreshing} onRefresh={() => void refresh()} bottomRoom={insets.bottom + 80}>
       {error ? (
         <Pressable
           accessibilityRole="button"
@@ -140,7 +140,6 @@ export function BlogsScreen() {
           </View>
         </>
       ) : null}
-      <View style={{ height: insets.bottom + 80 }} />
     </Screen>
   );
 }

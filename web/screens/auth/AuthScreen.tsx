@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { KeyboardAvoidingView, Platform, ScrollView, StyleSheet, Text, View } from 'react-native';
 
+import { useAudioBarRoom } from '@/providers/audioBarRoom';
 import { legacyStyles } from '@/theme/legacyStyles';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
@@ -10,6 +11,7 @@ type Props = { title: string; subtitle: string; children: ReactNode };
 // The shared frame of the sign-in, sign-up and code screens.
 export function AuthScreen({ title, subtitle, children }: Props) {
   const { colors, isDark } = useTheme();
+  const audioBarRoom = useAudioBarRoom();
   return (
     <View style={[styles.page, { backgroundColor: colors.background }]}>
       <View
@@ -21,7 +23,10 @@ export function AuthScreen({ title, subtitle, children }: Props) {
         style={[styles.circleBottom, { backgroundColor: `rgba(109, 93, 251, ${isDark ? 0.06 : 0.07})` }]}
       />
       <KeyboardAvoidingView style={styles.fill} behavior={Platform.OS === 'ios' ? 'padding' : undefined}>
-        <ScrollView contentContainerStyle={styles.scroll} keyboardShouldPersistTaps="handled">
+        <ScrollView
+          contentContainerStyle={[styles.scroll, audioBarRoom > 0 && { paddingBottom: styles.scroll.padding + audioBarRoom }]}
+          keyboardShouldPersistTaps="handled"
+        >
           <View style={styles.column}>
             <Text style={[styles.title, { color: colors.text }]} accessibilityRole="header">
               {title}

@@ -54,7 +54,7 @@ export function CoursesScreen({ categoryParam }: { categoryParam?: string }) {
   }
 
   return (
-    <Screen refreshing={catalog.refreshing} onRefresh={catalog.refresh}>
+    <Screen refreshing={catalog.refreshing} onRefresh={catalog.refresh} bottomRoom={insets.bottom + 92}>
       <DiscoveryBlock
         query={filters.typedQuery}
         onChangeQuery={(text) => dispatch({ type: 'typeQuery', text })}
@@ -117,7 +117,6 @@ export function CoursesScreen({ categoryParam }: { categoryParam?: string }) {
           onChange={(page) => dispatch({ type: 'setPage', page })}
         />
       ) : null}
-      <View style={{ height: insets.bottom + 92 }} />
     </Screen>
   );
 }

@@ -11,6 +11,8 @@ import { FOREIGN_ACCENT, ON_ACCENT, foreignText } from './foreignStyle';
 type Photo = { uri: string; name: string };
 
 const EMPTY_FORM = { name: '', email: '', course: '', details: '' };
+// 92 below the content, the body's gap and the page's padding included.
+const ROOM = 92 - 32;
 
 /** One picked image with its name, or null for a cancelled pick. */
 export async function pickCarPartPhoto(): Promise<Photo | null> {
@@ -42,7 +44,7 @@ export function CourseRequestScreen() {
 
   if (received) {
     return (
-      <Screen>
+      <Screen bottomRoom={ROOM}>
         <View style={[styles.receivedCard, { borderColor: colors.border, backgroundColor: colors.surface }]}>
           <View style={[styles.receivedIcon, { backgroundColor: colors.primarySoft }]}>
             <Ionicons name="checkmark" size={32} color={colors.primaryDark} />
@@ -59,13 +61,12 @@ export function CourseRequestScreen() {
             <Text style={[styles.againText, { color: colors.text }]}>Send another request</Text>
           </Pressable>
         </View>
-        <View style={styles.room} />
       </Screen>
     );
   }
 
   return (
-    <Screen keepFocusedInputVisible>
+    <Screen keepFocusedInputVisible bottomRoom={ROOM}>
       <View style={styles.heading}>
         <View style={[styles.headingIcon, { backgroundColor: colors.primarySoft }]}>
           <Ionicons name="mail-outline" size={24} color={FOREIGN_ACCENT} />
@@ -138,7 +139,6 @@ export function CourseRequestScreen() {
           <Ionicons name="arrow-forward" size={18} color={ON_ACCENT} />
         </Pressable>
       </View>
-      <View style={styles.room} />
     </Screen>
   );
 }
@@ -198,5 +198,4 @@ const styles = StyleSheet.create({
     justifyContent: 'center',
   },
   againText: { fontSize: 11, fontWeight: '700' },
-  room: { height: 92 - 32 },
 });

@@ -2,6 +2,7 @@ import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
 import { useRouter, type Href } from 'expo-router';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { Screen } from '@/components/Screen';
 import { useTheme } from '@/theme';
 import { FOREIGN_BLOG } from './content';
@@ -10,9 +11,10 @@ import { FOREIGN_ACCENT, foreignText } from './foreignStyle';
 export function ForeignBlogsScreen() {
   const { colors } = useTheme();
   const router = useRouter();
+  const insets = useSafeAreaInsets();
   const article = FOREIGN_BLOG;
   return (
-    <Screen>
+    <Screen bottomRoom={insets.bottom + 84}>
       <View style={styles.heading}>
         <Text style={[foreignText.bold, styles.title, { color: colors.text }]}>Blogs</Text>
         <Text style={[foreignText.regular, styles.lead, { color: colors.muted }]}>

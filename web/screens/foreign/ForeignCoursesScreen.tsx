@@ -17,7 +17,7 @@ export function ForeignCoursesScreen() {
   const shown = coursesInCategory(FOREIGN_COURSES, selected);
 
   return (
-    <Screen>
+    <Screen bottomRoom={156 - 16}>
       <View style={styles.heading}>
         <Text style={[foreignText.bold, styles.title, { color: colors.text }]}>Courses</Text>
         <Text style={[foreignText.regular, styles.lead, { color: colors.muted }]}>
@@ -73,7 +73,6 @@ export function ForeignCoursesScreen() {
           ))}
         </View>
       </View>
-      <View style={styles.room} />
     </Screen>
   );
 }
@@ -93,5 +92,4 @@ const styles = StyleSheet.create({
   pressed: { opacity: 0.8, transform: [{ scale: 0.99 }] },
   list: { gap: 12 },
   listDesktop: { flexDirection: 'row', flexWrap: 'wrap', justifyContent: 'space-between', columnGap: 0, rowGap: 12 },
-  room: { height: 156 - 16 },
 });

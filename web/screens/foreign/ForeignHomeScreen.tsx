@@ -19,7 +19,7 @@ export function ForeignHomeScreen() {
   const openCourses = () => router.push(FOREIGN_COURSES_ROUTE);
 
   return (
-    <Screen edges={['top']}>
+    <Screen edges={['top']} bottomRoom={insets.bottom + 84}>
       <View style={styles.blocks}>
         <View style={styles.brandRow}>
           <View style={styles.brandText}>
@@ -63,7 +63,6 @@ export function ForeignHomeScreen() {
 
         <ForeignModelBlock onBrowse={openCourses} />
       </View>
-      <View style={{ height: insets.bottom + 84 }} />
     </Screen>
   );
 }

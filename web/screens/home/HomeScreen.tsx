@@ -28,7 +28,7 @@ export function HomeScreen() {
 
   const { banners, categories, featuredCourses, library, partialFailure } = content;
   return (
-    <Screen>
+    <Screen bottomRoom={insets.bottom + 80}>
       <ReaderHeading>خانه</ReaderHeading>
       <View style={styles.column}>
         <HomeTopRow user={user} />
@@ -62,7 +62,6 @@ export function HomeScreen() {
         <EcuShowcase desktop={desktop} />
         {library ? <MyCoursesSection library={library} /> : null}
       </View>
-      <View style={{ height: insets.bottom + 80 }} />
     </Screen>
   );
 }

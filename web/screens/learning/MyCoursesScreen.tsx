@@ -65,7 +65,7 @@ export function MyCoursesScreen() {
   const grid = width >= GRID_BREAKPOINT;
 
   return (
-    <Screen refreshing={state.refreshing} onRefresh={state.refresh}>
+    <Screen refreshing={state.refreshing} onRefresh={state.refresh} bottomRoom={insets.bottom + 92}>
       {error ? (
         <Pressable
           accessibilityRole="button"
@@ -132,7 +132,6 @@ export function MyCoursesScreen() {
 
       {downloaded.length > 0 ? <DownloadedList sessions={downloaded} /> : null}
 
-      <View style={{ height: insets.bottom + 92 }} />
     </Screen>
   );
 }

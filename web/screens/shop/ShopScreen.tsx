@@ -129,7 +129,7 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
   );
 
   return (
-    <Screen>
+    <Screen bottomRoom={94}>
       <View style={[styles.hero, { backgroundColor: colors.surface, borderColor: colors.border }]}>
         <View style={styles.heroText}>
           <Text style={[styles.muted, { color: colors.primaryDark }]}>فروشگاه تخصصی خودرو</Text>
@@ -191,7 +191,6 @@ export function ShopScreen({ categoryParam }: { categoryParam?: string }) {
           <View style={styles.fill}>{results}</View>
         </View>
       )}
-      <View style={styles.bottomSpacer} />
     </Screen>
   );
 }
@@ -224,5 +223,4 @@ const styles = StyleSheet.create({
   errorLine: { fontFamily: fonts.regular, fontSize: 13, textAlign: 'center', writingDirection: 'rtl' },
   more: { alignSelf: 'center', flexDirection: 'row-reverse', alignItems: 'center', gap: 8, minHeight: 44, paddingHorizontal: 20, borderRadius: 14 },
   moreText: { fontFamily: fonts.bold },
-  bottomSpacer: { height: 94 },
 });
