@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState, type CSSProperties } from 're
 import { View, type ViewStyle } from 'react-native';
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFPageProxy, RenderTask } from 'pdfjs-dist';
 
+import { spokenIn } from '@/components/a11y/readerOnly';
 import { toPersianDigits } from '@/format/digits';
 import { useTheme } from '@/theme/ThemeProvider';
 import {
@@ -328,7 +329,8 @@ export function PdfViewer({ uri, height = 420, backgroundColor, fill = false }: 
     : { width: '100%', height, overflow: 'hidden', backgroundColor: background };
 
   return (
-    <View style={outer} testID="pdf-viewer">
+    // Its words are Persian on the English lessons too: a screen reader speaks them so.
+    <View style={outer} testID="pdf-viewer" {...spokenIn('fa')}>
       {/* Under the loading overlay the bar is out of reach until the pages show. */}
       {status !== 'error' ? (
         <div
