@@ -81,6 +81,7 @@ function driverScript(): string {
     return;
   }
   if (location.pathname + location.search !== KIT) { location.replace(KIT); return; }
+  var pages = null;
   window.addEventListener('load', function () {
     until('the PDF chip', function () { return byTestId('resource-chip-6052'); }, 20000).then(function (chip) {
       chip.click();
@@ -95,6 +96,27 @@ function driverScript(): string {
       }, 30000);
     }).then(function () {
       return report({ step: 'persian-reached', completion: rect(byTestId('completion-card')), card: rect(byTestId('pdf-card')) });
+    }).then(function () {
+      // The keyboard from the zoom bar's last button on: Tab, then the scrolling keys.
+      document.querySelector('[data-testid="pdf-card"] [aria-label="تنظیم PDF با عرض صفحه"]').focus();
+      return report({ step: 'persian-keyboard' });
+    }).then(function () {
+      return until('the page area focused', function () {
+        var active = document.activeElement;
+        return active && active.getAttribute('data-testid') === 'pdf-pages' && active;
+      }, 20000);
+    }).then(function (area) {
+      pages = area;
+      return report({ step: 'persian-area-focused', name: area.getAttribute('aria-label'), top: area.scrollTop });
+    }).then(function () {
+      return until('the pages moved by Page Down', function () { return pages.scrollTop > 100; }, 20000);
+    }).then(function () {
+      var top = pages.scrollTop;
+      return report({ step: 'persian-page-down', top: top }).then(function () {
+        return until('the pages moved by the arrow', function () { return pages.scrollTop > top; }, 20000);
+      });
+    }).then(function () {
+      return report({ step: 'persian-arrow', top: pages.scrollTop });
     }).catch(fail('persian'));
   });
 })();</script>`;
@@ -163,7 +185,7 @@ async function withHost(env: NodeJS.ProcessEnv, body: (next: (step: string) => P
   }
 }
 
-test('a session PDF whose blocks outgrow the window scrolls to its last block, keeping a usable viewer', async () => {
+test('a session PDF whose blocks outgrow the window scrolls to its last block, keeping a usable viewer that the keyboard scrolls', async () => {
   test.setTimeout(180_000);
   await withHost({ TZ: 'Asia/Tehran' }, async (next) => {
     const opened = await next('persian');
@@ -175,6 +197,15 @@ test('a session PDF whose blocks outgrow the window scrolls to its last block, k
     const reached = await next('persian-reached');
     expect(reached.completion.bottom).toBeLessThanOrEqual(opened.height);
     expect(reached.card.bottom - reached.card.top).toBe(opened.card.bottom - opened.card.top);
+
+    // The page area is the Tab stop after the zoom bar, and the scrolling keys move it.
+    await next('persian-keyboard');
+    await win!.key('Tab');
+    expect(await next('persian-area-focused')).toMatchObject({ name: 'صفحات PDF', top: 0 });
+    await win!.key('Next');
+    const paged = await next('persian-page-down');
+    await win!.key('Down');
+    expect((await next('persian-arrow')).top).toBeGreaterThan(paged.top);
   });
 });
 

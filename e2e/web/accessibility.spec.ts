@@ -421,6 +421,11 @@ englishTest.describe('the accessibility tree, English audience', () => {
       expect.soft(await persianNotMarked(page), path).toEqual([]);
     }
     await expect(page.getByRole('group', { name: 'پخشکننده ویدیو' })).toHaveAttribute('lang', 'fa');
+
+    // The lesson's PDF: the viewer's zoom bar and its page area.
+    await page.getByTestId('foreign-resource-chip').filter({ hasText: 'PDF handout' }).click();
+    await expect(page.getByRole('region', { name: 'صفحات PDF' }).locator('canvas').first()).toBeVisible();
+    expect.soft(await persianNotMarked(page), 'the lesson PDF').toEqual([]);
   });
 });
 

@@ -169,6 +169,35 @@ test.describe('Persian screens after an action', () => {
     expect(found).toEqual([]);
   });
 
+  test('the PDF pages on the document screen, in a session and full screen; the session image viewer named by its title', async ({
+    page,
+    context,
+  }) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    await signInLearner(context);
+    const found: string[] = [];
+    const firstPage = page.locator('[data-testid="pdf-pages"] canvas').first();
+
+    await page.goto(`/document?uri=${encodeURIComponent(`${BACKEND_ORIGIN}/media/files/handout.pdf`)}&title=handout`);
+    await expect(firstPage).toBeVisible();
+    found.push(...(await scanState(page, 'the document screen')));
+
+    await page.goto('/session/605?courseId=6');
+    await page.getByTestId('resource-chip-6052').click();
+    await expect(firstPage).toBeVisible();
+    found.push(...(await scanState(page, 'the session PDF')));
+    await page.getByRole('button', { name: 'نمایش PDF تمام صفحه' }).click();
+    await expect(page.getByTestId('pdf-full-screen').locator('canvas').first()).toBeVisible();
+    found.push(...(await scanState(page, 'the PDF full screen')));
+    await page.getByRole('button', { name: 'خروج از نمایش تمام صفحه PDF' }).click();
+
+    await page.getByTestId('resource-chip-6054').click();
+    await page.getByRole('button', { name: 'باز کردن تصویر برای بزرگنمایی' }).click();
+    await expect(page.getByRole('dialog')).toBeVisible();
+    found.push(...(await scanState(page, 'the session image viewer')));
+    expect(found).toEqual([]);
+  });
+
   test('an exam in progress', async ({ page, context }) => {
     await page.setViewportSize(WIDE);
     await signInLearner(context);
@@ -231,5 +260,23 @@ englishTest.describe('English screens', () => {
     );
     await page.setViewportSize(NARROW);
     await scanAll(page, ['/', '/courses', '/foreign-session/electrical-foundations__step-001'], 'en');
+  });
+
+  englishTest('a lesson\'s reference image, its PDF and the PDF full screen', async ({ page }) => {
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.goto('/foreign-session/ecu-diagnostics__diagnostic-software-from-bosch');
+    const found: string[] = [];
+    await page.getByRole('button', { name: 'Open reference image' }).click();
+    await expect(page.getByRole('dialog')).toBeVisible();
+    found.push(...(await scanState(page, 'the reference image')));
+    await page.getByRole('button', { name: 'Close' }).click();
+
+    await page.getByTestId('foreign-resource-chip').filter({ hasText: 'PDF handout' }).click();
+    await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+    found.push(...(await scanState(page, 'the lesson PDF')));
+    await page.getByRole('button', { name: 'Fullscreen' }).click();
+    await expect(page.getByRole('dialog').locator('canvas').first()).toBeVisible();
+    found.push(...(await scanState(page, 'the PDF full screen')));
+    expect(found).toEqual([]);
   });
 });

@@ -1,6 +1,7 @@
 // Where the keyboard focus goes: never into a screen that is not shown, onto the new view when
 // the old one goes, onto the player a lesson starts in, clear of the floating tab bar, and it
-// stays in a field on Enter; Enter in a multi-line field writes a line and sends nothing.
+// stays in a field on Enter; Enter in a multi-line field writes a line and sends nothing; a
+// viewer over the screen leaves by Escape and gives the focus back to what opened it.
 import type { BrowserContext, Page } from '@playwright/test';
 
 import { resetBackend, SEEDED_USER } from '../support/backend';
@@ -270,6 +271,58 @@ test.describe('Persian audience', () => {
   });
 });
 
+// Names of the controls that take the focus on each press of `key`.
+async function stopsOver(page: Page, presses: number, key = 'Tab'): Promise<string[]> {
+  const stops: string[] = [];
+  for (let press = 0; press < presses; press += 1) {
+    await page.keyboard.press(key);
+    stops.push(await page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.tagName ?? ''));
+  }
+  return stops;
+}
+
+test.describe('Persian audience, the host window', () => {
+  test.use({ ...PERSIAN, viewport: { width: 800, height: 600 } });
+
+  test('the session PDF full screen: its stops in order, left by Escape and by its button, each time the focus back on "تمام صفحه"; the image viewer too', async ({
+    page,
+    context,
+  }) => {
+    await signInContext(context);
+    await page.goto('/session/605?courseId=6');
+    await page.getByTestId('resource-chip-6052').click();
+    await expect(page.locator('[data-testid="pdf-pages"] canvas').first()).toBeVisible();
+    const opener = page.getByRole('button', { name: 'نمایش PDF تمام صفحه' });
+    const fullScreen = page.getByTestId('pdf-full-screen');
+
+    await tabTo(page, opener);
+    await page.keyboard.press('Enter');
+    await expect(fullScreen.locator('canvas').first()).toBeVisible();
+    // The zoom bar, the pages, the exit button: the screen's controls in their order.
+    const walk = ['کوچکنمایی PDF', 'بزرگنمایی PDF', 'تنظیم PDF با عرض صفحه', 'صفحات PDF', 'خروج از نمایش تمام صفحه PDF'];
+    expect(await stopsOver(page, 5)).toEqual(walk);
+    await page.keyboard.press('Escape');
+    await expect(fullScreen).toHaveCount(0);
+    await expectFocusOn(opener);
+
+    await page.keyboard.press('Enter');
+    await expect(fullScreen.locator('canvas').first()).toBeVisible();
+    await tabTo(page, page.getByRole('button', { name: 'خروج از نمایش تمام صفحه PDF' }));
+    await page.keyboard.press('Enter');
+    await expect(fullScreen).toHaveCount(0);
+    await expectFocusOn(opener);
+
+    await page.getByTestId('resource-chip-6054').click();
+    const image = page.getByRole('button', { name: 'باز کردن تصویر برای بزرگنمایی' });
+    await tabTo(page, image);
+    await page.keyboard.press('Enter');
+    await expect(page.getByRole('dialog', { name: 'نقشه سیم‌کشی' })).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(page.getByRole('dialog')).toHaveCount(0);
+    await expectFocusOn(image);
+  });
+});
+
 englishTest.describe('English audience', () => {
   englishTest.use({ ...ENGLISH, viewport: WIDE });
 
@@ -288,6 +341,38 @@ englishTest.describe('English audience', () => {
     await page.keyboard.type('CAN bus');
     await englishExpect(details).toHaveValue('ABS\nCAN bus');
     await englishExpect(details).toBeFocused();
+  });
+
+  englishTest('the reference image and the PDF full screen close by Escape and by their button, the focus back on the opener', async ({
+    page,
+  }) => {
+    await page.goto('/foreign-session/ecu-diagnostics__diagnostic-software-from-bosch');
+    const image = page.getByRole('button', { name: 'Open reference image' });
+    const imageViewer = page.getByRole('dialog', { name: 'Reference image' });
+    for (const close of ['Escape', 'Close']) {
+      await tabTo(page, image);
+      await page.keyboard.press('Enter');
+      await englishExpect(imageViewer).toBeVisible();
+      if (close === 'Close') await tabTo(page, imageViewer.getByRole('button', { name: 'Close' }));
+      await page.keyboard.press(close === 'Close' ? 'Enter' : 'Escape');
+      await englishExpect(imageViewer).toHaveCount(0);
+      await expectFocusOn(image);
+    }
+
+    await page.getByTestId('foreign-resource-chip').filter({ hasText: 'PDF handout' }).click();
+    const full = page.getByRole('button', { name: 'Fullscreen' });
+    const pdfViewer = page.getByRole('dialog', { name: 'PDF handout' });
+    for (const close of ['Escape', 'Close']) {
+      await tabTo(page, full);
+      await page.keyboard.press('Enter');
+      await englishExpect(pdfViewer.locator('canvas').first()).toBeVisible();
+      // The pages take the focus on their way to the close button.
+      await tabTo(page, pdfViewer.getByRole('region', { name: 'صفحات PDF' }));
+      if (close === 'Close') await tabTo(page, pdfViewer.getByRole('button', { name: 'Close' }));
+      await page.keyboard.press(close === 'Close' ? 'Enter' : 'Escape');
+      await englishExpect(pdfViewer).toHaveCount(0);
+      await expectFocusOn(full);
+    }
   });
 
   englishTest('a lesson started from the keyboard leaves the focus on the player', async ({ page }) => {

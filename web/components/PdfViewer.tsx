@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState, type CSSProperties } from 're
 import { View, type ViewStyle } from 'react-native';
 import type { PDFDocumentLoadingTask, PDFDocumentProxy, PDFPageProxy, RenderTask } from 'pdfjs-dist';
 
+import { spokenIn } from '@/components/a11y/readerOnly';
 import { toPersianDigits } from '@/format/digits';
 import { useTheme } from '@/theme/ThemeProvider';
 import {
@@ -328,44 +329,15 @@ export function PdfViewer({ uri, height = 420, backgroundColor, fill = false }: 
     : { width: '100%', height, overflow: 'hidden', backgroundColor: background };
 
   return (
-    <View style={outer} testID="pdf-viewer">
-      <div
-        ref={areaRef}
-        data-testid="pdf-pages"
-        style={areaStyle}
-        onDoubleClick={(event) => {
-          event.preventDefault();
-          setZoomValue((value) => clampZoom(nextDoubleClickZoom(value)));
-        }}
-        onPointerDown={(event) => {
-          if (!zoomed || event.button !== 0 || event.pointerType === 'touch') return;
-          const area = areaRef.current;
-          if (!area) return;
-          dragRef.current = { x: event.clientX, y: event.clientY, left: area.scrollLeft, top: area.scrollTop };
-          setDragging(true);
-          area.setPointerCapture?.(event.pointerId);
-        }}
-        onPointerMove={(event) => {
-          const start = dragRef.current;
-          const area = areaRef.current;
-          if (!start || !area) return;
-          event.preventDefault();
-          area.scrollLeft = start.left - (event.clientX - start.x);
-          area.scrollTop = start.top - (event.clientY - start.y);
-        }}
-        onPointerUp={(event) => {
-          if (!dragRef.current) return;
-          dragRef.current = null;
-          setDragging(false);
-          areaRef.current?.releasePointerCapture?.(event.pointerId);
-        }}
-        onPointerCancel={() => {
-          dragRef.current = null;
-          setDragging(false);
-        }}
-      />
+    // Its words are Persian on the English lessons too: a screen reader speaks them so.
+    <View style={outer} testID="pdf-viewer" {...spokenIn('fa')}>
+      {/* Under the loading overlay the bar is out of reach until the pages show. */}
       {status !== 'error' ? (
-        <div style={{ ...zoomBarStyle, backgroundColor: colors.surface, color: colors.text }} data-testid="pdf-zoom-bar">
+        <div
+          style={{ ...zoomBarStyle, backgroundColor: colors.surface, color: colors.text }}
+          data-testid="pdf-zoom-bar"
+          inert={status !== 'ready'}
+        >
           <button
             type="button"
             aria-label="کوچکنمایی PDF"
@@ -398,6 +370,46 @@ export function PdfViewer({ uri, height = 420, backgroundColor, fill = false }: 
           </button>
         </div>
       ) : null}
+      {/* The pages scroll here: a named stop in the Tab order, so the keyboard scrolls them.
+          While the status overlay covers the area it takes no focus. */}
+      <div
+        ref={areaRef}
+        data-testid="pdf-pages"
+        role="region"
+        aria-label={PDF_TEXTS.pages}
+        tabIndex={status === 'ready' ? 0 : undefined}
+        style={areaStyle}
+        onDoubleClick={(event) => {
+          event.preventDefault();
+          setZoomValue((value) => clampZoom(nextDoubleClickZoom(value)));
+        }}
+        onPointerDown={(event) => {
+          if (!zoomed || event.button !== 0 || event.pointerType === 'touch') return;
+          const area = areaRef.current;
+          if (!area) return;
+          dragRef.current = { x: event.clientX, y: event.clientY, left: area.scrollLeft, top: area.scrollTop };
+          setDragging(true);
+          area.setPointerCapture?.(event.pointerId);
+        }}
+        onPointerMove={(event) => {
+          const start = dragRef.current;
+          const area = areaRef.current;
+          if (!start || !area) return;
+          event.preventDefault();
+          area.scrollLeft = start.left - (event.clientX - start.x);
+          area.scrollTop = start.top - (event.clientY - start.y);
+        }}
+        onPointerUp={(event) => {
+          if (!dragRef.current) return;
+          dragRef.current = null;
+          setDragging(false);
+          areaRef.current?.releasePointerCapture?.(event.pointerId);
+        }}
+        onPointerCancel={() => {
+          dragRef.current = null;
+          setDragging(false);
+        }}
+      />
       {status !== 'ready' ? (
         <div style={{ ...overlayStyle, backgroundColor: background, color: colors.muted }} data-testid="pdf-status">
           {status === 'loading' ? PDF_TEXTS.loading : errorText}
@@ -411,6 +423,8 @@ const pageAreaStyle: CSSProperties = {
   position: 'absolute',
   inset: 0,
   overflow: 'auto',
+  // The focus ring drawn inside: the viewer's box clips whatever stands outside it.
+  outlineOffset: -3,
   padding: '56px 12px 12px',
   boxSizing: 'border-box',
 };

@@ -12,6 +12,8 @@ export const PDF_TEXTS = {
   unknown: 'خطای ناشناخته PDF.js',
   // Shown after the prefix when the server answers an error without a message.
   fetchFailed: 'دریافت فایل PDF ممکن نشد.',
+  // The name of the scrolling page area.
+  pages: 'صفحات PDF',
 } as const;
 
 export const MIN_ZOOM = 0.6;

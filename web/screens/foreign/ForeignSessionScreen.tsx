@@ -140,7 +140,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
 
       {/* Mounted only while open: the viewers fade in and are gone at once when closed. */}
       {imageOpen && addresses.image ? (
-        <Modal visible animationType="fade" onRequestClose={() => setImageOpen(false)}>
+        <Modal visible animationType="fade" onRequestClose={() => setImageOpen(false)} {...dialogName(RESOURCE_KINDS.image.label)}>
           <View style={styles.imageViewer} testID="foreign-image-viewer">
             <View style={[styles.viewerImage, { height: height * 0.82 }]}>
               <MediaHostImage uri={addresses.image} fit="contain" />
@@ -152,7 +152,7 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
       ) : null}
 
       {pdfOpen && addresses.pdf ? (
-        <Modal visible animationType="fade" onRequestClose={() => setPdfOpen(false)}>
+        <Modal visible animationType="fade" onRequestClose={() => setPdfOpen(false)} {...dialogName(RESOURCE_KINDS.pdf.label)}>
           <View style={styles.pdfViewer} testID="foreign-pdf-viewer">
             <ForeignPdfViewer uri={addresses.pdf} backgroundColor={VIEWER_BACKGROUND} fill />
             <CloseButton top={44} backdrop={VIEWER_BACKGROUND} onPress={() => setPdfOpen(false)} />
@@ -161,6 +161,12 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
       ) : null}
     </Screen>
   );
+}
+
+// A viewer shows no title of its own: it is named by its resource, as the chip that chose it
+// reads. React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
+function dialogName(name: string): object {
+  return { 'aria-label': name };
 }
 
 // White at 14 % over the viewer's backdrop, as one opaque colour: a translucent face with a

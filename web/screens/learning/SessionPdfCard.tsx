@@ -1,14 +1,22 @@
 import { Ionicons } from '@/components/icons';
+import type { Ref } from 'react';
 import { ActivityIndicator, Pressable, StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 
 import { PdfViewer } from '@/components/PdfViewer';
+import { useEscapeKey } from '@/components/a11y/useEscapeKey';
 import { useTheme } from '@/theme/ThemeProvider';
 import { fonts } from '@/theme/tokens';
 
-type Props = { source: string | null; waiting: boolean; onFullScreen: () => void };
+type Props = {
+  source: string | null;
+  waiting: boolean;
+  onFullScreen: () => void;
+  /** The full-screen button, which takes the focus back when full screen ends. */
+  fullScreenButtonRef?: Ref<View>;
+};
 
-export function SessionPdfCard({ source, waiting, onFullScreen }: Props) {
+export function SessionPdfCard({ source, waiting, onFullScreen, fullScreenButtonRef }: Props) {
   const { colors } = useTheme();
   return (
     <View style={[styles.card, { backgroundColor: colors.surface, borderColor: colors.border }]} testID="pdf-card">
@@ -19,6 +27,7 @@ export function SessionPdfCard({ source, waiting, onFullScreen }: Props) {
         </View>
         {!waiting && source ? (
           <Pressable
+            ref={fullScreenButtonRef}
             accessibilityRole="button"
             accessibilityLabel="نمایش PDF تمام صفحه"
             onPress={onFullScreen}
@@ -49,6 +58,7 @@ export function SessionPdfCard({ source, waiting, onFullScreen }: Props) {
 export function PdfFullScreen({ source, onExit }: { source: string; onExit: () => void }) {
   const { colors } = useTheme();
   const insets = useSafeAreaInsets();
+  useEscapeKey(onExit);
   return (
     <View
       style={[styles.fullScreen, { backgroundColor: colors.surfaceSoft, paddingTop: insets.top, paddingBottom: insets.bottom }]}

@@ -5,6 +5,7 @@ import { StatusBar } from 'expo-status-bar';
 
 import { OwnDirection } from '@/components/OwnDirection';
 import { AppButton } from '@/components/AppButton';
+import { useFocusBackToOpener } from '@/components/a11y/useFocusBackToOpener';
 import { ConfirmDialog } from '@/components/Dialogs';
 import { Screen } from '@/components/Screen';
 import { useAuth } from '@/providers/AuthProvider';
@@ -71,6 +72,7 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
     navigation.setOptions({ headerShown: !fullScreenOn });
   }, [navigation, fullScreenOn]);
   useEffect(() => () => navigation.setOptions({ headerShown: true }), [navigation]);
+  const fullScreenButton = useFocusBackToOpener<View>(fullScreenOn);
 
   // Ids are whole numbers in digits only; anything else asks for nothing. Without a session
   // id or a user (the cached one counts) nothing is asked and the spinner stays.
@@ -120,6 +122,7 @@ export function SessionScreen({ sessionId, courseId, hasSessionParam }: Props) {
           source={pdfSource}
           waiting={player.lookupPending || player.lookupRunning}
           onFullScreen={() => player.setPdfFullScreen(true)}
+          fullScreenButtonRef={fullScreenButton}
         />
       );
     } else if (kind !== 'audio' && kind !== 'image') {

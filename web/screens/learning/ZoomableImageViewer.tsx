@@ -13,7 +13,7 @@ import {
   pinchScale,
   type Point,
 } from './imageZoom';
-import { wrapRtlTitle } from './sessionRules';
+import { imageViewerName, wrapRtlTitle } from './sessionRules';
 
 type Props = { uri: string; title: string };
 
@@ -160,7 +160,15 @@ export function ZoomableImageViewer({ uri, title }: Props) {
           <Text style={styles.badgeText}>بزرگنمایی</Text>
         </View>
       </Pressable>
-      <Modal visible={open} animationType="fade" transparent={false} onRequestClose={close} statusBarTranslucent>
+      <Modal
+        visible={open}
+        animationType="fade"
+        transparent={false}
+        onRequestClose={close}
+        statusBarTranslucent
+        // React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
+        {...({ 'aria-label': imageViewerName(title) } as object)}
+      >
         <View style={styles.viewer}>
           <View style={styles.header}>
             <Pressable accessibilityRole="button" accessibilityLabel="بستن نمایش تصویر" onPress={close} style={styles.iconButton}>

@@ -1,6 +1,7 @@
 import type { SessionDetail, SessionResource } from '@/services/sessionRecords';
 import {
   archiveExtension,
+  imageViewerName,
   isOnApiOrigin,
   offlineDownloadPath,
   orderedSessionResources,
@@ -18,6 +19,18 @@ const resource = (fields: Partial<SessionResource>): SessionResource => ({
   accessible: true,
   is_available: true,
   ...fields,
+});
+
+describe('image viewer name', () => {
+  it.each([
+    ['نقشه مدار ECU', 'نقشه مدار ECU'],
+    ['  نقشه  ', 'نقشه'],
+    ['   ', 'نمایش تصویر'],
+    [null, 'نمایش تصویر'],
+    [42, 'نمایش تصویر'],
+  ])('%p is named %p', (title, name) => {
+    expect(imageViewerName(title)).toBe(name);
+  });
 });
 
 describe('route ids', () => {

@@ -74,6 +74,11 @@ export function wrapRtlTitle(title: unknown): string {
   return value ? `${RLI}${RLM}${value}${PDI}` : '';
 }
 
+/** The image viewer's name: the title it shows, or what it is when it shows none. */
+export function imageViewerName(title: unknown): string {
+  return text(title).trim() || 'نمایش تصویر';
+}
+
 /** Route ids are whole numbers written with digits only; anything else is no id. */
 export function parseRouteId(value: unknown): number | null {
   const raw = Array.isArray(value) ? value[0] : value;
