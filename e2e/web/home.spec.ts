@@ -252,19 +252,28 @@ test('all four sources failing while signed in shows the error view; its retry l
   await expect(page.getByTestId('home-partial-failure')).toHaveCount(0);
 });
 
-// A resource that fails to load raises an `error` event on its element that does not bubble and
-// carries no message; the window sees it in the capture phase.
-async function recordResourceErrors(page: Page) {
+// Every `error` event the page sees, whatever its target. A resource that fails to load raises
+// one on its element that does not bubble and carries no message; the window sees it in the
+// capture phase, as it sees a script error (an ErrorEvent on the window itself).
+async function recordErrorEvents(page: Page) {
   await page.addInitScript(() => {
-    const seen: Array<{ at: string; tag: string; src: string }> = [];
-    (window as unknown as { __resourceErrors: typeof seen }).__resourceErrors = seen;
+    const seen: Array<{ at: string; target: string; src: string; message: string }> = [];
+    (window as unknown as { __errorEvents: typeof seen }).__errorEvents = seen;
     window.addEventListener(
       'error',
       (event) => {
         const target = event.target;
-        if (!(target instanceof Element)) return;
-        const src = target.getAttribute('src') ?? target.getAttribute('href') ?? '';
-        seen.push({ at: location.pathname, tag: target.tagName, src });
+        const element = target instanceof Element ? target : null;
+        const name = element
+          ? element.tagName
+          : target === window
+            ? 'window'
+            : target === document
+              ? 'document'
+              : Object.prototype.toString.call(target);
+        const src = element?.getAttribute('src') ?? element?.getAttribute('href') ?? '';
+        const message = event instanceof ErrorEvent ? `${event.message} ${event.filename}:${event.lineno}` : '';
+        seen.push({ at: location.pathname, target: name, src, message });
       },
       true,
     );
@@ -285,24 +294,26 @@ async function imagesSettled(page: Page) {
   await page.waitForTimeout(500);
 }
 
-test('the tab pages load what they ask for at start and on tab switches; only a picture the backend lacks fails', async ({
+test('the tab pages raise no error event at start and on tab switches but for a picture the backend lacks', async ({
   page,
 }) => {
   test.setTimeout(60_000);
-  await recordResourceErrors(page);
+  await recordErrorEvents(page);
   // Category 6 names a picture the sample backend does not have; its artwork falls back to the icon.
   const missing = `${BACKEND_ORIGIN}/media/categories/missing.png`;
   const walk = async () => {
     await page.goto('/');
     await expect(page.getByTestId('category-artwork').first()).toBeVisible();
     await imagesSettled(page);
-    for (const label of ['دورهها', 'پروفایل', 'خانه']) {
+    for (const label of ['دورهها', 'پروفایل', 'خانه', 'فروشگاه', 'دورههای من', 'خانه']) {
       await openTab(page, label);
       await imagesSettled(page);
     }
-    const seen = await page.evaluate(() => (window as unknown as { __resourceErrors: { at: string; src: string }[] }).__resourceErrors);
+    const seen = await page.evaluate(
+      () => (window as unknown as { __errorEvents: { at: string; target: string; src: string }[] }).__errorEvents,
+    );
     // Asked once by each tab that draws that category (the home's row, the courses tab's rail).
-    expect(seen.filter(({ src }) => src !== missing)).toEqual([]);
+    expect(seen.filter(({ target, src }) => target !== 'IMG' || src !== missing)).toEqual([]);
     expect(seen.map(({ at }) => at).sort()).toEqual([...new Set(seen.map(({ at }) => at))].sort());
     expect(seen.some(({ at }) => at === '/')).toBe(true);
   };
