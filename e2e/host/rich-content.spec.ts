@@ -129,11 +129,11 @@ test('long words, mixed-script words, piled marks, overrides, isolates and huge 
       took.set(name, shown.shown - (shown.reply ?? 0));
       const yardstick = like ? took.get(like)! : undefined;
       console.log(`${name}: shown ${took.get(name)} ms after the reply${like ? ` (${like}: ${yardstick} ms)` : ''}, box ${shown.height} px high`);
-      // Within a second of ordinary text of its size, plus half the yardstick again: a busy
-      // machine slows both alike, so the margin grows with the yardstick, and it stays below
-      // what each shape cost unbounded (at least 2 s over its yardstick; 80 KB of "لA" 2,
-      // overrides 5, words of mixed scripts 35).
-      if (yardstick !== undefined) expect(took.get(name)!, name).toBeLessThan(1.5 * yardstick + 1_000);
+      // Within a second of ordinary text of its size, and a margin for a busy machine: half
+      // a second, and half the yardstick again, as load slows both alike. Unbounded, each
+      // shape cost more over its yardstick (80 KB of "لA" 2 s at a load of 5 to 16, 1 MB
+      // of overrides 5 s, of isolates 3 s, 80 KB of words of mixed scripts 40 s).
+      if (yardstick !== undefined) expect(took.get(name)!, name).toBeLessThan(1.5 * yardstick + 1_500);
       if (sizes) expect(shown.height, name).toBeLessThan(3_000);
     }
   } finally {
