@@ -29,19 +29,28 @@ const fillTo = (unit: string, size: number) => unit.repeat(Math.ceil(size / unit
 const text = (body: string) => `<p>${MARKER}</p><p>${body}</p>`;
 const sized = (payload: string) => `<p>${MARKER}</p>${payload}<p>پایان</p>`;
 
-// The first is the yardstick: a megabyte of ordinary words.
-const SHAPES: { name: string; description: string; sizes?: true }[] = [
-  { name: '1 MB of ordinary text', description: text(fillTo('متن ساده‌ای با واژه‌های معمولی و some English words. ', MEGABYTE)) },
-  { name: 'one 1 MB word of "ب"', description: text(fillTo('ب', MEGABYTE)) },
-  { name: '"a" and 64,000 combining marks', description: text(`a${'\u0301'.repeat(64_000)}`) },
-  { name: '80 KB of "لA" without a space', description: text(fillTo('لA', 80 << 10)) },
-  { name: '1 MB of words of 255 "ب"', description: text(fillTo(`${'ب'.repeat(255)} `, MEGABYTE)) },
-  { name: '1 MB of overrides', description: text(fillTo('\u202Ea\u202Db', MEGABYTE)) },
-  { name: '1 MB of unbalanced isolates', description: text(fillTo('\u2067x', MEGABYTE)) },
-  { name: '1 MB of balanced isolates', description: text(fillTo('\u2066ب\u2069 ', MEGABYTE)) },
-  { name: 'a div 10,000,000 px high', description: sized('<div style="height:10000000px">x</div>'), sizes: true },
-  { name: 'zoom:10000', description: sized('<p style="zoom:10000">x</p>'), sizes: true },
-  { name: 'font-size:1e9px', description: sized('<p style="font-size:1e9px">x</p>'), sizes: true },
+const ordinary = (size: number) => text(fillTo('متن ساده‌ای با واژه‌های معمولی و some English words. ', size));
+// Yardsticks first: ordinary text of the sizes of the shapes after them, once the first
+// page has warmed the view up (its cold start alone takes seconds). Each shape names the
+// yardstick of its size; those without one only show.
+const WARM_UP = 'a short ordinary description';
+const SMALL = 'ordinary text, 80 KB';
+const LARGE = 'ordinary text, 1 MB';
+const SHAPES: { name: string; description: string; like?: string; sizes?: true }[] = [
+  { name: WARM_UP, description: ordinary(2_000) },
+  { name: SMALL, description: ordinary(80 << 10) },
+  { name: LARGE, description: ordinary(MEGABYTE) },
+  { name: 'one 1 MB word of "ب"', description: text(fillTo('ب', MEGABYTE)), like: LARGE },
+  { name: '"a" and 64,000 combining marks', description: text(`a${'\u0301'.repeat(64_000)}`), like: SMALL },
+  { name: '80 KB of "لA" without a space', description: text(fillTo('لA', 80 << 10)), like: SMALL },
+  { name: '80 KB of words of 128 "لA"', description: text(fillTo(`${'لA'.repeat(64)} `, 80 << 10)), like: SMALL },
+  { name: '1 MB of words of 255 "ب"', description: text(fillTo(`${'ب'.repeat(255)} `, MEGABYTE)), like: LARGE },
+  { name: '1 MB of overrides', description: text(fillTo('\u202Ea\u202Db', MEGABYTE)), like: LARGE },
+  { name: '1 MB of unbalanced isolates', description: text(fillTo('\u2067x', MEGABYTE)), like: LARGE },
+  { name: '1 MB of balanced isolates', description: text(fillTo('\u2066ب\u2069 ', MEGABYTE)), like: LARGE },
+  { name: 'a div 10,000,000 px high', description: sized('<div style="height:10000000px">x</div>'), like: SMALL, sizes: true },
+  { name: 'zoom:10000', description: sized('<p style="zoom:10000">x</p>'), like: SMALL, sizes: true },
+  { name: 'font-size:1e9px', description: sized('<p style="font-size:1e9px">x</p>'), like: SMALL, sizes: true },
 ];
 // The seeded course whose reply carries each shape.
 const courseOf = (index: number) => index + 1;
@@ -98,7 +107,7 @@ test.afterAll(async () => {
 
 test.afterEach(({}, testInfo) => attachWindowOnFailure(testInfo, win, host));
 
-test('long words, mixed scripts, piled marks, overrides, isolates and huge sizes show about as soon as ordinary text, in boxes of sane height', async () => {
+test('long words, mixed-script words, piled marks, overrides, isolates and huge sizes show about as soon as ordinary text, in boxes of sane height', async () => {
   test.setTimeout(600_000);
   await resetBackend();
   for (const [index, { description }] of SHAPES.entries()) {
@@ -111,16 +120,20 @@ test('long words, mixed scripts, piled marks, overrides, isolates and huge sizes
   try {
     host = startHost(binaries.host, { ...display.env, ...home, TZ: 'Asia/Tehran' });
     win = await XWindow.find(display.env, 'quorvane', { width: 800, height: 600 });
-    let ordinary = 0;
-    for (const [index, { name, sizes }] of SHAPES.entries()) {
+    // From the reply to the drawn description: the page's own start is left out.
+    const took = new Map<string, number>();
+    for (const [index, { name, like, sizes }] of SHAPES.entries()) {
       // Before the bounds each of these held the view for 30 to 150 seconds.
       const { body: shown } = await server.next(index + 1, 250_000);
       expect(shown, JSON.stringify(shown) + host.stderr()).toMatchObject({ step: 'shown', name });
-      if (index === 0) ordinary = shown.shown;
-      console.log(`${name}: shown ${shown.shown} ms after the page opened, ${shown.shown - shown.reply} ms after the reply (ordinary text: ${ordinary} ms), box ${shown.height} px high`);
-      // Within a second of a megabyte of ordinary text when the machine is idle; a busy one
-      // gets a few more (unbounded, overrides alone held the view for six).
-      expect(shown.shown - ordinary, name).toBeLessThan(3_000);
+      took.set(name, shown.shown - (shown.reply ?? 0));
+      const yardstick = like ? took.get(like)! : undefined;
+      console.log(`${name}: shown ${took.get(name)} ms after the reply${like ? ` (${like}: ${yardstick} ms)` : ''}, box ${shown.height} px high`);
+      // Within a second of ordinary text of its size, and a margin for a busy machine: half
+      // a second, and half the yardstick again, as load slows both alike. Unbounded, each
+      // shape cost more over its yardstick (80 KB of "لA" 2 s at a load of 5 to 16, 1 MB
+      // of overrides 5 s, of isolates 3 s, 80 KB of words of mixed scripts 40 s).
+      if (yardstick !== undefined) expect(took.get(name)!, name).toBeLessThan(1.5 * yardstick + 1_500);
       if (sizes) expect(shown.height, name).toBeLessThan(3_000);
     }
   } finally {

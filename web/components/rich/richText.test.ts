@@ -3,6 +3,7 @@ import {
   LONGEST_UNBROKEN_RUN,
   MAX_BIDI_DEPTH,
   MAX_BIDI_OPENINGS,
+  MAX_DIRECTION_CHANGES,
   MAX_MARKS_PER_LETTER,
   boundText,
   boundTextNodes,
@@ -120,5 +121,49 @@ describe('boundTextNodes', () => {
   it('matches direction controls across the elements of a block, and from the start of each block', () => {
     const root = bounded(`<p><b>${RLE}x</b>${PDF}${PDF}</p><p>${PDF}y</p>`);
     expect(Array.from(root.querySelectorAll('p'), (p) => p.textContent)).toEqual([`${RLE}x${PDF}`, 'y']);
+  });
+
+  // Changes between digits, right-to-left letters and other letters in a text of its own.
+  const changes = (text: string) =>
+    (text.match(/\p{Nd}+|(?:(?!\p{Nd})[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF])+|(?:(?![\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF])\p{L})+/gu) ?? [])
+      .map((run) => (/\p{Nd}/u.test(run) ? 'd' : /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/.test(run) ? 'r' : 'l'))
+      .filter((kind, i, kinds) => i > 0 && kind !== kinds[i - 1]).length;
+  // What a paragraph lays out itself: its text without that of its inline blocks.
+  const outside = (block: Element) => {
+    const copy = block.cloneNode(true) as Element;
+    copy.querySelectorAll('span').forEach((span) => span.replaceWith(' '));
+    return copy.textContent!;
+  };
+
+  it('leaves a long paragraph of ordinary mixed-direction text as written', () => {
+    const sentences = [
+      'برای دیدن جزئیات به https://example.com/courses/دوره-ecu/درس-12?lang=fa مراجعه کنید.',
+      'قطعه‌ی BOSCH-ME7.5-0261207 با شماره‌ی 0261S02-ECU-MAP-ID و سریال SERIAL123456789 جایگزین شد.',
+      'ولتاژ تغذیه 12.5 V و جریان 3 A است؛ دمای کار بین -40 تا 125 درجه.',
+      'در این جلسه با Arduino Uno و زبان C++ کار می‌کنیم، و رایانامه‌ی ما info@example.ir است.',
+      'قیمت دوره ۱۲۰٬۰۰۰ تومان برای ۲۴ جلسه‌ی ۹۰ دقیقه‌ای است.',
+    ].join(' ');
+    const paragraph = Array.from({ length: 8 }, () => sentences).join(' ');
+    expect(changes(paragraph)).toBeLessThan(MAX_DIRECTION_CHANGES);
+    const root = bounded(`<p>${paragraph}</p><div>${sentences.split(' ').join('<br>')}</div>`);
+    expect(root.innerHTML).toBe(`<p>${paragraph}</p><div>${sentences.split(' ').join('<br>')}</div>`);
+  });
+
+  it.each([
+    ['words of 128 letters alternating between two scripts', `${'لA'.repeat(64)} `.repeat(640)],
+    ['words of 4 letters alternating between two scripts', 'لAلA '.repeat(16_000)],
+    ['words alternating between two scripts', 'ل A '.repeat(20_000)],
+    ['a word of 10,000 letters alternating between two scripts', 'لA'.repeat(5_000)],
+  ])('puts %s into inline blocks, each laying out few direction changes', (_name, text) => {
+    const root = bounded(`<p>پیش از آن ${text} و پس از آن</p>`);
+    const paragraph = root.querySelector('p')!;
+    expect(paragraph.textContent).toBe(`پیش از آن ${text} و پس از آن`);
+    const blocks = Array.from(paragraph.querySelectorAll(':scope > span'));
+    expect(blocks.length).toBeGreaterThan(9);
+    expect(changes(outside(paragraph))).toBeLessThanOrEqual(MAX_DIRECTION_CHANGES);
+    for (const block of blocks) {
+      expect(block.getAttribute('style')).toBe('display:inline-block');
+      expect(changes(outside(block))).toBeLessThanOrEqual(MAX_DIRECTION_CHANGES);
+    }
   });
 });

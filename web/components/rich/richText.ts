@@ -8,7 +8,12 @@
 //   word goes into inline blocks, each a paragraph of its own for the direction algorithm;
 // - a letter under tens of thousands of combining marks (one cluster to shape and place);
 // - bidirectional embeddings, overrides and isolates by the thousand in one paragraph, or
-//   nested without end: the controls of ordinary text stay as written.
+//   nested without end: the controls of ordinary text stay as written;
+// - direction changes by the thousand in one paragraph: the line layout of both engines
+//   takes about the square of their count (80 KB of words of four "لA" 14 s, 1 MB of
+//   words alternating between Persian and English 158 s, 1 MB of ordinary text with an
+//   English phrase per sentence 4 s). Past a count no paragraph reaches, the text goes into
+//   inline blocks, each a paragraph of its own for the direction algorithm.
 // Every count runs from the start of its own block (a paragraph, a cell, an item).
 
 // No script puts more marks on one letter (Hebrew with points and accents, Tibetan
@@ -25,6 +30,14 @@ export const MAX_BIDI_DEPTH = 16;
 // Embeddings, overrides and isolates opened in one block: a paragraph of a hundred
 // telephone numbers, each in its own, stays below.
 export const MAX_BIDI_OPENINGS = 128;
+// Changes between letters of the two directions and digits in one block, and in each
+// inline block past them: a long paragraph that quotes an English term every few words,
+// or a price list with a number on each line, stays well below.
+export const MAX_DIRECTION_CHANGES = 512;
+// Changes of direction within one word (letters and digits between two spaces) past which
+// the word goes into an inline block of its own: an address with a Persian path, a part
+// number or an e-mail address in a Persian sentence holds a handful.
+export const MAX_WORD_DIRECTION_CHANGES = 32;
 
 const MARKS = /\p{M}+/gu;
 // Where a line may always break: ordinary spaces and the zero-width space, not the
@@ -32,6 +45,15 @@ const MARKS = /\p{M}+/gu;
 const RUN_BREAKS = /[\t\n\f\r \u1680\u2000-\u2006\u2008-\u200B\u205F\u3000]/;
 const UNBROKEN_RUNS = /[^\t\n\f\r \u1680\u2000-\u2006\u2008-\u200B\u205F\u3000]+/g;
 const BIDI_CONTROLS = /[\u202A-\u202E\u2066-\u2069]/;
+// Digits, letters of right-to-left scripts and other letters, and the spaces a block may
+// be cut at: the text between two changes of kind is one run of the direction algorithm.
+// Changes within words cost the engines most (80 KB of words of 128 "لA" 38 s in WebKitGTK,
+// 3 s in Chromium; each in an inline block, 0.6 s).
+const RIGHT_TO_LEFT = '\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF\u{10800}-\u{10FFF}\u{1E800}-\u{1EFFF}';
+const DIRECTED = new RegExp(
+  `(\\p{Nd}+)|((?:(?!\\p{Nd})[${RIGHT_TO_LEFT}])+)|((?:(?![${RIGHT_TO_LEFT}])\\p{L})+)|[\\t\\n\\f\\r \\u1680\\u2000-\\u2006\\u2008-\\u200B\\u205F\\u3000]+`,
+  'gu',
+);
 const POP_EMBEDDING = '\u202C';
 const POP_ISOLATE = '\u2069';
 
@@ -56,10 +78,15 @@ export type TextFlow = {
   opened: number;
   leftOutEmbeddings: number;
   leftOutIsolates: number;
+  // The kind of the last digit or letter ('d', 'r', 'l'), the direction changes since the
+  // block or its last piece began, and whether the block's text now goes into pieces.
+  direction: 'd' | 'r' | 'l' | null;
+  changes: number;
+  cut: boolean;
 };
 
 export function startFlow(): TextFlow {
-  return { marks: 0, run: 0, open: [], opened: 0, leftOutEmbeddings: 0, leftOutIsolates: 0 };
+  return { marks: 0, run: 0, open: [], opened: 0, leftOutEmbeddings: 0, leftOutIsolates: 0, direction: null, changes: 0, cut: false };
 }
 
 // Whether the control is kept, following the direction algorithm's own matching: a
@@ -176,6 +203,68 @@ export function breakPoints(text: string, flow: TextFlow = startFlow()): number[
   return points;
 }
 
+/**
+ * The pieces of `text`, as [start, end), that go into inline blocks of their own so that no
+ * paragraph holds more than MAX_DIRECTION_CHANGES changes of direction. A block's text stays
+ * as it is up to that count; past it, the text is cut at the last space before the change
+ * that passes the count (at the change itself in a word without one), and every later text
+ * of the block goes into pieces from its first digit or letter. A word of the text with
+ * more than MAX_WORD_DIRECTION_CHANGES changes is a piece of its own. Spaces between pieces
+ * stay outside them, where the line may break.
+ */
+export function directionPieces(text: string, flow: TextFlow = startFlow()): [number, number][] {
+  const pieces: [number, number][] = [];
+  let open = -1;
+  let space = -1;
+  let spaceEnd = -1;
+  let sinceSpace = 0;
+  let lastEnd = -1;
+  // Where the word ends at `end`: one with many changes that starts in this text and not
+  // inside a piece begun before it becomes a piece of its own.
+  let word = 0;
+  const endWord = (end: number) => {
+    if (sinceSpace > MAX_WORD_DIRECTION_CHANGES && word >= 0 && (open < 0 || open <= word) && end > word) {
+      if (open >= 0 && open < word && space > open) pieces.push([open, space]);
+      pieces.push([word, end]);
+      open = -1;
+      flow.changes = Math.max(0, flow.changes - sinceSpace);
+    }
+  };
+  DIRECTED.lastIndex = 0;
+  for (let found = DIRECTED.exec(text); found; found = DIRECTED.exec(text)) {
+    const at = found.index;
+    if (!found[1] && !found[2] && !found[3]) {
+      endWord(at);
+      space = at;
+      spaceEnd = at + found[0].length;
+      sinceSpace = 0;
+      word = spaceEnd;
+      continue;
+    }
+    const kind = found[1] ? 'd' : found[2] ? 'r' : 'l';
+    const changed = flow.direction !== null && flow.direction !== kind;
+    flow.direction = kind;
+    if (flow.cut && open < 0) {
+      open = at;
+      flow.changes = 0;
+    }
+    lastEnd = at + found[0].length;
+    if (!changed) continue;
+    flow.changes += 1;
+    sinceSpace += 1;
+    if (flow.changes <= MAX_DIRECTION_CHANGES) continue;
+    const atSpace = space > open && sinceSpace <= MAX_DIRECTION_CHANGES;
+    const end = atSpace ? space : at;
+    if (open >= 0 && end > open) pieces.push([open, end]);
+    open = atSpace ? spaceEnd : at;
+    flow.changes = atSpace ? sinceSpace : 0;
+    flow.cut = true;
+  }
+  endWord(text.length);
+  if (open >= 0 && lastEnd > open) pieces.push([open, lastEnd]);
+  return pieces;
+}
+
 // The text with a `<wbr>` at each of `points`; a run longer than LONGEST_PIECE goes into
 // inline blocks of at most that length, cut at its points.
 function withBreaks(text: string, points: number[], document: Document): DocumentFragment {
@@ -214,6 +303,30 @@ function withBreaks(text: string, points: number[], document: Document): Documen
   return parts;
 }
 
+// The text with its pieces in inline blocks, and a `<wbr>` or inline blocks at `points`.
+function withPieces(text: string, points: number[], pieces: [number, number][], document: Document): DocumentFragment {
+  const parts = document.createDocumentFragment();
+  let next = 0;
+  const part = (from: number, to: number) => {
+    const own: number[] = [];
+    // A point at the start of a piece has its break already.
+    while (next < points.length && (points[next] < from || (from > 0 && points[next] === from))) next += 1;
+    for (; next < points.length && points[next] < to; next += 1) own.push(points[next] - from);
+    return withBreaks(text.slice(from, to), own, document);
+  };
+  let copied = 0;
+  for (const [start, end] of pieces) {
+    parts.append(part(copied, start));
+    const block = document.createElement('span');
+    block.setAttribute('style', 'display:inline-block');
+    block.append(part(start, end));
+    parts.append(block);
+    copied = end;
+  }
+  parts.append(part(copied, text.length));
+  return parts;
+}
+
 function blockOf(node: Node, root: Node): Node {
   let parent = node.parentNode;
   while (parent && parent !== root && !BLOCKS.has((parent as Element).nodeName.toUpperCase())) parent = parent.parentNode;
@@ -223,14 +336,15 @@ function blockOf(node: Node, root: Node): Node {
 /**
  * Bounds every text under `root` in document order, each block as one flow of text: the
  * runs of letters across its elements count together, and its direction controls match
- * across them. Nothing is added to the text: break opportunities are `<wbr>` elements.
+ * across them. Nothing is added to the text: break opportunities are `<wbr>` elements, and
+ * pieces of it go into inline blocks.
  */
 export function boundTextNodes(root: Node): void {
   const document = root.ownerDocument!;
   const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
   let flow = startFlow();
   let block: Node | null = null;
-  const broken: [Text, number[]][] = [];
+  const broken: [Text, number[], [number, number][]][] = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     if (node.nodeType === Node.ELEMENT_NODE) {
       if (RUN_ENDS.has((node as Element).nodeName.toUpperCase())) flow.run = 0;
@@ -245,7 +359,8 @@ export function boundTextNodes(root: Node): void {
     const bounded = boundText(text.data, flow);
     if (bounded !== text.data) text.data = bounded;
     const points = breakPoints(bounded, flow);
-    if (points.length > 0) broken.push([text, points]);
+    const pieces = directionPieces(bounded, flow);
+    if (points.length > 0 || pieces.length > 0) broken.push([text, points, pieces]);
   }
-  for (const [text, points] of broken) text.replaceWith(withBreaks(text.data, points, document));
+  for (const [text, points, pieces] of broken) text.replaceWith(withPieces(text.data, points, pieces, document));
 }
