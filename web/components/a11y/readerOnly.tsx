@@ -8,6 +8,12 @@ export function spokenIn(language: SpokenLanguage): object {
   return { lang: language };
 }
 
+// The name a dialog is announced by. React Native's Modal type lacks the attribute; React
+// Native for Web puts it on the dialog.
+export function dialogName(name: string): object {
+  return { 'aria-label': name };
+}
+
 // A heading that only assistive technology meets: it names the screen without drawing anything.
 export function ReaderHeading({ children }: { children: string }) {
   return (

@@ -4,6 +4,7 @@ import { Modal, Pressable, StyleSheet, Text, View, useWindowDimensions } from 'r
 import { Screen } from '@/components/Screen';
 import { mixWithWhite } from '@/components/color';
 import { useChoiceGroup } from '@/components/a11y/useChoiceGroup';
+import { dialogName } from '@/components/a11y/readerOnly';
 import { useTheme } from '@/theme';
 import { ForeignPdfViewer } from './ForeignPdfViewer';
 import {
@@ -138,7 +139,8 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
       </View>
       <View style={styles.room} />
 
-      {/* Mounted only while open: the viewers fade in and are gone at once when closed. */}
+      {/* Mounted only while open: the viewers fade in and are gone at once when closed. Each is
+          named by its resource, as the chip that chose it reads. */}
       {imageOpen && addresses.image ? (
         <Modal visible animationType="fade" onRequestClose={() => setImageOpen(false)} {...dialogName(RESOURCE_KINDS.image.label)}>
           <View style={styles.imageViewer} testID="foreign-image-viewer">
@@ -161,12 +163,6 @@ function LessonView({ lesson }: { lesson: ResolvedLesson }) {
       ) : null}
     </Screen>
   );
-}
-
-// A viewer shows no title of its own: it is named by its resource, as the chip that chose it
-// reads. React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
-function dialogName(name: string): object {
-  return { 'aria-label': name };
 }
 
 // White at 14 % over the viewer's backdrop, as one opaque colour: a translucent face with a

@@ -1,4 +1,5 @@
 import { Ionicons } from '@/components/icons';
+import { dialogName } from '@/components/a11y/readerOnly';
 import { useCallback, useRef, useState, type CSSProperties } from 'react';
 import { Image, Modal, Pressable, StyleSheet, Text, View, type ImageStyle } from 'react-native';
 
@@ -166,8 +167,7 @@ export function ZoomableImageViewer({ uri, title }: Props) {
         transparent={false}
         onRequestClose={close}
         statusBarTranslucent
-        // React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
-        {...({ 'aria-label': imageViewerName(title) } as object)}
+        {...dialogName(imageViewerName(title))}
       >
         <View style={styles.viewer}>
           <View style={styles.header}>

@@ -1,4 +1,5 @@
 // The product page's private parts: gallery, option pickers, availability and image viewer.
+import { dialogName } from '@/components/a11y/readerOnly';
 import { useSpinnerName } from '@/components/a11y/spinnerName';
 import { Ionicons } from '@/components/icons';
 import { Image } from 'expo-image';
@@ -168,8 +169,7 @@ export function ImageViewer({ image, title, onClose }: { image: SelectedImage; t
       visible={Boolean(image)}
       onRequestClose={onClose}
       animationType="fade"
-      // React Native's Modal type lacks the attribute; React Native for Web puts it on the dialog.
-      {...({ 'aria-label': title } as object)}
+      {...dialogName(title)}
     >
       <View style={styles.backdrop} testID="image-viewer" onStartShouldSetResponder={() => true} onResponderRelease={onClose}>
         <View style={styles.viewerBox} testID="image-viewer-box" onStartShouldSetResponder={() => true}>
